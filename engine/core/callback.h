@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/tracked.h"
+
+namespace Engine {
+
+// A pointer to a member with its type taken off, so that any two can be stored side by side and compared.
+class ErasedMember {
+public:
+    ErasedMember() = default;
+
+    template <class Member, class Class>
+    explicit ErasedMember(Member Class::*member) {
+        static_assert(sizeof(member) <= sizeof(_bytes));
+        std::memcpy(_bytes.data(), &member, sizeof(member));
+    }
+
+    template <class Pointer>
+    Pointer As() const {
+        Pointer member;
+        std::memcpy(&member, _bytes.data(), sizeof(member));
+        return member;
+    }
+
+    bool operator==(const ErasedMember&) const = default;
+
+private:
+    std::array<unsigned char, 2 * sizeof(void*)> _bytes{};
+};
+
+// Something to call for as long as its owner lives: one of the owner's member functions, or a function object. Either
+// takes all of the arguments or none. Callbacks made of the same owner and member function are equal.
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+
+    template <class Owner, class Method, class Class>
+    Callback(Owner* owner, Method Class::*method)
+        : Callback(AsTracked(owner), static_cast<Class*>(owner), &CallMethod<Class, Method Class::*>) {
+        _method = ErasedMember(method);
+    }
+
+    template <class Function>
+    Callback(Tracked* owner, Function function) : Callback(owner, nullptr, &CallFunction<Function>) {
+        _function = std::make_shared<Function>(std::move(function));
+        _target = _function.get();
+    }
+
+    // False once the owner is gone.
+    explicit operator bool() const { return !_life.expired(); }
+    Tracked* Owner() const { return *this ? _owner : nullptr; }
+
+    // Does nothing once the owner is gone.
+    void operator()(Args... args) const {
+        if (*this) {
+            _call(*this, args...);
+        }
+    }
+
+    bool operator==(const Callback& other) const {
+        return Owner() == other.Owner() && _target == other._target && _method == other._method;
+    }
+
+private:
+    using Call = void (*)(const Callback&, Args&...);
+
+    Callback(Tracked* owner, void* target, Call call)
+        : _life(owner ? owner->GetLife() : Life()), _owner(owner), _target(target), _call(call) {}
+
+    template <class Class, class Pointer>
+    static void CallMethod(const Callback& self, [[maybe_unused]] Args&... args) {
+        auto* target = static_cast<Class*>(self._target);
+        const auto method = self._method.template As<Pointer>();
+        if constexpr (requires { (target->*method)(args...); }) {
+            (target->*method)(args...);
+        } else {
+            (target->*method)();
+        }
+    }
+
+    template <class Function>
+    static void CallFunction(const Callback& self, [[maybe_unused]] Args&... args) {
+        const std::shared_ptr<void> held = self._function;  // The function may replace the callback that runs it.
+        auto& function = *static_cast<Function*>(held.get());
+        if constexpr (requires { function(args...); }) {
+            function(args...);
+        } else {
+            function();
+        }
+    }
+
+    Life _life;
+    Tracked* _owner = nullptr;
+    void* _target = nullptr;
+    Call _call = nullptr;
+    ErasedMember _method;
+    std::shared_ptr<void> _function;
+};
+
+}  // namespace Engine
