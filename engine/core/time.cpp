@@ -55,6 +55,14 @@ std::int64_t FrameCount() {
     return state.frames;
 }
 
+std::int64_t StepCount() {
+    return state.steps;
+}
+
+bool InStep() {
+    return state.inStep;
+}
+
 float Scale() {
     return state.scale;
 }

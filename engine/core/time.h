@@ -23,6 +23,8 @@ float RealDelta();
 
 WallTime Wall();
 std::int64_t FrameCount();
+std::int64_t StepCount();
+bool InStep();
 
 float Scale();
 void SetScale(float scale);

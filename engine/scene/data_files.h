@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/scene/data_node.h"
+
+namespace Engine {
+
+// The data folder. A file is named by its path below the root, less its ending: "ui/primary_button".
+class DataFiles {
+public:
+    explicit DataFiles(std::filesystem::path root) : _root(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    // The names of all files with an ending such as ".scene.yaml", sorted.
+    std::vector<std::string> List(std::string_view ending);
+    bool Has(std::string_view name, std::string_view ending);
+    std::filesystem::path PathOf(std::string_view name, std::string_view ending) const;
+
+    // Parsed once. The second form takes the name from a node, and fails at that node if there is no such file.
+    const DataNode& Document(std::string_view name, std::string_view ending);
+    const DataNode& Document(const DataNode& name, std::string_view ending);
+
+    // Makes a document that is no file, for tests. Its name includes the ending.
+    void AddDocument(const std::string& fileName, const std::string& text);
+
+    // The file of a scene, in whichever folder: "GameHUD" is game_hud.scene.yaml.
+    std::optional<std::string> FindScene(std::string_view sceneName);
+
+    // One of the `colors` of ui/theme.yaml.
+    std::optional<Color> ThemeColor(std::string_view name);
+
+private:
+    const std::vector<std::string>& Index();
+
+    std::filesystem::path _root;
+    std::optional<std::vector<std::string>> _index;
+    std::map<std::string, DataNode, std::less<>> _documents;
+};
+
+}  // namespace Engine
