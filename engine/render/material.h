@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class DataNode;
+struct Reader;
+
+// A handle to a shader and the values of its parameters, or to none. Data names one by its .material.yaml file, and
+// all who name the same file share the values. An empty handle ignores what is set and reads as zero.
+class Material {
+public:
+    struct Definition {
+        std::string name;
+        std::string shader;
+        bool opaque = false;
+
+        // Whatever its type in the shader, a value is kept as a list of vectors.
+        std::map<std::string, std::vector<Vec4>, std::less<>> parameters;
+    };
+
+    Material() = default;
+
+    // Empty if there is no such file.
+    static Material Find(std::string_view name);
+
+    // The same shader with values of its own.
+    Material Copy() const;
+
+    explicit operator bool() const { return _definition != nullptr; }
+    bool operator==(const Material&) const = default;
+
+    float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    Vec4 GetVector(std::string_view name, size_t index = 0) const;
+    Color GetColor(std::string_view name) const;
+    void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value)); }
+    void SetVector(std::string_view name, Vec4 value) { SetVectors(name, {value}); }
+    void SetVectors(std::string_view name, std::vector<Vec4> values);
+    void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
+
+    const Definition* GetDefinition() const { return _definition.get(); }
+    void Read(const DataNode& node, const Reader& reader);
+
+private:
+    explicit Material(std::shared_ptr<Definition> definition) : _definition(std::move(definition)) {}
+
+    std::shared_ptr<Definition> _definition;
+};
+
+}  // namespace Engine

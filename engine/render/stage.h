@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/system.h"
+
+namespace Engine {
+
+class Camera;
+class Painter;
+class Renderer;
+
+// Something that paints on the screen, in the screen's units: a camera's view or a canvas. It is a Tracked too.
+class ScreenLayer {
+public:
+    virtual ~ScreenLayer() = default;
+
+    // Layers are painted from the lowest depth up; equal ones in the order in which they were added.
+    virtual float Depth() const = 0;
+    virtual void Paint(Painter& painter) = 0;
+};
+
+// All that a world has to show: its cameras, canvases and renderers.
+class Stage final : public System {
+public:
+    void Add(ScreenLayer& layer);
+    void Remove(ScreenLayer& layer);
+
+    // Paints every layer; the painter's units have to be the screen's.
+    void Paint(Painter& painter);
+
+    // Those that are active and enabled. The renderers are in no order.
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
+    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+
+    void Run(Phase phase) override;
+
+private:
+    friend class Camera;
+    friend class Renderer;
+
+    std::vector<Ref<ScreenLayer>> _layers;
+    std::vector<Camera*> _cameras;
+    std::vector<Renderer*> _renderers;
+    std::uint64_t _enabledRenderers = 0;
+};
+
+}  // namespace Engine
