@@ -11,7 +11,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-#pragma GCC visibility push(default)
 
 // Names an object of the library; 0 is the library itself. A handle is never given out twice.
 typedef intptr_t ZCB_Handle;
@@ -49,7 +48,7 @@ int32_t ZCB_createToy(ZCB_Handle* outRobot);
 int32_t ZCB_destroyObject(ZCB_Handle object);
 int32_t ZCB_destroyToy(ZCB_Handle robot);
 
-// The firmware updater speaks control strings of type 'f', and works while it is sent "f:messagepump()".
+// The firmware updater speaks control strings of type 'f', and expects "f:messagepump()" every frame.
 typedef void (*FWUSistrCallback)(const char* sistr);
 
 int32_t FWUInit(void);
@@ -58,7 +57,6 @@ void FWUFinal(void);
 int32_t FWUSetSistrReceivedCallback(FWUSistrCallback callback);
 int32_t FWUHandleSistr(const char* sistr);
 
-#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -8,7 +8,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-#pragma GCC visibility push(default)
 
 enum { ZQMicrophone_SampleRate = 44100, ZQMicrophone_BufferSize = 1024 };
 
@@ -32,7 +31,6 @@ void ZQMicrophone_AddMicrophoneCallback(ZQMicrophoneConfiguration* configuration
 void ZQMicrophone_RemoveMicrophoneCallback(ZQMicrophoneConfiguration* configuration, ZQMicrophoneCallback callback,
                                            void* userData);
 
-#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "native/simulation/robot.h"
+
+namespace Simulation {
+
+using Milliseconds = std::chrono::milliseconds;
+
+// Something of the phone's that reaches the robots. The world calls it with its lock held.
+class Radio {
+public:
+    virtual ~Radio() = default;
+
+    virtual void Tick() = 0;
+    // The next call to the app that has come due, or none. The world makes it after letting go of its lock.
+    virtual std::function<void()> TakeDueCall() = 0;
+    // The robots are about to be replaced.
+    virtual void ForgetRobots() = 0;
+};
+
+struct Voice {
+    float decibels = 0;
+    float hertz = 0;
+};
+
+// The floor, its robots and the clock, which the link library, the microphone library and the bench share. Everything
+// here, and in the radios, is guarded by the one lock; only Step, StartClock and StopClock take it themselves.
+class World {
+public:
+    static constexpr Milliseconds kTick{5};
+
+    static World& Instance();
+    World();
+
+    std::vector<Robot> robots;
+    bool bluetoothOn = true;
+    std::optional<Voice> voice;
+
+    [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(_mutex); }
+
+    template <class Kind>
+    Kind& Attach() {
+        return static_cast<Kind&>(*_radios.emplace_back(std::make_unique<Kind>(*this)));
+    }
+
+    void Reset(const std::vector<RobotSetup>& setups);
+    Robot* Find(std::string_view name);
+    Milliseconds Now() const { return _now; }
+    bool RunsInRealTime() const { return _realTime; }
+
+    void Step(double seconds);
+    void StartClock();
+    void StopClock();
+
+private:
+    void Tick();
+
+    std::mutex _mutex;
+    std::vector<std::unique_ptr<Radio>> _radios;
+    Milliseconds _now{0};
+    double _secondsOwed = 0;
+    bool _realTime = false;
+    std::jthread _clock;  // Last, so that it stops before the rest goes.
+};
+
+}  // namespace Simulation
