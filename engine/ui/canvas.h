@@ -1,25 +1,27 @@
 #pragma once
 
+#include "engine/render/screen.h"
+#include "engine/render/stage.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
-// The screen is the user interface's world space: this many units, origin bottom left.
-inline const Vec2 kScreenSize{720, 1280};
-
-// The root of a piece of user interface. What is below it is laid out, drawn in file order and offered to pointers.
+// The root of a piece of user interface, whose world space is the screen. What is below it is laid out, drawn in file
+// order and offered to pointers.
 // A canvas below another keeps its place and its fading, but has an order of its own and escapes masks.
-class Canvas final : public Component {
+class Canvas final : public Component, public ScreenLayer {
 public:
     static void Describe(Schema<Canvas>& schema);
 
-    // Higher is in front; among equals, the one enabled last. Below 0 is behind what the cameras draw.
+    // Higher is in front; among equals, the one enabled last. It counts like a camera's depth.
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
 
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    float Depth() const override;
+    void Paint(Painter& painter) override;
 
     int _order = 0;
 };
@@ -44,6 +46,16 @@ private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksPointers = true;
+};
+
+// What all the groups from an object upwards make of it.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointers = true;
+
+    static GroupState Of(const Object* object);
+    GroupState With(const Object& object) const;
 };
 
 // Cuts everything below its object to the object's upright bounds, for drawing and for pointers.

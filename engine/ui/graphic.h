@@ -19,17 +19,14 @@ public:
     bool IsHitTarget() const { return _hit; }
     void SetHitTarget(bool hit) { _hit = hit; }
 
-    // The painter is in the object's space. `alpha` is what the groups above leave.
-    virtual void Draw(Painter& painter, const Box& box, float alpha) = 0;
+    // The painter is in the object's space, and already faded by the groups above.
+    virtual void Draw(Painter& painter, const Box& box) = 0;
 
     // Whether nothing behind its rectangle shows through.
     virtual bool IsOpaque() const { return false; }
 
     // Before each layout, for one that gives its Rect a size.
     virtual void Fit() {}
-
-protected:
-    Color Faded(float alpha) const { return _color.WithAlpha(_color.a * alpha); }
 
 private:
     Color _color = kWhite;
@@ -41,7 +38,7 @@ class HitArea final : public Graphic {
 public:
     HitArea() { SetHitTarget(true); }
 
-    void Draw(Painter&, const Box&, float) override {}
+    void Draw(Painter&, const Box&) override {}
 };
 
 }  // namespace Engine

@@ -17,9 +17,11 @@ public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
 
+    const Margins& Padding() const { return _padding; }
+
     // With `fit`, makes the object's Rect as long as its content.
     void Fit();
-    void Arrange();
+    void Arrange(const Box& box);
 
 protected:
     using Items = std::vector<Rect*>;
@@ -59,15 +61,13 @@ class Column final : public LineLayout {
     int MainAxis() const override { return 1; }
 };
 
-// Rows of equal cells from the top left. The columns share the width.
+// Rows of equal cells from the top left. Unless the cells are given a width, the columns share what there is.
 class Grid final : public Layout {
 public:
     static void Describe(Schema<Grid>& schema);
 
-    int Columns() const { return _columns; }
-    void SetColumns(int columns) { _columns = columns; }
-    float CellHeight() const { return _cellHeight; }
-    void SetCellHeight(float height) { _cellHeight = height; }
+    Vec2 CellSize() const { return {_cellWidth, _cellHeight}; }
+    void SetCellSize(Vec2 size);
 
 private:
     int MainAxis() const override { return 1; }
@@ -75,6 +75,7 @@ private:
     void GiveSlots(const Items& items, const Box& room) const override;
 
     int _columns = 2;
+    float _cellWidth = 0;
     float _cellHeight = 100;
 };
 

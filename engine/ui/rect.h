@@ -51,8 +51,11 @@ public:
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     void SetSize(Vec2 size);
-    void SetWidth(float width) { _size.x = width; }
-    void SetHeight(float height) { _size.y = height; }
+    void SetWidth(float width) { _width = width; }
+    void SetHeight(float height) { _height = height; }
+
+    // What is set, stretched or not.
+    Vec2 OwnSize() const { return {_width >= 0 ? _width : _size.x, _height >= 0 ? _height : _size.y}; }
 
     // Around the pivot, in the object's own space.
     Box LocalBox() const;
@@ -69,17 +72,28 @@ public:
     // Moves the object to where it belongs. Each frame's layout does so; this is for code that cannot wait.
     void Place();
 
+    // The same for one who knows the parent's rectangle. Gives its own.
+    Box PlaceIn(const Box& parent);
+    Box LocalBoxIn(const Box& parent) const;
+
 private:
     void WhenCreated() override { Place(); }
-    Box AnchorBox() const;
-    Vec2 AnchorPoint() const;
+    Box ParentBox() const;
+    Box UnmovedBox(const Box& parent) const;
+    Vec2 AnchorPoint(const Box& parent) const;
     bool WasMoved() const { return Owner().LocalPosition2D() != _placedAt; }
 
     Anchor _anchor;
     Margins _margin;
     std::optional<Vec2> _pivot;
-    Vec2 _offset{0};
+    float _x = 0;
+    float _y = 0;
     Vec2 _size{100};
+
+    // Each, unless it is negative, stands in for its part of the size.
+    float _width = -1;
+    float _height = -1;
+
     bool _ignoreLayout = false;
     std::optional<Box> _slot;
     Vec2 _placedAt{0};
@@ -88,6 +102,9 @@ private:
 // The rectangle of any object of a canvas, in its own space and as upright bounds on the screen.
 Box LocalBoxOf(const Object& object);
 Box ScreenBoxOf(const Object& object);
+
+// The upright bounds on the screen of a box in an object's space.
+Box ToScreen(const Object& object, const Box& box);
 
 // A point of the screen in an object's own space.
 Vec2 ScreenToLocal(const Object& object, Vec2 point);

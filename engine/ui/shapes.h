@@ -7,17 +7,18 @@
 namespace Engine {
 
 // A rectangle with round corners; a `radius` of half its size or more makes a pill or a disc. With an `outline` only a
-// border that wide is drawn, and with a `bottomColor` it shades from top to bottom.
+// border that wide is drawn, with a `bottomColor` it shades from top to bottom, and `blur` softens its edge.
 class Panel final : public Graphic {
 public:
     static void Describe(Schema<Panel>& schema);
 
-    void Draw(Painter& painter, const Box& box, float alpha) override;
+    void Draw(Painter& painter, const Box& box) override;
     bool IsOpaque() const override;
 
 private:
     float _radius = 0;
     float _outline = 0;
+    float _blur = 0;
     std::optional<Color> _bottomColor;
 };
 
@@ -29,7 +30,7 @@ public:
     float FillAmount() const { return _fill; }
     void SetFillAmount(float fill) { _fill = Clamp01(fill); }
 
-    void Draw(Painter& painter, const Box& box, float alpha) override;
+    void Draw(Painter& painter, const Box& box) override;
 
 private:
     float _thickness = 20;
@@ -40,7 +41,7 @@ private:
 // A soft light that fades from the middle of its rectangle to nothing at the edge.
 class Glow final : public Graphic {
 public:
-    void Draw(Painter& painter, const Box& box, float alpha) override;
+    void Draw(Painter& painter, const Box& box) override;
 };
 
 }  // namespace Engine
