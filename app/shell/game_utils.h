@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+// Named messages for the games, now or after a delay.
+namespace GameUtils {
+
+// To every active object of the loaded scenes.
+void Broadcast(std::string_view message, const Engine::Value& argument = {});
+
+// To the target's object and all below it. The wait is a routine of the target, and ends with it.
+void BroadcastMessageAfterDelay(Engine::Component& target, float delay, std::string message,
+                                Engine::Value argument = {});
+
+}  // namespace GameUtils

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+struct StateMachine;
+
+enum class ParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+ENUM_NAMES(ParameterType, Float, Int, Bool, Trigger);
+
+struct AnimatorParameter {
+    std::string name;
+    ParameterType type = ParameterType::Bool;
+    double initial = 0;
+};
+
+// What others may know of a state. It lives as long as its animator.
+struct AnimatorState {
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    // The state in which its layer starts.
+    bool isFirst = false;
+};
+
+// Runs the states of an .animator.yaml file (see docs/animators.md), which pose its object and those below it.
+//
+// A parameter reads back at once; states change at the next evaluation, one step a layer. An unknown parameter, state
+// or layer is harmless. Deactivating the object takes the animator back to its first states and initial parameters.
+class Animator final : public Component {
+public:
+    static void Describe(Schema<Animator>& schema);
+
+    void SetBool(std::string_view name, bool value) { Set(name, value); }
+    void SetInt(std::string_view name, int value) { Set(name, value); }
+    void SetFloat(std::string_view name, float value) { Set(name, value); }
+    bool GetBool(std::string_view name) const { return Get(name) != 0; }
+    int GetInt(std::string_view name) const { return static_cast<int>(Get(name)); }
+    float GetFloat(std::string_view name) const { return static_cast<float>(Get(name)); }
+    void SetBoolTrue(std::string_view name) { Set(name, 1); }
+    void SetBoolFalse(std::string_view name) { Set(name, 0); }
+
+    // A trigger stays set until a transition uses it.
+    void SetTrigger(std::string_view name) { Set(name, 1); }
+    void ResetTrigger(std::string_view name) { Set(name, 0); }
+
+    const std::vector<AnimatorParameter>& Parameters() const;
+
+    // Before the first evaluation this is the layer's first state.
+    const AnimatorState& CurrentState(int layer = 0) const;
+
+    // 0 at the state's start and 1 at its end; a loop counts on.
+    float NormalizedTime(int layer = 0) const;
+
+    // At the next evaluation. If the state is the current one only its time changes, and nothing is reported.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
+
+    // At 0 the pose is held and no transition is taken.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    float LayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // The exit is reported before the entry. Silent states are not reported.
+    Event<const AnimatorState&> StateEntered;
+    Event<const AnimatorState&> StateExited;
+
+private:
+    friend class AnimationSystem;
+
+    // The shared states, and what they drive and call in this copy of the object.
+    struct Source {
+        void Read(const DataNode& node, const Reader& reader);
+        void Remap(const Remapping& remapping);
+
+        std::shared_ptr<const StateMachine> machine;
+        std::vector<Ref<Tracked>> targets;
+        std::vector<WiredCalls> calls;
+    };
+
+    struct Playhead {
+        int state = 0;
+        bool entered = false;
+        float weight = 1;
+        float time = 0;
+
+        // Clip events up to here have been fired.
+        float firedUntil = -1;
+
+        // What Play has asked for.
+        int nextState = -1;
+        float nextTime = 0;
+
+        // For each track of the state, the property's value when the state was entered.
+        std::vector<Vec4> from;
+    };
+
+    void WhenEnabled() override;
+    void FirstFrame() override { _hadFirstFrame = true; }
+    void WhenDisabled() override;
+
+    void PlayFromStart(std::string_view state) { Play(state); }
+    void Set(std::string_view name, double value);
+    double Get(std::string_view name) const;
+    bool Prepare();
+    void Rewind();
+
+    void Evaluate();
+    void ShowFirstPose();
+    void Step(size_t layer);
+    void Enter(size_t layer, int state, float time);
+    void Begin(size_t layer, int state, float time);
+    void Advance(size_t layer);
+    void Pose();
+
+    Source _source;
+    float _speed = 1;
+    bool _realTime = false;
+
+    std::vector<double> _values;
+    std::vector<int> _usedTriggers;
+    std::vector<Playhead> _playheads;
+    std::vector<Vec4> _restValues;
+    std::vector<int> _shownKeys;
+    bool _hadFirstFrame = false;
+    bool _listed = false;
+    bool _poseChanged = false;
+
+    // Counts rewinds, so that an evaluation can tell that a handler has cut it short.
+    unsigned _run = 0;
+};
+
+}  // namespace Engine
