@@ -1,0 +1,64 @@
+#include "engine/device/analytics.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "engine/device/device.h"
+#include "engine/device/guid.h"
+#include "engine/device/json_value.h"
+#include "engine/device/preferences.h"
+#include "engine/device/record_file.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kRecentCount = 256;
+constexpr std::string_view kDeviceIdKey = "AnalyticsDeviceId";
+
+}  // namespace
+
+std::string Analytics::DeviceId() {
+    auto& preferences = Use<Preferences>();
+    if (!preferences.Has(kDeviceIdKey)) {
+        preferences.SetString(kDeviceIdKey, NewGuid());
+    }
+    return preferences.GetString(kDeviceIdKey);
+}
+
+void Analytics::LogEvent(std::string name, AnalyticsProperties properties) {
+    if (_recent.size() == kRecentCount) {
+        _recent.erase(_recent.begin());
+    }
+    _recent.push_back({std::move(name), std::move(properties)});
+    if (_logging) {
+        Log::Info("Analytics event {}", _recent.back().name);
+    }
+    if (!AppendToRecord(Use<Device>().ProfileFolder() / "analytics.jsonl", ToLine(_recent.back()))) {
+        Log::Warning("Could not write to the analytics record");
+    }
+}
+
+std::vector<AnalyticsProperties> Analytics::Recent(std::string_view name) const {
+    std::vector<AnalyticsProperties> found;
+    for (const AnalyticsEvent& event : _recent) {
+        if (event.name == name) {
+            found.push_back(event.properties);
+        }
+    }
+    return found;
+}
+
+std::string Analytics::ToLine(const AnalyticsEvent& event) {
+    std::vector<std::string> members;
+    for (const auto& [key, value] : event.properties) {
+        members.push_back(JsonQuoted(key) + ':' + JsonQuoted(value));
+    }
+    const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Wall()));
+    const std::string device = _childPrivacy ? "" : fmt::format(R"("device":{},)", JsonQuoted(DeviceId()));
+    return fmt::format(R"({{"time":"{:%FT%TZ}",{}"event":{},"properties":{{{}}}}})"
+                       "\n",
+                       time, device, JsonQuoted(event.name), fmt::join(members, ","));
+}
+
+}  // namespace Engine

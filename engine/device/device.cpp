@@ -1,0 +1,120 @@
+#include "engine/device/device.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "engine/core/text.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},    {"de", "German"},  {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},   {"fr", "French"},  {"it", "Italian"},
+    {"ja", "Japanese"},   {"ko", "Korean"},  {"nb", "Norwegian"}, {"nl", "Dutch"},   {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ru", "Russian"}, {"sv", "Swedish"},   {"tr", "Turkish"}, {"zh", "ChineseSimplified"}};
+
+bool IsTraditionalChinese(std::string_view locale) {
+    return locale.starts_with("zh") && (Contains(locale, "Hant") || Contains(locale, "TW") || Contains(locale, "HK"));
+}
+
+void RequireWritable(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) {
+        error.assign(errno, std::generic_category());
+    }
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot write to the profile folder {}: {}", folder.string(), error.message()));
+    }
+}
+
+}  // namespace
+
+void DeviceProfile::Describe(Schema<DeviceProfile>& schema) {
+    schema.Field("platform", &DeviceProfile::platform)
+        .Field("apiLevel", &DeviceProfile::apiLevel)
+        .Field("model", &DeviceProfile::model)
+        .Field("locale", &DeviceProfile::locale)
+        .Field("dpi", &DeviceProfile::dpi)
+        .Field("is64Bit", &DeviceProfile::is64Bit)
+        .Field("gyroscope", &DeviceProfile::gyroscope)
+        .Field("permissions", &DeviceProfile::permissions)
+        .Field("installedApps", &DeviceProfile::installedApps);
+}
+
+Device::~Device() {
+    if (!_temporaryFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_temporaryFolder, ignored);
+    }
+}
+
+void Device::Configure(DeviceSetup setup) {
+    _setup = std::move(setup);
+    if (!_setup.profileFolder.empty()) {
+        _setup.profileFolder = std::filesystem::absolute(_setup.profileFolder);
+        RequireWritable(_setup.profileFolder);
+        Use<Preferences>().Open(_setup.profileFolder / "preferences.db");
+    }
+}
+
+std::string Device::SystemLanguage() const {
+    const std::string_view locale = _setup.profile.locale;
+    if (IsTraditionalChinese(locale)) {
+        return "ChineseTraditional";
+    }
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-."));
+    for (const auto& [code, name] : kLanguages) {
+        if (code == language) {
+            return std::string(name);
+        }
+    }
+    return "Unknown";
+}
+
+std::optional<std::string> Device::SystemProperty(std::string_view name) const {
+    if (GetPlatform() != Platform::Android) {
+        return std::nullopt;
+    }
+    if (name != "persist.sys.locale" && name != "ro.product.locale") {
+        return "";
+    }
+    // Android writes a language tag, with the script where a language has two.
+    const std::string tag = ReplaceAll(_setup.profile.locale, "_", "-");
+    return IsTraditionalChinese(tag) && !Contains(tag, "Hant") ? "zh-Hant" + tag.substr(2) : tag;
+}
+
+const std::filesystem::path& Device::ProfileFolder() {
+    if (!_setup.profileFolder.empty()) {
+        return _setup.profileFolder;
+    }
+    if (_temporaryFolder.empty()) {
+        std::string pattern = std::filesystem::temp_directory_path() / "profile-XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            throw std::system_error(errno, std::generic_category(), "cannot make a temporary profile folder");
+        }
+        _temporaryFolder = pattern;
+    }
+    return _temporaryFolder;
+}
+
+std::filesystem::path Device::PackageFolder() const {
+    if (_setup.packageFolder.empty()) {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+    }
+    return std::filesystem::absolute(_setup.packageFolder);
+}
+
+std::string Device::Service(const std::string& name) const {
+    const auto service = _setup.services.find(name);
+    return service == _setup.services.end() ? "" : service->second;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/device/files.h"
+
+#include <fstream>
+
+namespace Engine {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+    return stream.good();
+}
+
+bool Files::Exists(const std::filesystem::path& path) const {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const std::filesystem::path& file) {
+    return Fails() ? std::nullopt : ReadFile(file);
+}
+
+bool Files::Write(const std::filesystem::path& file, std::string_view bytes) {
+    return !Fails() && WriteFile(file, bytes);
+}
+
+bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (Fails()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(to.parent_path(), error);
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool Files::Remove(const std::filesystem::path& path) {
+    if (Fails()) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+}  // namespace Engine

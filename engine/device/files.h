@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/system.h"
+
+namespace Engine {
+
+// All of a file's bytes, if it can be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Makes the folders on the way, and replaces a file that is there.
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The app's way to its files. Nothing throws; each operation says whether it worked.
+class Files final : public System {
+public:
+    bool Exists(const std::filesystem::path& path) const;
+    std::optional<std::string> Read(const std::filesystem::path& file);
+    bool Write(const std::filesystem::path& file, std::string_view bytes);
+
+    // These take a file or a folder with all in it. Removing what is not there works.
+    bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    bool Remove(const std::filesystem::path& path);
+
+    // Asked before each read, write, move and removal, which fails if it says so: a failing disk for tests.
+    void SetFault(std::function<bool()> fails) { _fails = std::move(fails); }
+
+private:
+    bool Fails() const { return _fails && _fails(); }
+
+    std::function<bool()> _fails;
+};
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/device/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+// The SQLite file behind the preferences. Failures throw.
+class PreferenceStore {
+public:
+    class Damaged : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
+    explicit PreferenceStore(const std::filesystem::path& file);
+
+    PreferenceMap ReadAll();
+
+    // In one transaction. A key that has no value is deleted.
+    void Write(const std::set<std::string>& keys, const PreferenceMap& values);
+
+private:
+    struct Release {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+
+    std::unique_ptr<sqlite3, Release> _database;
+    Statement _replace;
+    Statement _delete;
+};
+
+}  // namespace Engine

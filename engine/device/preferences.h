@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/scene/system.h"
+
+namespace Engine {
+
+class PreferenceStore;
+
+using Preference = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, Preference, std::less<>>;
+
+// Small values kept from run to run. They are served from memory, and each frame's changes are stored together at its
+// end. A key that holds another type reads as the fallback.
+class Preferences final : public System {
+public:
+    Preferences();
+    ~Preferences() override;
+
+    // Until this is called nothing is stored. A damaged file is set aside with a warning; any other failure throws.
+    void Open(const std::filesystem::path& file);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    // Stores the changes now. Those that cannot be stored are tried again with the next.
+    void Save();
+
+    void Run(Phase phase) override;
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Preference value);
+    void MarkChanged(std::string_view key);
+
+    PreferenceMap _values;
+    std::set<std::string> _unsavedKeys;
+    bool _changed = false;
+    std::unique_ptr<PreferenceStore> _store;
+};
+
+}  // namespace Engine
