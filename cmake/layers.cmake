@@ -33,8 +33,8 @@ function(zorvik_layer target)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     add_library(${target} OBJECT ${sources})
-    target_link_libraries(${target} PUBLIC ${LAYER_USES} fmt::fmt PRIVATE ${LAYER_PRIVATE}
-                          INTERFACE $<TARGET_OBJECTS:${target}>)
+    target_link_libraries(${target} PUBLIC ${LAYER_USES} fmt::fmt PRIVATE ${LAYER_PRIVATE})
+    set_property(TARGET ${target} PROPERTY INTERFACE_LINK_LIBRARIES_DIRECT ${target})
     target_precompile_headers(${target} REUSE_FROM common_headers)
     zorvik_expose(${target} PUBLIC ${folder})
 endfunction()

@@ -54,8 +54,9 @@ T LerpUnclamped(const T& a, const T& b, float t) {
     return a + (b - a) * t;
 }
 
-template <class T>
-requires(!std::is_arithmetic_v<T>) T Lerp(const T& a, const T& b, float t) {
+// For vectors and colours; numbers of any kind take the one below.
+template <class T, class = std::enable_if_t<std::is_class_v<T>>>
+T Lerp(const T& a, const T& b, float t) {
     return LerpUnclamped(a, b, Clamp01(t));
 }
 

@@ -10,6 +10,9 @@ namespace Engine {
 
 [[noreturn]] void ThrowEmptyRef(const std::type_info& pointerType);
 
+template <class From, class To>
+concept PointsAs = std::convertible_to<From*, To*>;
+
 // A handle that reads as empty once its target is destroyed. T derives from Tracked, or is an interface of a class that
 // does. Going through an empty handle throws, so a missed check costs a logged error and not a crash.
 template <class T>
@@ -18,18 +21,18 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
 
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
+    template <PointsAs<T> U>
+    Ref(U* target) : _target(target) {
         if (const Tracked* tracked = AsTracked(target)) {
             _life = tracked->GetLife();
         }
     }
 
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
+    template <PointsAs<T> U>
+    Ref(U& target) : Ref(&target) {}
 
-    template <class U>
-    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : _target(other.Get()), _life(other._life) {}
+    template <PointsAs<T> U>
+    Ref(const Ref<U>& other) : _target(other.Get()), _life(other._life) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     explicit operator bool() const { return !_life.expired(); }

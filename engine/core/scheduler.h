@@ -17,8 +17,9 @@ public:
 
     // Runs the routine up to its first wait.
     RoutineHandle Start(Tracked& owner, Routine routine);
+    void StopRoutinesOf(const Tracked& owner);
 
-    // Resumes the routines whose wait is over, in the order in which they began it.
+    // Resumes the routines whose wait is over, oldest first.
     void Resume(Moment moment);
 
     // With a period above 0 the call repeats. Seconds are scaled, and no call is made in the frame that asks for it.
@@ -37,8 +38,6 @@ private:
         float periodSeconds = 0;
         std::int64_t frame = 0;
     };
-
-    void Run(std::shared_ptr<RunningRoutine> routine);
 
     std::vector<std::shared_ptr<RunningRoutine>> _waiting;
     std::vector<DelayedCall> _calls;

@@ -19,7 +19,7 @@ public:
     Value(const Ref<T>& target) : _value(Ref<Tracked>(AsTracked(target.Get()))) {}
 
     template <class T>
-    requires(!std::is_same_v<T, Value>) Value(const T& value) {
+    Value(const T& value) {
         if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             _value = std::string(value);
         } else if constexpr (std::is_pointer_v<T>) {

@@ -93,40 +93,40 @@ private:
     template <class T>
     friend const ComponentType& ComponentTypeOf();
 
-    // An override that is not public fails the test too, as it should.
+    using Hook = void (Component::*)();
+
+    // Only a hook that T inherits from here makes a Hook.
     template <class T>
     static ComponentType MakeType() {
-        using Hook = void (Component::*)();
-        return {.info = &TypeOf<T>,
-                .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                .eachPhysicsStep = !requires {{&T::EachPhysicsStep} -> std::same_as<Hook>;
+        constexpr bool kSkipsSteps = requires {
+            Hook{&T::EachPhysicsStep};
+        };
+        constexpr bool kSkipsFrames = requires {
+            Hook{&T::EachFrame};
+        };
+        constexpr bool kSkipsAfterFrame = requires {
+            Hook{&T::AfterFrame};
+        };
+        const auto create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        return {&TypeOf<T>, create, !kSkipsSteps, !kSkipsFrames, !kSkipsAfterFrame};
     }
-    , .eachFrame = !requires {
-        { &T::EachFrame } -> std::same_as<Hook>;
-    }
-    , .afterFrame = !requires {
-        { &T::AfterFrame } -> std::same_as<Hook>;
-    }
+
+    Object* _owner = nullptr;
+    const ComponentType* _type = nullptr;
+
+    // What data calls this one among several of its class on an object: "Setter#hide".
+    std::string _label;
+
+    // Rank, then age: the order in which components get a hook.
+    std::pair<int, std::uint64_t> _order;
+
+    bool _enabled = true;
+    bool _created = false;
+    bool _live = false;
+    bool _started = false;
+    bool _hasRoutines = false;
+    bool _destroyed = false;
 };
-}  // namespace Engine
-
-Object* _owner = nullptr;
-const ComponentType* _type = nullptr;
-std::vector<RoutineHandle> _routines;
-
-// What data calls this one among several of its class on an object: "Setter#hide".
-std::string _label;
-
-// Rank, then age: the order in which components get a hook.
-std::pair<int, std::uint64_t> _order;
-
-bool _enabled = true;
-bool _created = false;
-bool _live = false;
-bool _started = false;
-bool _destroyed = false;
-}
-;
 
 template <class T>
 const ComponentType& ComponentTypeOf() {

@@ -79,6 +79,7 @@ void ReadPlain(LayerMask& value, const DataNode& node);
 long long ReadEnum(const EnumNames& names, const DataNode& node);
 const std::vector<DataNode>& ReadItems(const DataNode& node, size_t count);
 void ReadFields(const TypeInfo& type, void* record, const DataNode& node, const Reader& reader);
+void ReadField(const TypeInfo& type, void* record, const DataNode& entry, const Reader& reader);
 void CopyFields(const TypeInfo& type, void* to, const void* from, const Remapping& remapping);
 
 template <class T>

@@ -172,9 +172,8 @@ private:
 Object& Instantiate(const Object& original, Object* parent = nullptr, const std::function<void(Object&)>& prepare = {});
 
 // The same for a component's object; gives the copy of that component.
-template <class T>
-requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Object* parent = nullptr,
-                                                        const std::function<void(Object&)>& prepare = {}) {
+template <std::derived_from<Component> T>
+T& Instantiate(const T& original, Object* parent = nullptr, const std::function<void(Object&)>& prepare = {}) {
     const auto& originals = original.Owner().Components();
     const auto at =
         std::find_if(originals.begin(), originals.end(), [&](auto& each) { return each.get() == &original; });

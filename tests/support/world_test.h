@@ -8,23 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/world.h"
 
 namespace Testing {
 
-// A folder that is removed, with all in it, when the test ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using Engine::TemporaryFolder;
 
 // A test with a world on the project's data and the stepped clock. An exception that the engine had to catch fails the
 // test, unless the test takes it out of `exceptions`.

@@ -1,0 +1,78 @@
+#include "tests/engine/scene/probe.h"
+
+namespace Engine {
+namespace {
+
+class Data : public ProbeTest {
+protected:
+    Data() {
+        world.Data().AddDocument("pair.template.yaml", R"(
+Probe: {number: 1, target: Inner, fired: /Inner:Probe.SetNumber}
+children:
+  - {name: Inner, Probe: {number: 2, target: /}})");
+    }
+};
+
+TEST_F(Data, ATemplateTakesOverridesAndEachFileHasItsOwnTop) {
+    LoadObjects(R"yaml(
+- name: A
+  template: pair
+  Probe: {fired: ["/Other:Probe#second.SetNumber(9)", "/Other:SetActive(false)"]}
+  Inner/Probe: {number: 3}
+- {name: Other, Probe: , Probe#second: 4})yaml");
+    EXPECT_EQ(At<Probe>("A").number, 1);
+    EXPECT_EQ(At<Probe>("A/Inner").number, 3);
+    EXPECT_EQ(At<Probe>("A/Inner").target, &At<Probe>("A"));
+    EXPECT_EQ(At("Other").GetAll<Probe>().at(1)->number, 4);
+
+    At<Probe>("A").fired.Invoke(7);
+    EXPECT_EQ(At<Probe>("A/Inner").number, 7);
+    EXPECT_EQ(At("Other").GetAll<Probe>().at(1)->number, 9);
+    EXPECT_FALSE(At("Other").IsActive());
+}
+
+TEST_F(Data, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
+    LoadObjects("- {name: A, template: pair, Inner/Probe: {target: /Other}}\n- {name: Other, Probe: }");
+    Probe& original = At<Probe>("A");
+    original.number = 5;
+    original.fired.Subscribe(&original, [] { ADD_FAILURE() << "a listener added by code was copied"; });
+
+    Probe& copy = Instantiate(original);
+    copy.fired.Invoke(8);
+    EXPECT_EQ(copy.number, 5);
+    EXPECT_EQ(copy.target->number, 8);
+    EXPECT_EQ(original.target->number, 2);
+    EXPECT_EQ(copy.target->target, &At<Probe>("Other"));
+}
+
+TEST_F(Data, ATemplateRunsNothingUntilItIsCopied) {
+    Object& pair = world.Template("pair");
+    EXPECT_THAT(Journal(), testing::IsEmpty());
+    Instantiate(pair, nullptr, [](Object& copy) { copy.SetName("Copy"); });
+    EXPECT_THAT(Journal(), testing::ElementsAre("Copy.created", "Copy.enabled", "Inner.created", "Inner.enabled"));
+}
+
+TEST_F(Data, AFaultGivesFileLineAndWhatWasExpected) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Prob:", "unknown component 'Prob'"},
+        {"activ: true", "unknown key 'activ'"},
+        {"Probe: {numbr: 1}", "Probe has no field 'numbr'"},
+        {"Probe: {number: '1,5'}", "expected a number"},
+        {"Probe: {target: /Missing}", "there is no object '/Missing'"},
+        {"Probe: {fired: Probe.Pong}", "there is no operation 'Probe.Pong'"},
+        {"Probe: {fired: Probe.SetNumber(x)}", "expected a number"},
+        {"template: missing", "there is no file missing.template.yaml"},
+        {"layer: Nowhere", "'Nowhere' is not in layers.yaml"},
+        {"position: [1]", "expected 3 numbers"},
+    };
+    for (const auto& [line, message] : cases) {
+        world.Data().AddDocument("faulty.template.yaml", "name: A\n" + line);
+        EXPECT_THAT([&] { world.Template("faulty"); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("faulty.template.yaml:2: " + message)));
+    }
+    EXPECT_THROW(DataNode::Parse("a: 1\na: 2", "twice.yaml"), DataError);
+    EXPECT_THROW(DataNode::Parse("a: [1", "open.yaml"), DataError);
+}
+
+}  // namespace
+}  // namespace Engine
