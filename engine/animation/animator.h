@@ -101,6 +101,9 @@ private:
 
         // For each track of the state, the property's value when the state was entered.
         std::vector<Vec4> from;
+
+        // For each track that jumps, the key that was last written.
+        std::vector<int> shownKeys;
     };
 
     void WhenEnabled() override;
@@ -110,26 +113,30 @@ private:
     void PlayFromStart(std::string_view state) { Play(state); }
     void Set(std::string_view name, double value);
     double Get(std::string_view name) const;
+    bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(_playheads); }
     bool Prepare();
     void Rewind();
 
     void Evaluate();
-    void ShowFirstPose();
     void Step(size_t layer);
+    void TakeTransition(size_t layer);
     void Enter(size_t layer, int state, float time);
     void Begin(size_t layer, int state, float time);
+    void Seek(size_t layer, float time);
     void Advance(size_t layer);
+    void FireEvents(size_t layer);
     void Pose();
+    void PoseLayer(size_t layer);
+    bool IsDrivenBelow(size_t layer, size_t property) const;
 
     Source _source;
     float _speed = 1;
     bool _realTime = false;
 
     std::vector<double> _values;
-    std::vector<int> _usedTriggers;
+    std::vector<double> _valuesAtStart;
     std::vector<Playhead> _playheads;
     std::vector<Vec4> _restValues;
-    std::vector<int> _shownKeys;
     bool _hadFirstFrame = false;
     bool _listed = false;
     bool _poseChanged = false;

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/graph/variable.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
+class ActionTask;
+class GraphCondition;
 struct Graph;
 
 struct GraphEvent {
@@ -36,7 +38,12 @@ public:
     std::string_view CurrentState() const;
 
     // The event that the transitions are being offered, if any.
-    const GraphEvent* OfferedEvent() const { return _offered; }
+    const std::optional<GraphEvent>& OfferedEvent() const { return _offered; }
+
+    // Of the current state.
+    bool ActionsHaveEnded() const;
+    bool AnActionHasFailed() const;
+    double SecondsInState() const { return Time::Now() - _enteredAt; }
 
 private:
     friend class GraphSystem;
@@ -52,27 +59,30 @@ private:
     };
 
     void WhenCreated() override;
-    void WhenEnabled() override;
     void FirstFrame() override;
     void WhenDisabled() override;
 
     // "Name", or "Name=value".
-    void Send(std::string_view event);
-    void SendToAll(std::string_view event);
+    void Send(std::string_view text);
+    void SendToAll(std::string_view text);
 
     void Update();
     void Start();
     void Settle();
     bool TakeTransition();
+    bool HoldsWithoutEvent(const GraphCondition& condition);
+    bool GoTo(int state);
     void Enter(int state);
     void Leave();
     void RunActions();
+    ActionTask* LastAction() const;
 
     Source _source;
     std::unique_ptr<Graph> _graph;
     std::vector<GraphEvent> _events;
-    const GraphEvent* _offered = nullptr;
+    std::optional<GraphEvent> _offered;
     int _state = -1;
+    double _enteredAt = 0;
 
     // How many of the state's actions have been started.
     size_t _actionsStarted = 0;

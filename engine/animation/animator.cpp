@@ -1,0 +1,360 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/state_machine.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+
+// Evaluates the enabled animators, in the order in which they were enabled.
+class AnimationSystem final : public System {
+public:
+    void Add(Animator& animator) {
+        if (!std::exchange(animator._listed, true)) {
+            _animators.emplace_back(animator);
+        }
+    }
+
+    void Run(Phase phase) override {
+        if (phase != Phase::Animation) {
+            return;
+        }
+        // By index: an evaluation may enable further animators.
+        for (size_t i = 0; i < _animators.size(); ++i) {
+            Animator* animator = _animators[i].Get();
+            if (animator && animator->IsActiveAndEnabled()) {
+                Log::Guarded(animator, [animator] { animator->Evaluate(); });
+            }
+        }
+        std::erase_if(_animators, [](const Ref<Animator>& animator) {
+            return !animator || !(animator->_listed = animator->IsActiveAndEnabled());
+        });
+    }
+
+private:
+    std::vector<Ref<Animator>> _animators;
+};
+
+namespace {
+
+using State = StateMachine::State;
+using Transition = StateMachine::Transition;
+
+const State& StateOf(const StateMachine& machine, size_t layer, int state) {
+    return machine.layers[layer].states[state];
+}
+
+bool Holds(const Transition& transition, const std::vector<double>& values, bool playedOut) {
+    return std::all_of(transition.tests.begin(), transition.tests.end(), [&](const StateMachine::Test& test) {
+        return Compare<double>(test.parameter < 0 ? playedOut : values[test.parameter], test.comparison, test.value);
+    });
+}
+
+bool IsDue(float eventTime, float after, float until, bool loop) {
+    if (!loop) {
+        return after < eventTime && eventTime <= until;
+    }
+    return until >= eventTime && std::floor(until - eventTime) > std::floor(after - eventTime);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Animator);
+
+void Animator::Describe(Schema<Animator>& schema) {
+    schema.Field("machine", &Animator::_source)
+        .Field("speed", &Animator::_speed)
+        .Field("realTime", &Animator::_realTime)
+        .Operation("SetTrigger", &Animator::SetTrigger)
+        .Operation("ResetTrigger", &Animator::ResetTrigger)
+        .Operation("SetBoolTrue", &Animator::SetBoolTrue)
+        .Operation("SetBoolFalse", &Animator::SetBoolFalse)
+        .Operation("Play", &Animator::PlayFromStart)
+        .Operation("SetSpeed", &Animator::SetSpeed);
+}
+
+void Animator::Source::Read(const DataNode& node, const Reader& reader) {
+    const DataNode& document = node.IsMap() ? node : World::Current().Data().Document(node, ".animator.yaml");
+    targets.clear();
+    calls.clear();
+    try {
+        machine = std::make_shared<const StateMachine>(StateMachine::Read(document, reader, targets, calls));
+    } catch (const DataError& error) {
+        // A file that many objects use may be at fault for only one of them.
+        throw node.IsMap() ? error : DataError(fmt::format("{} (as used at {})", error.what(), node.Place()));
+    }
+}
+
+void Animator::Source::Remap(const Remapping& remapping) {
+    DataType<decltype(targets)>::Remap(targets, remapping);
+    DataType<decltype(calls)>::Remap(calls, remapping);
+}
+
+const std::vector<AnimatorParameter>& Animator::Parameters() const {
+    static const std::vector<AnimatorParameter> kNone;
+    return _source.machine ? _source.machine->parameters : kNone;
+}
+
+void Animator::Set(std::string_view name, double value) {
+    if (const int index = Prepare() ? _source.machine->FindParameter(name) : -1; index >= 0) {
+        _values[index] = value;
+    }
+}
+
+double Animator::Get(std::string_view name) const {
+    const int index = _source.machine ? _source.machine->FindParameter(name) : -1;
+    if (index < 0) {
+        return 0;
+    }
+    return _values.empty() ? Parameters()[index].initial : _values[index];
+}
+
+const AnimatorState& Animator::CurrentState(int layer) const {
+    static const AnimatorState kNone;
+    if (!_source.machine || layer < 0 || layer >= std::ssize(_source.machine->layers)) {
+        return kNone;
+    }
+    return _source.machine->layers[layer].states[HasLayer(layer) ? _playheads[layer].state : 0];
+}
+
+float Animator::NormalizedTime(int layer) const {
+    return HasLayer(layer) ? _playheads[layer].time : 0;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (Prepare() && HasLayer(layer)) {
+        _playheads[layer].nextState = _source.machine->layers[layer].FindState(state);
+        _playheads[layer].nextTime = normalizedTime > 0 ? normalizedTime : 0;
+    }
+}
+
+float Animator::LayerWeight(int layer) const {
+    return HasLayer(layer) ? _playheads[layer].weight : 0;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (Prepare() && HasLayer(layer)) {
+        _playheads[layer].weight = Clamp01(weight);
+        _poseChanged = true;
+    }
+}
+
+// Code may use an animator before its object is first active.
+bool Animator::Prepare() {
+    if (_source.machine && _playheads.empty()) {
+        for (const StateMachine::Layer& layer : _source.machine->layers) {
+            _playheads.emplace_back().weight = layer.weight;
+        }
+        Rewind();
+    }
+    return !_playheads.empty();
+}
+
+void Animator::Rewind() {
+    ++_run;
+    _values.clear();
+    for (const AnimatorParameter& parameter : Parameters()) {
+        _values.push_back(parameter.initial);
+    }
+    for (Playhead& playhead : _playheads) {
+        playhead.state = 0;
+        playhead.time = 0;
+        playhead.nextState = -1;
+        playhead.entered = false;
+    }
+}
+
+void Animator::WhenEnabled() {
+    if (!Prepare()) {
+        return;
+    }
+    const std::vector<Property>& properties = _source.machine->properties;
+    for (size_t i = _restValues.size(); i < properties.size(); ++i) {
+        const bool readable = properties[i].Blends() && _source.targets[i];
+        _restValues.push_back(readable ? properties[i].Get(*_source.targets[i]) : Vec4(0));
+    }
+    Use<AnimationSystem>().Add(*this);
+}
+
+void Animator::WhenDisabled() {
+    // Disabling only the component is a pause.
+    if (IsEnabled()) {
+        Rewind();
+    }
+}
+
+void Animator::Evaluate() {
+    if (!_hadFirstFrame) {
+        // Enabled during this phase: nobody is listening yet, but it must not be drawn without its pose.
+        for (size_t layer = 0; layer < _playheads.size(); ++layer) {
+            Begin(layer, 0, 0);
+        }
+        Pose();
+        return;
+    }
+
+    // Every layer sees the same triggers, and what a handler sets waits for the next evaluation.
+    _valuesAtStart = _values;
+    const unsigned run = _run;
+    for (size_t layer = 0; layer < _playheads.size() && run == _run; ++layer) {
+        Step(layer);
+    }
+    for (size_t layer = 0; layer < _playheads.size() && run == _run; ++layer) {
+        Advance(layer);
+    }
+    if (_poseChanged && run == _run) {
+        Pose();
+    }
+    for (size_t layer = 0; layer < _playheads.size() && run == _run; ++layer) {
+        FireEvents(layer);
+    }
+}
+
+void Animator::Step(size_t layer) {
+    Playhead& playhead = _playheads[layer];
+    if (const int asked = std::exchange(playhead.nextState, -1); asked >= 0) {
+        if (playhead.entered && asked == playhead.state) {
+            Seek(layer, playhead.nextTime);
+        } else {
+            Enter(layer, asked, playhead.nextTime);
+        }
+        return;
+    }
+    if (!playhead.entered) {
+        // The first state's pose is what a transition that is due at once sets out from.
+        Enter(layer, 0, 0);
+        if (playhead.entered) {
+            PoseLayer(layer);
+        }
+    }
+    if (playhead.entered && _speed != 0) {
+        TakeTransition(layer);
+    }
+}
+
+void Animator::TakeTransition(size_t layer) {
+    const Playhead& playhead = _playheads[layer];
+    const StateMachine::Layer& states = _source.machine->layers[layer];
+    for (const auto* transitions : {&states.fromAnyState, &states.states[playhead.state].transitions}) {
+        for (const Transition& transition : *transitions) {
+            const bool wouldSpin =
+                transitions == &states.fromAnyState && transition.target == playhead.state && transition.triggers.empty();
+            if (!wouldSpin && Holds(transition, _valuesAtStart, playhead.time >= 1)) {
+                for (const int trigger : transition.triggers) {
+                    _values[trigger] = 0;
+                }
+                Enter(layer, transition.target, 0);
+                return;
+            }
+        }
+    }
+}
+
+void Animator::Enter(size_t layer, int state, float time) {
+    const unsigned run = _run;
+    const std::vector<State>& states = _source.machine->layers[layer].states;
+    const auto report = [&](const State& reported, int calls, const Event<const AnimatorState&>& event) {
+        if (calls >= 0) {
+            _source.calls[calls].Invoke();
+        }
+        if (!reported.silent) {
+            event.Raise(reported);
+        }
+    };
+
+    Playhead& playhead = _playheads[layer];
+    if (playhead.entered) {
+        report(states[playhead.state], states[playhead.state].exitCalls, StateExited);
+    }
+    if (run == _run) {
+        Begin(layer, state, time);
+        playhead.entered = true;
+        report(states[state], states[state].enterCalls, StateEntered);
+    }
+}
+
+void Animator::Begin(size_t layer, int state, float time) {
+    Playhead& playhead = _playheads[layer];
+    playhead.state = state;
+    playhead.from.clear();
+    for (const StateMachine::Track& track : StateOf(*_source.machine, layer, state).tracks) {
+        const Property& property = _source.machine->properties[track.property];
+        Tracked* target = _source.targets[track.property].Get();
+        playhead.from.push_back(target && property.Blends() ? property.Get(*target) : Vec4(0));
+    }
+    Seek(layer, time);
+}
+
+void Animator::Seek(size_t layer, float time) {
+    Playhead& playhead = _playheads[layer];
+    playhead.time = time;
+    playhead.firedUntil = time > 0 ? time : -1;
+    playhead.shownKeys.assign(playhead.from.size(), -1);
+    _poseChanged = true;
+}
+
+void Animator::Advance(size_t layer) {
+    Playhead& playhead = _playheads[layer];
+    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const float seconds = (_realTime ? Time::RealDelta() : Time::Delta()) * _speed;
+    const float time = state.seconds > 0 ? std::max(playhead.time + seconds / state.seconds, 0.0f) : 1;
+    const float before = std::exchange(playhead.time, state.loop ? time : std::min(time, 1.0f));
+    _poseChanged = _poseChanged || playhead.time != before;
+}
+
+void Animator::FireEvents(size_t layer) {
+    Playhead& playhead = _playheads[layer];
+    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const float until = playhead.time;
+    const float after = std::exchange(playhead.firedUntil, until);
+    for (const StateMachine::ClipEvent& event : state.events) {
+        if (IsDue(event.time, after, until, state.loop)) {
+            _source.calls[event.calls].Invoke();
+        }
+    }
+}
+
+void Animator::Pose() {
+    _poseChanged = false;
+    const unsigned run = _run;
+    for (size_t layer = 0; layer < _playheads.size() && run == _run; ++layer) {
+        PoseLayer(layer);
+    }
+}
+
+void Animator::PoseLayer(size_t layer) {
+    constexpr float kLeastWeightToJump = 0.5f;
+    Playhead& playhead = _playheads[layer];
+    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const float time = state.seconds == 0 ? 1 : state.loop ? Repeat(playhead.time, 1) : playhead.time;
+
+    for (size_t i = 0; i < state.tracks.size(); ++i) {
+        const StateMachine::Track& track = state.tracks[i];
+        const Property& property = _source.machine->properties[track.property];
+        Tracked* target = _source.targets[track.property].Get();
+        if (!target) {
+            continue;
+        }
+        if (property.Blends()) {
+            const Vec4 rest = _restValues[track.property];
+            Vec4 value = track.Sample(time, state.ease, playhead.from[i], rest);
+            if (playhead.weight < 1) {
+                value = Lerp(IsDrivenBelow(layer, track.property) ? property.Get(*target) : rest, value, playhead.weight);
+            }
+            property.Set(*target, value);
+        } else if (const int key = track.KeyAt(time); key >= 0 && playhead.weight >= kLeastWeightToJump &&
+                                                      std::exchange(playhead.shownKeys[i], key) != key) {
+            property.Set(*target, track.keys[key].node, Reader{&Owner(), &Owner()});
+        }
+    }
+}
+
+bool Animator::IsDrivenBelow(size_t layer, size_t property) const {
+    for (size_t below = 0; below < layer; ++below) {
+        if (StateOf(*_source.machine, below, _playheads[below].state).Drives(property)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace Engine
