@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound.h"
+#include "engine/core/ref.h"
+#include "engine/scene/system.h"
+
+namespace Engine {
+
+class Object;
+class SoundCatalog;
+class Speaker;
+struct SoundEntry;
+
+// Names one playing of a sound; 0 is none.
+using PlayingId = std::uint32_t;
+
+// The sound engine. Until its speaker is opened it keeps track of what plays, in silence.
+class Audio final : public System {
+public:
+    // The two parameters that it listens to, each 0 to 100.
+    static constexpr std::string_view kMusicVolume = "MusicVolume";
+    static constexpr std::string_view kEffectsVolume = "EffectsVolume";
+
+    Audio();
+    ~Audio() override;
+
+    // Plays the event's sound, or stops what it stops; none does nothing, and an unknown one is a logged error. A sound
+    // outlives the object that it is posted on, but a loop ends when that is destroyed. Posting a loop that is playing
+    // lets it play on, and music takes the place of other music.
+    PlayingId Post(const SoundEvent& event, const Object* on = nullptr);
+
+    // Plays beside whatever else does.
+    PlayingId PlayClip(const AudioClip& clip, float volume = 1, bool loop = false);
+
+    // All three take an id that has ended.
+    void Stop(PlayingId id);
+    void SetVolume(PlayingId id, float volume);
+    bool IsPlaying(PlayingId id) const;
+
+    // A parameter that was never set is 100.
+    void SetParameter(std::string_view name, float value);
+    float Parameter(std::string_view name) const;
+
+    // The mixer's "MasterVolume", over everything: 0 dB is full and -80 dB off.
+    void SetMasterVolume(float decibels);
+    float MasterVolume() const { return _masterDecibels; }
+
+    // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
+    bool OpenSpeaker(const std::filesystem::path& soundFolder);
+    void SetSuspended(bool suspended);
+
+    // For tests and tools.
+    int TimesPosted(const SoundEvent& event) const;
+    bool IsPlaying(const SoundEvent& event) const;
+    const SoundCatalog& Catalog() const { return *_catalog; }
+
+    void Run(Phase phase) override;
+
+private:
+    struct Voice {
+        PlayingId id;
+        const SoundEntry* sound;
+        float volume;
+        bool loop;
+        double startedAt;
+        bool endsWithObject = false;
+        Ref<const Object> object;
+    };
+
+    const SoundEntry* Find(const SoundEvent& event) const;
+    Voice& Start(const SoundEntry& sound, float volume, bool loop);
+    template <class Test>
+    void StopWhere(Test test);
+    bool HasEnded(const Voice& voice) const;
+    float GainOf(const Voice& voice) const;
+    void ApplyGains();
+
+    std::unique_ptr<SoundCatalog> _catalog;
+    std::unique_ptr<Speaker> _speaker;
+    std::vector<Voice> _voices;
+    std::map<std::string, float, std::less<>> _parameters;
+    std::map<const SoundEntry*, int> _timesPosted;
+    float _masterDecibels = 0;
+    PlayingId _lastId = 0;
+};
+
+// Posts on the current world's sound engine.
+PlayingId PostSound(const SoundEvent& event, const Object* on = nullptr);
+PlayingId PostSound(const SoundEvent& event, const Object& on);
+
+}  // namespace Engine
