@@ -1,0 +1,100 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "games/framework/hud/hud_level_select.h"
+#include "games/framework/hud/hud_meters.h"
+#include "games/framework/hud/hud_panels.h"
+#include "games/framework/hud/hud_score.h"
+
+namespace ZorvikVune {
+
+namespace GameManagement {
+class GameManager;
+}
+
+// The hub of a running game, in the game's own scene: its score, its start and pause events and its way to the HUD.
+class GameState final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<GameState>& schema);
+
+    // Posts on the newest hub, if there is one, and remembers the event for ResumeMusic to post again.
+    static void PostMusicEvent(const std::string& eventName);
+    static void ResumeMusic();
+
+    // The first start notice starts the game; each later one resumes it.
+    void SendStartGameEvent();
+    void SendPauseGameEvent();
+    void SendDialogOpenedEvent();
+
+    // Also before the start.
+    bool IsPaused() const { return _isPaused; }
+
+    // The HUD keeps the scores. Until it is there they read 0 and cannot be set.
+    int Score() const;
+    void SetScore(int score);
+    int HighScore() const;
+    void SetHighScore(int score);
+    void SetScoreColor(Engine::Color color);
+    void SetHighScoreColor(Engine::Color color);
+
+    // Whether HudElementsRetreived has been raised, for those that may have subscribed too late.
+    bool IsHudConnected() const { return static_cast<bool>(_manager); }
+    Engine::Object* FlyOverParent() const;
+    void ShowVignette();
+    void HideVignette();
+
+    // Each is null while the HUD has no such element, whether or not the game shows it.
+    Ui::HudScore* ScoreHud() const { return Slot<Ui::HudScore>(Context::CurrentScore); }
+    Ui::HudScore* HighScoreHud() const { return Slot<Ui::HudScore>(Context::HighScore); }
+    Ui::ComboMeter* ComboMeter() const { return Slot<Ui::ComboMeter>(Context::ComboMeter); }
+    Ui::BorderMeter* BorderMeter() const { return Slot<Ui::BorderMeter>(Context::BorderMeter); }
+    Ui::CollectibleCounter* CollectibleCounter() const {
+        return Slot<Ui::CollectibleCounter>(Context::CollectibleCounter);
+    }
+    Ui::StatusBar* StatusBar() const { return Slot<Ui::StatusBar>(Context::StatusBar); }
+    Ui::HudTutorialImage* TutorialImageTilt() const { return Slot<Ui::HudTutorialImage>(Context::TutorialImageTilt); }
+    Ui::HudTutorialImage* TutorialImageTwist() const { return Slot<Ui::HudTutorialImage>(Context::TutorialImageTwist); }
+    Ui::CollectibleMeter* CollectibleMeter() const { return Slot<Ui::CollectibleMeter>(Context::CollectibleMeter); }
+    Ui::HudRowCounter* RowCounter() const { return Slot<Ui::HudRowCounter>(Context::RowCounter); }
+    Ui::HudResultsPage* LevelResults() const { return Slot<Ui::HudResultsPage>(Context::LevelResults); }
+    Ui::HudLevelSelect* LevelSelect() const { return Slot<Ui::HudLevelSelect>(Context::LevelSelect); }
+    Ui::HudPauseButton* PauseButton() const { return Slot<Ui::HudPauseButton>(Context::PauseButton); }
+
+    // Each is raised before its wired counterpart.
+    Engine::Event<> StartGame;
+    Engine::Event<> UnpauseGame;
+    Engine::Event<> PauseGame;
+    Engine::Event<> OnDialogOpen;
+
+    Engine::Event<> HudElementsRetreived;
+
+private:
+    using Context = Ui::HudElementContext;
+
+    template <class Element>
+    Element* Slot(Context context) const {
+        const auto slot = _slots.find(context);
+        return slot == _slots.end() ? nullptr : dynamic_cast<Element*>(slot->second.Get());
+    }
+
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+    void OnCurrentGameManagerUpdated(GameManagement::GameManager& manager);
+
+    bool _autoAdjustHighScore = true;
+    Engine::WiredEvent<> _onStartGame;
+    Engine::WiredEvent<> _onUnpauseGame;
+    Engine::WiredEvent<> _onPauseGame;
+    Engine::WiredEvent<> _onDialogOpened;
+
+    Engine::Ref<GameManagement::GameManager> _manager;
+    std::map<Context, Engine::Ref<Ui::HudElement>> _slots;
+    std::string _lastAudioEventPosted;
+    bool _firstStart = true;
+    bool _isPaused = true;
+};
+
+}  // namespace ZorvikVune

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace ZorvikVune::Games {
+
+// The message bus of a game scene. Names are matched without regard to case, and handlers run in the order in which
+// they were registered, for as long as their owner lives.
+class Switchboard final : public Engine::Component {
+public:
+    // A member function and its object: {this, &Ball::OnReset}. The function takes nothing, or the payload: as a
+    // `const Engine::Value&`, as a plain value of exactly its type, or as a pointer, null if the payload is none such.
+    class GenericHandler {
+    public:
+        template <class Owner, class Result, class Class, class... Payload>
+        GenericHandler(Owner* owner, Result (Class::*method)(Payload...))
+            : _owner(static_cast<Class*>(owner)),
+              _method(method),
+              _call(&Engine::Detail::Call<Class, decltype(method),
+                                          Engine::Detail::Parameter<std::remove_cvref_t<Payload>>...>) {}
+
+        explicit operator bool() const { return static_cast<bool>(_owner); }
+        bool operator==(const GenericHandler& other) const {
+            return _owner == other._owner && _method == other._method;
+        }
+        void operator()(const Engine::Value& data) const;
+
+    private:
+        Engine::Ref<Engine::Tracked> _owner;
+        Engine::ErasedMember _method;
+        void (*_call)(Engine::Tracked&, const Engine::ErasedMember&, const Engine::Value&);
+    };
+
+    static void Describe(Engine::Schema<Switchboard>& schema);
+
+    // The first that was created while there was none; null once that one is gone.
+    static Switchboard* This();
+
+    // A handler that is there already is not added again.
+    void ListenFor(std::string_view message, const GenericHandler& listener);
+    void UnlistenFor(std::string_view message, const GenericHandler& listener);
+    void UnlistenAll(const GenericHandler& listener);
+
+    // Walks the live list: a handler added meanwhile runs too, and removing an earlier one skips the next.
+    void Broadcast(std::string_view message, const Engine::Value& data = {});
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const;
+    };
+
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+    void ReportChangeInBroadcast(std::string_view operation) const;
+
+    std::unordered_map<std::string, std::vector<GenericHandler>, NameHash, SameName> _messageTable;
+    bool _inMessageStack = false;
+};
+
+}  // namespace ZorvikVune::Games
