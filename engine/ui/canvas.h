@@ -56,6 +56,7 @@ struct GroupState {
 
     static GroupState Of(const Object* object);
     GroupState With(const Object& object) const;
+    bool IsFadedOut() const { return alpha < 0.004f; }
 };
 
 // Cuts everything below its object to the object's upright bounds, for drawing and for pointers.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 
@@ -44,7 +45,7 @@ private:
 
     bool _interactable = true;
     float _pressScale;
-    std::string _sound = "Play_UI_Click";
+    SoundEvent _sound = "Play_UI_Click";
     std::optional<int> _pointer;
     std::optional<int> _releasedPointer;
     float _pressDepth = 0;

@@ -25,9 +25,6 @@ public:
     // Whether nothing behind its rectangle shows through.
     virtual bool IsOpaque() const { return false; }
 
-    // Before each layout, for one that gives its Rect a size.
-    virtual void Fit() {}
-
 private:
     Color _color = kWhite;
     bool _hit = false;

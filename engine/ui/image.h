@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// A `sprite`, which keeps its proportions unless told to `stretch`; or a `material`; or, with neither, plain colour.
-// Only the fraction `fill` of a sprite or of the colour shows.
+// A `sprite`, which keeps its proportions unless told to `stretch`; or a `material`; or, with neither, plain colour
+// with corners of a `radius`. Only the fraction `fill` of a sprite or of the colour shows.
 class Image final : public Graphic {
 public:
     static void Describe(Schema<Image>& schema);
@@ -27,6 +27,7 @@ private:
     Material _material;
     bool _stretch = false;
     float _slice = 0;
+    float _radius = 0;
     float _fill = 1;
     FillFrom _fillFrom = FillFrom::Left;
 };

@@ -10,7 +10,7 @@ enum class Align { Start, Center, End };
 ENUM_NAMES(Align, Start, Center, End);
 
 // Gives each active child that has a Rect a slot, in which the child hangs by its anchor as it would in its parent.
-class Layout : public Component {
+class Layout : public Component, public IFitsRect {
 public:
     static void Describe(Schema<Layout>& schema);
 
@@ -20,7 +20,7 @@ public:
     const Margins& Padding() const { return _padding; }
 
     // With `fit`, makes the object's Rect as long as its content.
-    void Fit();
+    void Fit() override;
     void Arrange(const Box& box);
 
 protected:
@@ -34,7 +34,6 @@ protected:
     float Lead(float unused) const;
 
 private:
-    void WhenDisabled() override;
     const Items& CollectItems();
 
     float _spacing = 0;

@@ -79,9 +79,9 @@ public:
 private:
     void WhenCreated() override { Place(); }
     Box ParentBox() const;
-    Box UnmovedBox(const Box& parent) const;
+    Box AnchorBox(const Box& parent) const;
     Vec2 AnchorPoint(const Box& parent) const;
-    bool WasMoved() const { return Owner().LocalPosition2D() != _placedAt; }
+    bool WasMoved() const;
 
     Anchor _anchor;
     Margins _margin;
@@ -97,6 +97,16 @@ private:
     bool _ignoreLayout = false;
     std::optional<Box> _slot;
     Vec2 _placedAt{0};
+    const Object* _placedIn = nullptr;
+};
+
+// A component that sizes its object's Rect to its content, before each layout.
+class IFitsRect {
+public:
+    virtual void Fit() = 0;
+
+protected:
+    ~IFitsRect() = default;
 };
 
 // The rectangle of any object of a canvas, in its own space and as upright bounds on the screen.
@@ -105,6 +115,9 @@ Box ScreenBoxOf(const Object& object);
 
 // The upright bounds on the screen of a box in an object's space.
 Box ToScreen(const Object& object, const Box& box);
+
+// What two boxes share. If that is nothing, its size is 0 or less on an axis.
+Box Intersection(const Box& a, const Box& b);
 
 // A point of the screen in an object's own space.
 Vec2 ScreenToLocal(const Object& object, Vec2 point);

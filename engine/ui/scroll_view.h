@@ -51,6 +51,7 @@ protected:
     void GlideTo(float offset);
 
 private:
+    void FollowWheel();
     int Axis() const { return _horizontal ? 0 : 1; }
     float Forward() const { return _horizontal ? -1.0f : 1.0f; }
 

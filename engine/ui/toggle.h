@@ -20,16 +20,14 @@ public:
     WiredEvent<bool> ValueChanged;
 
 private:
-    void FirstFrame() override;
-    void EachFrame() override;
+    void AfterFrame() override;
     void WhenTapped() override;
-    void Show();
 
     bool _isOn = false;
     Ref<Graphic> _mark;
     Ref<Rect> _knob;
     float _knobTravel = 22;
-    float _shown = 0;
+    std::optional<float> _shown;
 };
 
 }  // namespace Engine
