@@ -46,6 +46,8 @@ public:
     void SetVectors(std::string_view name, std::vector<Vec4> values);
     void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
 
+    // One without a shader only carries values.
+    bool HasShader() const { return _definition && !_definition->shader.empty(); }
     const Definition* GetDefinition() const { return _definition.get(); }
     void Read(const DataNode& node, const Reader& reader);
 

@@ -146,19 +146,24 @@ private:
     struct Shape;
     struct Picture;
 
+    Vec2 PixelsPerUnitByAxis() const;
     Vec4 ToPixels(Vec2 point) const;
     Box ToPixels(const Box& box) const;
     Vec4 Ink(Color color) const;
     bool IsUpright() const;
     bool IsHidden(Color color) const;
+    bool IsClippedAway(const Box& box) const;
 
+    Shape MakeShape(const Box& box, const ShapeStyle& style) const;
+    Vertex ShapeVertex(const Shape& shape, Vec2 point) const;
     void AddShapePart(const Shape& shape, const Box& part);
-    void AddFlatPart(const Shape& shape, const Box& part);
+    void AddLargeBox(const Shape& shape);
     void AddRing(const Shape& shape);
     void AddStrip(std::span<const StrokePoint> points);
     void AddFringe(const Vertex& from, const Vertex& to);
-    void AddPicturePart(const Picture& picture, const Box& part, const Box& source);
-    void AddSlices(const Picture& picture, const Box& box, Vec2 border, Vec2 sourceBorder);
+    void AddBox(const Box& box, const Box& source, Vec4 ink);
+    void AddPicturePart(const Picture& picture, const Box& part, const Box& share);
+    void AddSlices(const Picture& picture, const Box& box, Vec2 border, Vec2 borderShare);
     void AddSector(const Picture& picture, const Box& box, float turns);
     void AddGlyph(int face, char32_t character, Vec2 origin, float size, Vec4 ink);
 

@@ -50,7 +50,6 @@ private:
         float lifetime = 0;
     };
 
-    void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
     void AfterFrame() override;

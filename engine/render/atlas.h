@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+struct SpriteSource;
+
+// Keeps the glyphs and pictures that have been rasterised, packed into pages so that many are drawn in one call.
+class Atlas {
+public:
+    struct Patch {
+        glm::ivec2 corner;
+        Bitmap bitmap;
+    };
+
+    struct Page {
+        std::uint32_t id = 0;
+        glm::ivec2 size;
+
+        // What the page's texture has yet to be given.
+        std::vector<Patch> patches;
+
+        std::int64_t lastUse = 0;
+
+        // The page fills in rows; x is how far each has been taken, y its top and z its height.
+        std::vector<glm::ivec3> rows;
+    };
+
+    struct Entry {
+        // Null if there is nothing to draw.
+        Page* page = nullptr;
+
+        // Texture coordinates of the bottom left and the top right corner.
+        Box source;
+
+        // In pixels; for a glyph, from the pen.
+        Box extent;
+    };
+
+    // Makes room by forgetting the pages that have gone unused longest. Entries are good until the next call.
+    void BeginFrame();
+
+    const Entry& Glyph(int face, char32_t character, int samples, int oversampling, int shift);
+    const Entry& Picture(const SpriteSource& source, int longerSidePixels);
+
+    const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
+
+private:
+    template <class Make>
+    const Entry& Find(std::uint64_t key, Make make);
+    Entry Pack(const Bitmap& bitmap, Vec2 offset);
+    std::pair<Page*, glm::ivec2> Reserve(glm::ivec2 size);
+
+    std::vector<std::unique_ptr<Page>> _pages;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    std::uint32_t _lastPageId = 0;
+    std::int64_t _frame = 0;
+};
+
+}  // namespace Engine

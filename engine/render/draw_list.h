@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+// Nothing nearer to a perspective camera than this is drawn.
+inline constexpr float kNearestDistance = 0.05f;
+
+struct Vertex {
+    // Pixels times w; z is not used.
+    Vec4 position;
+
+    // Premultiplied; with no alpha it adds light.
+    Vec4 color;
+
+    // In a texture, in a material's box, or from the centre of a shape.
+    Vec2 uv;
+
+    // A shape's half width, half height, corner radius and outline width.
+    Vec4 shape;
+
+    // 1 over the width of a shape's edge, and 1 if the edge eases in and out.
+    Vec2 edge;
+};
+
+// The triangles of a frame, in runs that one call draws.
+class DrawList {
+public:
+    // Each has a shader of its own, since a software rasteriser pays for every branch of one.
+    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass };
+
+    struct Run {
+        Kind kind = Kind::Flat;
+        Box clip;
+        std::uint32_t page = 0;
+        Material material;
+        Box materialBox;
+        size_t firstIndex = 0;
+    };
+
+    void Clear();
+
+    // Says how what is added next is drawn.
+    void Use(Kind kind, const Box& clip, std::uint32_t page = 0);
+    void UseMaterial(Kind kind, const Box& clip, const Material& material, const Box& pixels);
+
+    std::uint32_t Add(const Vertex& vertex) {
+        _vertices.push_back(vertex);
+        return static_cast<std::uint32_t>(_vertices.size() - 1);
+    }
+
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { _indices.insert(_indices.end(), {a, b, c}); }
+
+    // The corners go round.
+    void AddQuad(const std::array<Vertex, 4>& corners);
+
+    // Adds a rung across a ribbon, and joins it to the last one unless it is the first.
+    void AddRung(const Vertex& left, const Vertex& right, bool isFirst);
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<Run>& Runs() const { return _runs; }
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Run> _runs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,253 @@
+#include "engine/render/graphics.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/render/sdl_surface.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/stage.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+using Kind = DrawList::Kind;
+
+// A smoothly sampled GL texture; it is bound when it has been made.
+class Texture {
+public:
+    Texture(glm::ivec2 size, GLenum format) : _size(size) {
+        glGenTextures(1, &_name);
+        Bind();
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() { glDeleteTextures(1, &_name); }
+
+    glm::ivec2 Size() const { return _size; }
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
+
+private:
+    GLuint _name = 0;
+    glm::ivec2 _size;
+};
+
+// The GL buffers that hold a frame's triangles; they stay bound.
+class Geometry {
+public:
+    Geometry() {
+        glGenBuffers(2, _buffers.data());
+        glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+        const std::array<std::pair<GLint, size_t>, 5> attributes{{{4, offsetof(Vertex, position)},
+                                                                  {4, offsetof(Vertex, color)},
+                                                                  {2, offsetof(Vertex, uv)},
+                                                                  {4, offsetof(Vertex, shape)},
+                                                                  {2, offsetof(Vertex, edge)}}};
+        for (GLuint index = 0; const auto& [width, offset] : attributes) {
+            glVertexAttribPointer(index, width, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            glEnableVertexAttribArray(index++);
+        }
+    }
+
+    Geometry(const Geometry&) = delete;
+    Geometry& operator=(const Geometry&) = delete;
+    ~Geometry() { glDeleteBuffers(2, _buffers.data()); }
+
+    void Fill(const DrawList& list) {
+        Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(list.Vertices())));
+        Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(list.Indices())));
+    }
+
+    void Draw(size_t firstIndex, size_t endIndex) const {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(endIndex - firstIndex), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+    }
+
+private:
+    static void Fill(GLenum target, std::span<const std::byte> bytes) {
+        glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    }
+
+    std::array<GLuint, 2> _buffers{};
+};
+
+void SetScissor(const Box& pixels) {
+    const glm::ivec4 rectangle(pixels.min, pixels.Size());
+    glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
+}
+
+}  // namespace
+
+struct Graphics::Parts {
+    void UploadPages();
+    ShaderProgram& ProgramFor(const DrawList::Run& run);
+    void CopyImage(const Box& pixels);
+    bool Prepare(const DrawList::Run& run);
+    bool IsOpaque(const DrawList::Run& run) const;
+
+    DrawList list;
+    Atlas atlas;
+    std::optional<Painter> painter;
+    glm::ivec2 size;
+    Color background;
+
+    Geometry geometry;
+    std::map<std::uint32_t, Texture> pages;
+    std::optional<Texture> image;
+    std::map<Kind, ShaderProgram> plainPrograms;
+    std::map<std::string, ShaderProgram> materialPrograms;
+};
+
+void Graphics::Parts::UploadPages() {
+    std::erase_if(pages, [&](const auto& texture) {
+        return std::none_of(atlas.Pages().begin(), atlas.Pages().end(),
+                            [&](const auto& page) { return page->id == texture.first; });
+    });
+    for (const auto& page : atlas.Pages()) {
+        for (const Atlas::Patch& patch : std::exchange(page->patches, {})) {
+            pages.try_emplace(page->id, page->size, GL_RGBA8).first->second.Bind();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.bitmap.width, patch.bitmap.height,
+                            GL_RGBA, GL_UNSIGNED_BYTE, patch.bitmap.pixels.data());
+        }
+    }
+}
+
+// Each is compiled when it is first needed, which keeps the start quick.
+ShaderProgram& Graphics::Parts::ProgramFor(const DrawList::Run& run) {
+    const auto find = [&](auto& programs, const auto& key, std::string_view name) -> ShaderProgram& {
+        const auto found = programs.find(key);
+        return found != programs.end()
+                   ? found->second
+                   : programs.try_emplace(key, ShaderProgram::SourceFor(run.kind, run.material), name).first->second;
+    };
+    if (const Material::Definition* material = run.material.GetDefinition()) {
+        return find(materialPrograms, material->shader, material->name);
+    }
+    return find(plainPrograms, run.kind == Kind::Opaque ? Kind::Flat : run.kind, "the painter");
+}
+
+void Graphics::Parts::CopyImage(const Box& pixels) {
+    const glm::ivec2 corner = glm::round(pixels.min);
+    const glm::ivec2 extent = glm::max(glm::round(pixels.Size()), Vec2(1));
+    if (!image || image->Size() != extent) {
+        image.emplace(extent, GL_RGB8);
+    }
+    image->Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, corner.x, corner.y, extent.x, extent.y);
+}
+
+bool Graphics::Parts::IsOpaque(const DrawList::Run& run) const {
+    if (run.kind == Kind::Material) {
+        return run.material.GetDefinition()->opaque && list.Vertices()[list.Indices()[run.firstIndex]].color.a == 1;
+    }
+    return run.kind == Kind::Opaque || run.kind == Kind::Pass;
+}
+
+bool Graphics::Parts::Prepare(const DrawList::Run& run) {
+    ShaderProgram& program = ProgramFor(run);
+    if (!program.IsValid()) {
+        return false;
+    }
+    if (run.kind == Kind::Pass) {
+        CopyImage(run.materialBox);
+    } else if (run.kind == Kind::Textured) {
+        pages.at(run.page).Bind();
+    }
+    program.Use(size);
+    if (run.material) {
+        program.SetParameters(run.material, run.materialBox.Size());
+    }
+    (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
+    SetScissor(run.clip);
+    return true;
+}
+
+Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Graphics::~Graphics() = default;
+
+Painter& Graphics::BeginFrame(Vec2 sizePixels, Color background) {
+    _parts->size = sizePixels;
+    _parts->background = background;
+    _parts->list.Clear();
+    _parts->atlas.BeginFrame();
+    return _parts->painter.emplace(_parts->list, _parts->atlas, sizePixels);
+}
+
+void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
+    Painter& painter = _parts->painter.value();
+    const Box whole{glm::round(pixels.min), glm::round(pixels.max)};
+    {
+        // One scale for both axes keeps text on the pixel grid; the clip takes off what that adds.
+        const Vec2 scale = whole.Size() / kScreenSize;
+        const Painter::Scope scope(painter);
+        painter.Clip(whole);
+        painter.Translate(whole.min);
+        painter.Scale(std::max(scale.x, scale.y));
+        Use<Stage>().Paint(painter);
+    }
+    painter.CoverCorners(whole, cornerRadiusPixels, _parts->background);
+}
+
+void Graphics::EndFrame() {
+    Parts& parts = *_parts;
+    parts.UploadPages();
+    parts.geometry.Fill(parts.list);
+
+    glViewport(0, 0, parts.size.x, parts.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    const auto& runs = parts.list.Runs();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : parts.list.Indices().size();
+        if (end > runs[i].firstIndex && parts.Prepare(runs[i])) {
+            parts.geometry.Draw(runs[i].firstIndex, end);
+        }
+    }
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+Color Graphics::ReadPixel(int x, int y) {
+    Bitmap::Pixel pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    const Vec4 color = Vec4(pixel) / 255.0f;
+    return {color.r, color.g, color.b, 1};
+}
+
+void Graphics::SavePng(const std::filesystem::path& file) {
+    Bitmap frame(_parts->size.x, _parts->size.y);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    for (int y = 0; y < frame.height / 2; ++y) {
+        std::swap_ranges(&frame.At(0, y), &frame.At(0, y) + frame.width, &frame.At(0, frame.height - 1 - y));
+    }
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
+                                                                frame.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include "engine/render/material.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kMaterialEnding = ".material.yaml";
+constexpr std::string_view kShaderEnding = ".glsl";
+
+struct MaterialLibrary final : System {
+    std::map<std::string, Material, std::less<>> materials;
+};
+
+// A number, a colour, or a list of up to four numbers.
+Vec4 ReadVector(const DataNode& node) {
+    if (node.IsScalar() && ParseNumber<float>(node.Text())) {
+        return Vec4(node.Float());
+    }
+    if (!node.IsList()) {
+        const auto color = ReadData<Color>(node);
+        return {color.r, color.g, color.b, color.a};
+    }
+    if (node.Items().size() > 4) {
+        node.Fail("expected four numbers at most");
+    }
+    Vec4 vector{0, 0, 0, 1};
+    for (int part = 0; const DataNode& item : node.Items()) {
+        vector[part++] = item.Float();
+    }
+    return vector;
+}
+
+std::vector<Vec4> ReadParameter(const DataNode& node) {
+    if (!node.IsList() || node.Items().empty() || !node.Items().front().IsList()) {
+        return {ReadVector(node)};
+    }
+    std::vector<Vec4> vectors;
+    for (const DataNode& item : node.Items()) {
+        vectors.push_back(ReadVector(item));
+    }
+    return vectors;
+}
+
+std::string ReadShader(DataFiles& data, std::string_view name, const DataNode& at) {
+    if (!data.Has(name, kShaderEnding)) {
+        at.Fail(fmt::format("there is no shader '{}{}'", name, kShaderEnding));
+    }
+    std::ostringstream text;
+    text << std::ifstream(data.PathOf(name, kShaderEnding)).rdbuf();
+    return std::move(text).str();
+}
+
+Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
+    const DataNode& document = data.Document(name, kMaterialEnding);
+    document.AllowKeys({"shader", "opaque", "parameters"});
+    Material::Definition definition{.name = std::string(name)};
+    if (const DataNode* shader = document.Find("shader")) {
+        definition.shader = shader->IsNothing() ? "" : ReadShader(data, shader->Text(), *shader);
+    } else {
+        definition.shader = ReadShader(data, name, document);
+    }
+    if (const DataNode* opaque = document.Find("opaque")) {
+        definition.opaque = opaque->Bool();
+    }
+    if (const DataNode* parameters = document.Find("parameters")) {
+        for (const DataNode& parameter : parameters->Entries()) {
+            definition.parameters[parameter.Key()] = ReadParameter(parameter);
+        }
+    }
+    return definition;
+}
+
+}  // namespace
+
+Material Material::Find(std::string_view name) {
+    auto& materials = Use<MaterialLibrary>().materials;
+    if (const auto known = materials.find(name); known != materials.end()) {
+        return known->second;
+    }
+    DataFiles& data = World::Current().Data();
+    if (!data.Has(name, kMaterialEnding)) {
+        return {};
+    }
+    return materials.emplace(name, Material(std::make_shared<Definition>(ReadDefinition(data, name)))).first->second;
+}
+
+Material Material::Copy() const {
+    return _definition ? Material(std::make_shared<Definition>(*_definition)) : Material();
+}
+
+Vec4 Material::GetVector(std::string_view name, size_t index) const {
+    if (!_definition) {
+        return Vec4(0);
+    }
+    const auto found = _definition->parameters.find(name);
+    return found != _definition->parameters.end() && index < found->second.size() ? found->second[index] : Vec4(0);
+}
+
+Color Material::GetColor(std::string_view name) const {
+    const Vec4 value = GetVector(name);
+    return {value.r, value.g, value.b, value.a};
+}
+
+void Material::SetVectors(std::string_view name, std::vector<Vec4> values) {
+    if (_definition) {
+        _definition->parameters[std::string(name)] = std::move(values);
+    }
+}
+
+void Material::Read(const DataNode& node, const Reader&) {
+    *this = node.IsNothing() ? Material() : Find(node.Text());
+    if (!_definition && !node.IsNothing()) {
+        node.Fail(fmt::format("there is no material '{}'", node.Text()));
+    }
+}
+
+}  // namespace Engine

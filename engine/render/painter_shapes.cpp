@@ -1,0 +1,299 @@
+#include "engine/render/boxes.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+
+namespace Engine {
+namespace {
+
+using Kind = DrawList::Kind;
+
+// The outline width of a filled shape.
+constexpr float kSolid = 1e6f;
+
+// From this size on, it pays to leave the inside of a shape to a cheaper shader, or out.
+constexpr float kLargeAreaPixels = 96 * 96;
+constexpr int kRingSegments = 24;
+constexpr float kArcErrorPixels = 0.1f;
+constexpr float kMaxArcSegments = 256;
+
+// A stroke that turns more sharply is drawn as two, for its corner would grow into a spike.
+constexpr float kSharpTurnCosine = 0.5f;
+
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
+
+// How a face's first three corners go round on the screen, even if some are behind the camera.
+bool FacesViewer(const Vec4& a, const Vec4& b, const Vec4& c) {
+    return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(b.x, b.y, b.w), Vec3(c.x, c.y, c.w))) > 0;
+}
+
+}  // namespace
+
+// A rounded box as the shader wants it: its measures are in pixels.
+struct Painter::Shape {
+    Box box;
+
+    // The box with its fading edge.
+    Box reach;
+    Vec2 pixelsPerUnit;
+    Vec4 measures;
+    Vec2 edge;
+    Vec4 topInk;
+    Vec4 bottomInk;
+};
+
+void Painter::DrawBox(const Box& box, const ShapeStyle& style) {
+    const Vec2 size = box.Size();
+    if (!(size.x > 0 && size.y > 0) || (IsHidden(style.color) && IsHidden(style.bottomColor.value_or(kClear)))) {
+        return;
+    }
+    const Shape shape = MakeShape(box, style);
+    if (IsClippedAway(shape.reach)) {
+        return;
+    }
+    const bool isLarge = shape.measures.x * shape.measures.y * 4 > kLargeAreaPixels;
+    const bool isCircle = style.radius * 2 >= std::max(size.x, size.y);
+    if (isLarge && isCircle && style.outline > 0) {
+        AddRing(shape);
+    } else if (isLarge && !isCircle && IsUpright()) {
+        AddLargeBox(shape);
+    } else {
+        AddShapePart(shape, shape.reach);
+    }
+}
+
+void Painter::DrawCircle(Vec2 center, float radius, const ShapeStyle& style) {
+    ShapeStyle round = style;
+    round.radius = kUnbounded;
+    DrawBox(Box::Around(center, Vec2(radius * 2)), round);
+}
+
+void Painter::DrawGlow(Vec2 center, float radius, Color color) {
+    DrawCircle(center, radius / 2, {.color = color, .blur = radius});
+}
+
+void Painter::DrawArc(Vec2 center, float radius, float width, float startHeading, float sweepDegrees, Color color) {
+    if (IsHidden(color) || sweepDegrees == 0 || !(radius > 0)) {
+        return;
+    }
+    if (std::abs(sweepDegrees) >= 360) {
+        DrawCircle(center, radius + width / 2, {.color = color, .outline = width});
+        return;
+    }
+    const float stepDegrees = std::sqrt(8 * kArcErrorPixels / (radius * PixelsPerUnit())) * kRadToDeg;
+    const float segments = Clamp(std::ceil(std::abs(sweepDegrees) / stepDegrees), 2, kMaxArcSegments);
+    std::vector<StrokePoint> points;
+    for (float i = 0; i <= segments; ++i) {
+        points.push_back({center + DirectionOf(startHeading + sweepDegrees * i / segments) * radius, width, color});
+    }
+    DrawStroke(points);
+}
+
+void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
+    DrawStroke(std::array{StrokePoint{from, width, color}, StrokePoint{to, width, color}});
+}
+
+void Painter::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
+    std::vector<StrokePoint> stroke;
+    for (const Vec2 point : points) {
+        stroke.push_back({point, width, color});
+    }
+    DrawStroke(stroke);
+}
+
+void Painter::DrawStroke(std::span<const StrokePoint> points) {
+    if (points.empty() || IsHidden(kWhite)) {
+        return;
+    }
+    const float shortest = 0.25f / PixelsPerUnit();
+    std::vector<StrokePoint> strip{points.front()};
+    Vec2 direction{0};
+    for (const StrokePoint& point : points.subspan(1)) {
+        const Vec2 step = point.position - strip.back().position;
+        const float length = glm::length(step);
+        if (!(length > shortest)) {
+            continue;
+        }
+        if (strip.size() > 1 && glm::dot(step / length, direction) < kSharpTurnCosine) {
+            AddStrip(strip);
+            strip.erase(strip.begin(), strip.end() - 1);
+        }
+        direction = step / length;
+        strip.push_back(point);
+    }
+    AddStrip(strip);
+}
+
+void Painter::DrawPolygon(std::span<const Vec2> corners, Color color) {
+    if (corners.size() < 3 || IsHidden(color)) {
+        return;
+    }
+    _list.Use(Kind::Flat, _state.clipPixels);
+    Vec2 middle{0};
+    for (const Vec2 corner : corners) {
+        middle += corner / static_cast<float>(corners.size());
+    }
+    const Vec4 ink = Ink(color);
+    const Vertex hub{ToPixels(middle), ink};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        Vertex from{ToPixels(corners[i]), ink};
+        Vertex to{ToPixels(corners[(i + 1) % corners.size()]), ink};
+        if (!FacesViewer(hub.position, from.position, to.position)) {
+            std::swap(from, to);
+        }
+        _list.AddTriangle(_list.Add(hub), _list.Add(from), _list.Add(to));
+        AddFringe(from, to);
+    }
+}
+
+void Painter::DrawMesh(const Mesh& mesh, Color color) {
+    _list.Use(Kind::Flat, _state.clipPixels);
+    for (const Mesh::Face& face : mesh.Faces()) {
+        const auto place = [&](Vec3 point) { return _state.transform * Vec4(point, 1); };
+        std::array<Vertex, 4> corners;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            corners[i].position = place(face.corners[i]);
+        }
+        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position)) {
+            continue;
+        }
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Color shade = face.colors[i] * color;
+            const float alpha = shade.a * _state.alpha * _state.fog.Visibility(corners[i].position.w);
+            corners[i].color = Vec4(shade.r, shade.g, shade.b, _state.additive ? 0 : 1) * alpha;
+        }
+        _list.AddQuad(corners);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (face.isOutline[i]) {
+                AddFringe(corners[i], corners[(i + 1) % corners.size()]);
+            }
+        }
+    }
+}
+
+void Painter::CoverCorners(const Box& box, float radius, Color color) {
+    if (radius <= 0) {
+        return;
+    }
+    Shape shape = MakeShape(box, {.color = color, .radius = radius});
+    shape.edge.x = -shape.edge.x;
+    for (const Vec2 corner : CornersOf(box)) {
+        const Vec2 inner = glm::clamp(corner, box.min + radius, box.max - radius);
+        AddShapePart(shape, {glm::min(corner, inner), glm::max(corner, inner)});
+    }
+}
+
+Painter::Shape Painter::MakeShape(const Box& box, const ShapeStyle& style) const {
+    Vec2 scale = PixelsPerUnitByAxis();
+    const float lesserScale = std::min(scale.x, scale.y);
+    if (style.radius * 2 >= std::max(box.Size().x, box.Size().y)) {
+        // A stretched circle is an oval, whereas a stretched box keeps its corners round.
+        scale = Vec2(lesserScale);
+    }
+    const Vec2 half = box.Size() / 2.0f * scale;
+    const float radius = std::min({style.radius * lesserScale, half.x, half.y});
+    const float outline = style.outline > 0 ? style.outline * lesserScale : kSolid;
+    const float blur = style.blur * lesserScale;
+    const float edge = std::max(blur, 1.0f);
+
+    // What is thinner than a pixel is drawn fainter.
+    const float strength = std::min({outline, half.x * 2, half.y * 2, 1.0f});
+    return {.box = box,
+            .reach = Grown(box, edge / 2 / scale),
+            .pixelsPerUnit = scale,
+            .measures = {half, radius, std::max(outline, 1.0f)},
+            .edge = {1 / edge, blur > 1 ? 1 : 0},
+            .topInk = Ink(style.color) * strength,
+            .bottomInk = Ink(style.bottomColor.value_or(style.color)) * strength};
+}
+
+Vertex Painter::ShapeVertex(const Shape& shape, Vec2 point) const {
+    const float height = Clamp01((point.y - shape.box.min.y) / shape.box.Size().y);
+    return {ToPixels(point), LerpUnclamped(shape.bottomInk, shape.topInk, height),
+            (point - shape.box.Center()) * shape.pixelsPerUnit, shape.measures, shape.edge};
+}
+
+void Painter::AddShapePart(const Shape& shape, const Box& part) {
+    _list.Use(Kind::Shape, _state.clipPixels);
+    const auto at = CornersOf(part);
+    _list.AddQuad(
+        {ShapeVertex(shape, at[0]), ShapeVertex(shape, at[1]), ShapeVertex(shape, at[2]), ShapeVertex(shape, at[3])});
+}
+
+void Painter::AddLargeBox(const Shape& shape) {
+    const bool isSolid = shape.measures.w == kSolid;
+    const float sidePixels = 0.5f / shape.edge.x + (isSolid ? 0 : shape.measures.w);
+    const Box inner = Grown(shape.box, -Vec2(sidePixels, sidePixels + shape.measures.z) / shape.pixelsPerUnit);
+    const Box& outer = shape.reach;
+    if (inner.Size().x <= 0 || inner.Size().y <= 0) {
+        AddShapePart(shape, outer);
+        return;
+    }
+    AddShapePart(shape, {outer.min, {outer.max.x, inner.min.y}});
+    AddShapePart(shape, {{outer.min.x, inner.max.y}, outer.max});
+    AddShapePart(shape, {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}});
+    AddShapePart(shape, {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}});
+    if (isSolid) {
+        _list.Use(shape.topInk.a == 1 && shape.bottomInk.a == 1 ? Kind::Opaque : Kind::Flat, _state.clipPixels);
+        const auto at = CornersOf(inner);
+        _list.AddQuad({ShapeVertex(shape, at[0]), ShapeVertex(shape, at[1]), ShapeVertex(shape, at[2]),
+                       ShapeVertex(shape, at[3])});
+    }
+}
+
+void Painter::AddRing(const Shape& shape) {
+    const float edgePixels = 0.5f / shape.edge.x;
+    const float outer = (shape.measures.x + edgePixels) / std::cos(kPi / kRingSegments) / shape.pixelsPerUnit.x;
+    const float inner = std::max(shape.measures.x - shape.measures.w - edgePixels, 0.0f) / shape.pixelsPerUnit.x;
+    const Vec2 center = shape.box.Center();
+    _list.Use(Kind::Shape, _state.clipPixels);
+    for (int i = 0; i <= kRingSegments; ++i) {
+        const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i % kRingSegments) / kRingSegments);
+        _list.AddRung(ShapeVertex(shape, center + direction * inner), ShapeVertex(shape, center + direction * outer),
+                      i == 0);
+    }
+}
+
+// The shader sees a straight capsule, which the ribbon bends along the points.
+void Painter::AddStrip(std::span<const StrokePoint> points) {
+    if (points.size() == 1) {
+        DrawCircle(points[0].position, points[0].width / 2, {.color = points[0].color});
+        return;
+    }
+    const float scale = PixelsPerUnit();
+    const auto rung = [&](const StrokePoint& point, Vec2 along, Vec2 across, float end, bool isFirst) {
+        const float radius = std::max(point.width * scale, 1.0f) / 2;
+        const float reach = radius + 0.5f;
+        const Vec4 ink = Ink(point.color) * Clamp01(point.width * scale);
+        const auto vertex = [&](float side) {
+            const Vec2 position = point.position + (along * end + across * side) * reach / scale;
+            return Vertex{ToPixels(position), ink, Vec2(end, side) * reach, {radius, radius, radius, kSolid}, {1, 0}};
+        };
+        _list.AddRung(vertex(1), vertex(-1), isFirst);
+    };
+    _list.Use(Kind::Shape, _state.clipPixels);
+    Vec2 before = glm::normalize(points[1].position - points[0].position);
+    rung(points.front(), before, LeftOf(before), -1, true);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2 after = i + 1 < points.size() ? glm::normalize(points[i + 1].position - points[i].position) : before;
+        rung(points[i], after, LeftOf(before + after) / (1 + glm::dot(before, after)), 0, false);
+        before = after;
+    }
+    rung(points.back(), before, LeftOf(before), 1, false);
+}
+
+// Smooths an edge of a counter-clockwise face with a band, a pixel wide, that fades outwards.
+void Painter::AddFringe(const Vertex& from, const Vertex& to) {
+    if (from.position.w < kNearestDistance || to.position.w < kNearestDistance) {
+        return;
+    }
+    const Vec2 outwards = LeftOf(Normalized(Vec2(from.position) / from.position.w - Vec2(to.position) / to.position.w));
+    const auto beyond = [&](const Vertex& vertex) {
+        return Vertex{vertex.position + Vec4(outwards * vertex.position.w, 0, 0), Vec4(0)};
+    };
+    _list.AddQuad({from, beyond(from), beyond(to), to});
+}
+
+}  // namespace Engine
