@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/render/fonts.h"
 #include "engine/render/sprite_source.h"
@@ -107,7 +108,8 @@ std::pair<Atlas::Page*, glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
         }
     }
     const bool isLarge = std::max(size.x, size.y) > kPagePixels / 2;
-    Page& page = *_pages.emplace_back(std::make_unique<Page>(Page{++_lastPageId, isLarge ? size : glm::ivec2(kPagePixels)}));
+    Page& page =
+        *_pages.emplace_back(std::make_unique<Page>(Page{++_lastPageId, isLarge ? size : glm::ivec2(kPagePixels)}));
     return {&page, *ReserveIn(page, size)};
 }
 

@@ -31,7 +31,8 @@ Camera* Camera::Main() {
     const auto rank = [](const Camera* camera) {
         return std::pair(camera->Owner().Tag() != "MainCamera", camera->_depth);
     };
-    const auto main = std::min_element(cameras.begin(), cameras.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
+    const auto main =
+        std::min_element(cameras.begin(), cameras.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
     return main == cameras.end() ? nullptr : *main;
 }
 
@@ -52,7 +53,7 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
 
 Box Camera::ViewBox(float distance) const {
     Box view = kEmptyBox;
-    for (const Vec2 corner : CornersOf({{0, 0}, {1, 1}})) {
+    for (const Vec2& corner : CornersOf({{0, 0}, {1, 1}})) {
         Include(view, ViewportToWorld({corner, distance}));
     }
     return view;
@@ -137,7 +138,8 @@ void Camera::PaintRenderers(Painter& painter) const {
         const Mat4 placed = worldToScreen * renderer->Owner().DrawMatrix();
         const Mat4& toScreen = renderer->IsInWorldSpace() ? worldToScreen : placed;
         if (const auto extent = renderer->LocalExtent(); IsInView(toScreen, extent.min, extent.max)) {
-            items.push_back({{renderer->_queue, renderer->_order, -placed[3].z, renderer->_enabledAt}, renderer, toScreen});
+            items.push_back(
+                {{renderer->_queue, renderer->_order, -placed[3].z, renderer->_enabledAt}, renderer, toScreen});
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });

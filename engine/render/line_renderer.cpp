@@ -19,7 +19,7 @@ void LineRenderer::Describe(Schema<LineRenderer>& schema) {
 
 Renderer::Extent LineRenderer::LocalExtent() const {
     Box box = kEmptyBox;
-    for (const Vec2 point : _points) {
+    for (const Vec2& point : _points) {
         Include(box, point);
     }
     return Extent::Of(Grown(box, Vec2(_width * std::max(_endScale, 1.0f) / 2)));

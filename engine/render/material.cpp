@@ -1,11 +1,9 @@
 #include "engine/render/material.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/device/files.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -52,9 +50,7 @@ std::string ReadShader(DataFiles& data, std::string_view name, const DataNode& a
     if (!data.Has(name, kShaderEnding)) {
         at.Fail(fmt::format("there is no shader '{}{}'", name, kShaderEnding));
     }
-    std::ostringstream text;
-    text << std::ifstream(data.PathOf(name, kShaderEnding)).rdbuf();
-    return std::move(text).str();
+    return ReadFile(data.PathOf(name, kShaderEnding)).value_or("");
 }
 
 Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {

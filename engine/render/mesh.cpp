@@ -189,7 +189,7 @@ void Mesh::Read(const DataNode& node, const Reader& reader) {
     }
     _min = _max = faces.empty() ? Vec3(0) : faces.front().corners.front();
     for (const Face& face : faces) {
-        for (const Vec3 corner : face.corners) {
+        for (const Vec3& corner : face.corners) {
             _min = glm::min(_min, corner);
             _max = glm::max(_max, corner);
         }

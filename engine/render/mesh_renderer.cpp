@@ -5,7 +5,7 @@ namespace Engine {
 REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
-    schema.Base<Renderer>().Field("mesh", &MeshRenderer::_mesh);
+    schema.Field("mesh", &MeshRenderer::_mesh).Base<Renderer>();
 }
 
 }  // namespace Engine

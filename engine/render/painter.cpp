@@ -71,7 +71,7 @@ Vec4 Painter::ToPixels(Vec2 point) const {
 
 Box Painter::ToPixels(const Box& box) const {
     Box pixels = kEmptyBox;
-    for (const Vec2 corner : CornersOf(box)) {
+    for (const Vec2& corner : CornersOf(box)) {
         const Vec4 point = ToPixels(corner);
         Include(pixels, Vec2(point) / std::max(point.w, kNearestDistance));
     }

@@ -97,7 +97,7 @@ void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 
 void Painter::DrawPolyline(std::span<const Vec2> points, float width, Color color) {
     std::vector<StrokePoint> stroke;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         stroke.push_back({point, width, color});
     }
     DrawStroke(stroke);
@@ -132,7 +132,7 @@ void Painter::DrawPolygon(std::span<const Vec2> corners, Color color) {
     }
     _list.Use(Kind::Flat, _state.clipPixels);
     Vec2 middle{0};
-    for (const Vec2 corner : corners) {
+    for (const Vec2& corner : corners) {
         middle += corner / static_cast<float>(corners.size());
     }
     const Vec4 ink = Ink(color);
@@ -179,7 +179,7 @@ void Painter::CoverCorners(const Box& box, float radius, Color color) {
     }
     Shape shape = MakeShape(box, {.color = color, .radius = radius});
     shape.edge.x = -shape.edge.x;
-    for (const Vec2 corner : CornersOf(box)) {
+    for (const Vec2& corner : CornersOf(box)) {
         const Vec2 inner = glm::clamp(corner, box.min + radius, box.max - radius);
         AddShapePart(shape, {glm::min(corner, inner), glm::max(corner, inner)});
     }

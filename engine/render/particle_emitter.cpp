@@ -1,5 +1,7 @@
 #include "engine/render/particle_emitter.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/random.h"
@@ -84,7 +86,9 @@ void ParticleEmitter::Clear() {
 }
 
 bool ParticleEmitter::IsAlive() const {
-    const auto lives = [](const ParticleEmitter* emitter) { return emitter->_emitting || !emitter->_particles.empty(); };
+    const auto lives = [](const ParticleEmitter* emitter) {
+        return emitter->_emitting || !emitter->_particles.empty();
+    };
     if (lives(this)) {
         return true;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/shader_program.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 

@@ -7,8 +7,8 @@ namespace Engine {
 REGISTER_COMPONENT(ShapeRenderer);
 
 void ShapeRenderer::Describe(Schema<ShapeRenderer>& schema) {
-    schema.Base<Renderer>()
-        .Field("shape", &ShapeRenderer::_shape)
+    schema.Field("shape", &ShapeRenderer::_shape)
+        .Base<Renderer>()
         .Field("size", &ShapeRenderer::_size)
         .Field("pivot", &ShapeRenderer::_pivot)
         .Field("bottomColor", &ShapeRenderer::_bottomColor)
@@ -27,7 +27,8 @@ void ShapeRenderer::Draw(Painter& painter, Color color) const {
         return;
     }
     const float radius = box.Size().x / 2;
-    ShapeStyle style{.color = color, .radius = _shape == ShapeKind::Box ? _radius : kUnbounded, .outline = _outline, .blur = _blur};
+    ShapeStyle style{
+        .color = color, .radius = _shape == ShapeKind::Box ? _radius : kUnbounded, .outline = _outline, .blur = _blur};
     if (_bottomColor) {
         style.bottomColor = (*_bottomColor * MaterialColor()).WithAlpha(_bottomColor->a * color.a);
     }
@@ -54,7 +55,7 @@ void ShapeRenderer::Draw(Painter& painter, Color color) const {
 Box ShapeRenderer::LocalBox() const {
     if (_shape == ShapeKind::Polygon) {
         Box box = kEmptyBox;
-        for (const Vec2 point : _points) {
+        for (const Vec2& point : _points) {
             Include(box, point);
         }
         return box;

@@ -1,12 +1,12 @@
 #include "engine/render/sprite.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
+#include "engine/device/files.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sdl_surface.h"
 #include "engine/render/sprite_source.h"
@@ -62,12 +62,10 @@ std::optional<Vec2> StatedSize(std::string_view svg) {
 }
 
 SourcePtr Load(const std::filesystem::path& file, std::string name) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
     const bool isVector = file.extension() == ".svg";
     SpriteSource source{.kind = isVector ? SpriteSource::Kind::Vector : SpriteSource::Kind::Raster,
                         .name = std::move(name),
-                        .content = std::move(bytes).str()};
+                        .content = ReadFile(file).value_or("")};
     if (const auto stated = isVector ? StatedSize(source.content) : std::nullopt) {
         source.size = *stated;
     } else if (const SurfacePtr decoded = Decode(source, {0, 0}); decoded && decoded->w > 0 && decoded->h > 0) {

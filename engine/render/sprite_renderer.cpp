@@ -5,8 +5,8 @@ namespace Engine {
 REGISTER_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
-    schema.Base<Renderer>()
-        .Field("sprite", &SpriteRenderer::_sprite)
+    schema.Field("sprite", &SpriteRenderer::_sprite)
+        .Base<Renderer>()
         .Field("size", &SpriteRenderer::_size)
         .Field("pivot", &SpriteRenderer::_pivot)
         .Field("slice", &SpriteRenderer::_slice)

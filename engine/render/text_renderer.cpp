@@ -5,8 +5,8 @@ namespace Engine {
 REGISTER_COMPONENT(TextRenderer);
 
 void TextRenderer::Describe(Schema<TextRenderer>& schema) {
-    schema.Base<Renderer>()
-        .Field("text", &TextRenderer::_text)
+    schema.Field("text", &TextRenderer::_text)
+        .Base<Renderer>()
         .Field("term", &TextRenderer::_term)
         .Field("size", &TextRenderer::_size)
         .Field("weight", &TextRenderer::_weight)
@@ -17,7 +17,7 @@ void TextRenderer::Describe(Schema<TextRenderer>& schema) {
 }
 
 std::string TextRenderer::Text() const {
-    return _term ? _term.Text() : _text;
+    return _term.IsEmpty() ? _text : _term.Localized();
 }
 
 void TextRenderer::SetText(std::string text) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/device/localization.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ private:
     const TextLayout& Layout() const;
 
     std::string _text;
+    TextKey _term;
     float _size = 0.3f;
     FontWeight _weight = FontWeight::Bold;
     TextAlign _align = TextAlign::Center;

@@ -1,0 +1,139 @@
+#include "engine/render/graphics.h"
+
+#include <fstream>
+
+#include "engine/render/offscreen_context.h"
+#include "engine/render/screen.h"
+#include "tests/support/world_test.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class GraphicsTest : public Testing::WorldTest {
+protected:
+    struct Probe {
+        int x;
+        int y;
+        Color color;
+    };
+
+    Painter& Begin() { return graphics.BeginFrame(kScreenSize, kBlack); }
+
+    void EndAndExpect(std::initializer_list<Probe> probes) {
+        graphics.EndFrame();
+        for (const auto& [x, y, color] : probes) {
+            const Color off = graphics.ReadPixel(x, y) - color;
+            EXPECT_LT(glm::length(Vec3(off.r, off.g, off.b)), 0.04f) << "at " << x << ", " << y;
+        }
+    }
+
+    Sprite MakeFlag() {
+        std::ofstream(folder.Path() / "flag.svg") << R"(<svg viewBox="0 0 20 20">
+            <rect width="20" height="20" fill="#00f"/><rect width="20" height="4" fill="#f00"/></svg>)";
+        return Sprite::FromFile(folder.Path() / "flag.svg");
+    }
+
+    OffscreenContext context{720, 1280};
+    Graphics graphics;
+};
+
+TEST_F(GraphicsTest, ShapesHaveSmoothEdgesAndObeyClipFadeAndBlending) {
+    Painter& painter = Begin();
+    painter.DrawBox({{10.5f, 10}, {300, 300}}, {.color = kRed, .radius = 40});
+    painter.DrawCircle({500, 150}, 100, {.color = kGreen, .outline = 10});
+    painter.DrawArc({500, 500}, 100, 20, 0, 90, kBlue);
+    {
+        const Painter::Scope scope(painter);
+        painter.Translate({100, 100});
+        painter.Clip({{0, 0}, {50, 50}});
+        painter.Fade(0.5f);
+        painter.SetAdditive(true);
+        painter.DrawCircle({0, 0}, 200, {.color = kGreen});
+    }
+    painter.DrawLine({100, 600}, {200, 700}, 10, kWhite);
+    EndAndExpect({{9, 150, kBlack},
+                  {10, 150, {0.5f, 0, 0}},
+                  {11, 150, kRed},
+                  {14, 14, kBlack},
+                  {149, 149, {1, 0.5f, 0}},
+                  {150, 149, kRed},
+                  {595, 150, kGreen},
+                  {585, 150, kBlack},
+                  {571, 571, kBlue},
+                  {492, 600, kBlue},
+                  {429, 571, kBlack},
+                  {150, 650, kWhite}});
+}
+
+TEST_F(GraphicsTest, SpritesAreUprightSharpSlicedAndFilled) {
+    const Sprite flag = MakeFlag();
+    Painter& painter = Begin();
+    painter.DrawSprite(flag, {{0, 0}, {400, 400}});
+    painter.DrawSprite(flag, {{0, 500}, {400, 900}}, {.slice = 8, .sliceScale = 5});
+    painter.DrawSprite(flag, {{500, 0}, {700, 200}}, {.fill = 0.25f, .fillFrom = FillFrom::Clockwise});
+    painter.DrawIcon("stop", {600, 600}, 100, kGreen);
+    EndAndExpect({{200, 322, kRed},
+                  {200, 317, kBlue},
+                  {200, 890, kRed},
+                  {200, 870, kBlue},
+                  {690, 190, kRed},
+                  {590, 190, kBlack},
+                  {690, 90, kBlack},
+                  {577, 577, kGreen},
+                  {622, 622, kGreen},
+                  {628, 600, kBlack}});
+}
+
+TEST_F(GraphicsTest, PicturesAreDrawnAgainAfterTheAtlasHasForgottenThem) {
+    const Sprite first = MakeFlag();
+    for (int frame = 0; frame < 10; ++frame) {
+        Begin().DrawSprite(frame % 9 == 0 ? first : MakeFlag(), {{0, 0}, {1000, 1000}});
+        EndAndExpect({{100, 900, kRed}});
+    }
+}
+
+TEST_F(GraphicsTest, CamerasDrawByDepthAndRenderersByOrderThenDistance) {
+    LoadObjects(R"(
+- {name: Over, Camera: {depth: 1, size: 640, layers: [UI]}}
+- {name: Under, Camera: {orthographic: false, fieldOfView: 90, layers: [Default], background: [0, 0, 1]}}
+- {name: Badge, layer: UI, ShapeRenderer: {size: 20, order: -9}}
+- {name: Near, position: [0, 0, 10], MeshRenderer: {mesh: {size: 2, depth: 0.1}, color: [1, 0, 0]}}
+- {name: Far, position: [0, 0, 20], ShapeRenderer: {size: 8, color: [0, 1, 0]}}
+- {name: Ordered, position: [0, 2, 40], ShapeRenderer: {color: [1, 1, 0], materialColor: [0.5, 1, 1], order: 1}}
+)");
+    Begin();
+    graphics.DrawWorld(kScreenBox, 30);
+    EndAndExpect({{360, 640, kWhite},
+                  {400, 640, kRed},
+                  {460, 640, kGreen},
+                  {360, 672, {0.5f, 1, 0}},
+                  {0, 640, kBlue},
+                  {2, 2, kBlack}});
+}
+
+TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
+    Begin().DrawBox({{0, 0}, {720, 100}}, {.color = kRed});
+    graphics.EndFrame();
+    graphics.SavePng(folder.Path() / "frame.png");
+    EXPECT_THROW(graphics.SavePng(folder.Path() / "absent/frame.png"), std::runtime_error);
+
+    Begin().DrawSprite(Sprite::FromFile(folder.Path() / "frame.png"), {{0, 0}, {72, 128}});
+    EndAndExpect({{36, 5, kRed}, {36, 120, kBlack}});
+    EXPECT_FALSE(Sprite::FromFile(folder.Path() / "absent.png"));
+}
+
+TEST_F(GraphicsTest, EveryShaderOfTheAppCompiles) {
+    Painter& painter = Begin();
+    for (const std::string& name : world.Data().List(".material.yaml")) {
+        painter.DrawMaterial(Material::Find(name), {{0, 0}, {8, 8}});
+    }
+    graphics.EndFrame();
+    EXPECT_THAT(log, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine
