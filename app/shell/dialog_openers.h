@@ -14,6 +14,9 @@ public:
     // Closes whichever dialog the panel shows.
     void CancelDialog();
 
+    // Does nothing: it is what data wires to a button that only has to close the dialog.
+    void Acknowledge() {}
+
     ModalDialogInitializer& DialogParams() { return *Dialog(); }
 
 protected:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/uikit/animator_state_broadcaster.h"
 #include "app/uikit/singleton.h"
+#include "engine/device/localization.h"
 
 namespace Engine {
 class Button;
@@ -17,14 +17,14 @@ namespace ZorvikVune {
 enum class DialogPriority { Low, Medium, High };
 ENUM_NAMES(DialogPriority, Low, Medium, High);
 
-// What a dialog says and does. Its texts are keys, and a button is offered only if data has wired its event.
+// What a dialog says and does. A button is offered only if data has wired its event.
 struct ModalDialogInitializer {
     static void Describe(Engine::Schema<ModalDialogInitializer>& schema);
 
-    std::string Title;
-    std::string Message;
-    std::string YesButtonText;
-    std::string DoNotAskAgainText;
+    Engine::TextKey Title;
+    Engine::TextKey Message;
+    Engine::TextKey YesButtonText;
+    Engine::TextKey DoNotAskAgainText;
     DialogPriority Priority = DialogPriority::Low;
     Engine::WiredEvent<> OnDialogOpened;
     Engine::WiredEvent<> YesEvent;
@@ -62,7 +62,7 @@ private:
     void WhenDisabled() override;
 
     void ShowHead();
-    void PutOnScreen(const DialogPtr& dialog);
+    void PutOnScreen(DialogPtr dialog);
     bool Offer(Engine::Button& button, const DialogPtr& dialog, Engine::WiredEvent<> ModalDialogInitializer::*event);
     void ClearScreen();
     void OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args);

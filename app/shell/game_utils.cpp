@@ -1,0 +1,23 @@
+#include "app/shell/game_utils.h"
+
+#include "engine/scene/world.h"
+
+namespace GameUtils {
+namespace {
+
+Engine::Routine BroadcastLater(Engine::Object* object, float delay, std::string message, Engine::Value argument) {
+    co_await Engine::Seconds(delay);
+    object->Broadcast(message, argument);
+}
+
+}  // namespace
+
+void Broadcast(std::string_view message, const Engine::Value& argument) {
+    Engine::World::Current().Broadcast(message, argument);
+}
+
+void BroadcastMessageAfterDelay(Engine::Component& target, float delay, std::string message, Engine::Value argument) {
+    target.StartRoutine(BroadcastLater(&target.Owner(), delay, std::move(message), std::move(argument)));
+}
+
+}  // namespace GameUtils
