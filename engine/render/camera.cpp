@@ -69,6 +69,11 @@ void Camera::Paint(Painter& painter) {
     painter.DrawPass(_pass, kScreenBox);
 }
 
+bool Camera::CoversScreen() const {
+    const bool opaqueColor = _background && _background->a >= 1 && _backgroundBottom.value_or(kWhite).a >= 1;
+    return opaqueColor || (_backgroundMaterial && _backgroundMaterial.GetDefinition()->opaque);
+}
+
 void Camera::WhenEnabled() {
     Stage& stage = Use<Stage>();
     stage._cameras.push_back(this);

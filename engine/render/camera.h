@@ -57,6 +57,7 @@ public:
     bool Sees(const Mat4& placement, Vec3 min, Vec3 max) const;
 
     void Paint(Painter& painter) override;
+    bool CoversScreen() const override;
 
     // Raised each frame after all else has moved, whether or not the frame is drawn.
     Event<> BeforeDrawing;

@@ -20,6 +20,9 @@ public:
     // Layers are painted from the lowest depth up; equal ones in the order in which they were added.
     virtual float Depth() const = 0;
     virtual void Paint(Painter& painter) = 0;
+
+    // What lies under a layer that covers the screen is not painted.
+    virtual bool CoversScreen() const { return false; }
 };
 
 // All that a world has to show: its cameras, canvases and renderers.

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/shapes.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,15 @@ void ShowState(Painter& painter, const Control& control, const Box& box) {
         painter.Scale(control.DrawScale());
         painter.Translate(-box.Center());
     }
+}
+
+bool FillsScreen(const Object& object) {
+    const Panel* panel = object.Get<Panel>();
+    if (!panel || !panel->IsActiveAndEnabled() || !panel->IsOpaque() || panel->Radius() > 0) {
+        return false;
+    }
+    const Box box = ScreenBoxOf(object);
+    return box.Contains(kScreenBox.min) && box.Contains(kScreenBox.max) && GroupState::Of(&object).alpha >= 1;
 }
 
 // The painter is in the object's space, and faded for it.
@@ -94,6 +104,11 @@ void Canvas::Paint(Painter& painter) {
         painter.Apply(Owner().WorldMatrix());
         PaintObject(painter, Owner(), LocalBoxOf(Owner()));
     }
+}
+
+bool Canvas::CoversScreen() const {
+    // A backdrop is on the canvas's own object or on its first child.
+    return FillsScreen(Owner()) || (Owner().ChildCount() > 0 && FillsScreen(Owner().Child(0)));
 }
 
 void Group::Describe(Schema<Group>& schema) {

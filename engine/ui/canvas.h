@@ -22,6 +22,7 @@ private:
     void WhenDisabled() override;
     float Depth() const override;
     void Paint(Painter& painter) override;
+    bool CoversScreen() const override;
 
     int _order = 0;
 };

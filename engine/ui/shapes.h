@@ -12,6 +12,8 @@ class Panel final : public Graphic {
 public:
     static void Describe(Schema<Panel>& schema);
 
+    float Radius() const { return _radius; }
+
     void Draw(Painter& painter, const Box& box) override;
     bool IsOpaque() const override;
 
