@@ -1,0 +1,90 @@
+#include "robot/connection/interaction/active_toy_criteria.h"
+
+#include "robot/connection/app_toy_box_singleton.h"
+
+namespace ZorvikRam::ToyInteraction {
+
+using Connection::AppToyBoxSingleton;
+using namespace Zorvik::Toys;
+
+REGISTER_COMPONENT(IndexedActiveToyCriteria);
+REGISTER_COMPONENT(ToyTypeToyCriteria);
+
+std::string GetToyName(const IToy* toy) {
+    return toy ? toy->Name() : "NULL";
+}
+
+const ToyPtr& AbstractActiveToyCriteria::ActiveToy() {
+    Reevaluate();
+    if (!_activeToy || !_isListening) {
+        SetUp();
+    }
+    _activeToyName = GetToyName(_activeToy.get());
+    return _activeToy;
+}
+
+void AbstractActiveToyCriteria::Reevaluate() {
+    const ToyPtr current = CurrentChoice();
+    if (current != _activeToy) {
+        const ToyPtr former = std::exchange(_activeToy, current);
+        Engine::Log::Info("Active toy changed from {} to {}", GetToyName(former.get()), GetToyName(current.get()));
+        ActiveToyChanged.Raise(former, current);
+    }
+}
+
+void AbstractActiveToyCriteria::SetUp() {
+    Initialize();
+    if (const auto manager = AppToyBoxSingleton::Instance(); manager && !_isListening) {
+        _isListening = true;
+        manager->ToyReady.Subscribe(this, &AbstractActiveToyCriteria::Reevaluate);
+        manager->ToyPutAway.Subscribe(this, &AbstractActiveToyCriteria::HandleToyPutAway);
+    }
+    Reevaluate();
+}
+
+ToyPtr AbstractActiveToyCriteria::CurrentChoice() const {
+    const auto manager = AppToyBoxSingleton::Instance();
+    return manager ? RetrieveActiveToy(manager->Toys()) : nullptr;
+}
+
+void AbstractActiveToyCriteria::HandleToyPutAway(const Events::ToyPutAwayEventArgs& args) {
+    if (args.Toy != _activeToy) {
+        Reevaluate();
+        return;
+    }
+    // The successor is adopted before anyone is told, or a handler that reads ActiveToy would have it announced twice.
+    const ToyPtr successor = _activeToy = CurrentChoice();
+    ActiveToyDisconnected.Raise(args);
+    ActiveToyChanged.Raise(nullptr, successor);
+}
+
+void IndexedActiveToyCriteria::Describe(Engine::Schema<IndexedActiveToyCriteria>& schema) {
+    schema.Field("toyIndex", &IndexedActiveToyCriteria::_toyIndex)
+        .Operation("SetToyIndex", &IndexedActiveToyCriteria::SetToyIndex);
+}
+
+void IndexedActiveToyCriteria::SetToyIndex(int index) {
+    _toyIndex = index;
+    Reevaluate();
+}
+
+ToyPtr IndexedActiveToyCriteria::RetrieveActiveToy(const std::vector<ToyPtr>& connectedToys) const {
+    return _toyIndex >= 0 && _toyIndex < std::ssize(connectedToys) ? connectedToys[_toyIndex] : nullptr;
+}
+
+void ToyTypeToyCriteria::Describe(Engine::Schema<ToyTypeToyCriteria>& schema) {
+    schema.Field("typeToRetrieve", &ToyTypeToyCriteria::_typeToRetrieve)
+        .Operation("SetTypeToRetrieve", &ToyTypeToyCriteria::SetTypeToRetrieve);
+}
+
+void ToyTypeToyCriteria::SetTypeToRetrieve(ToyTypes type) {
+    _typeToRetrieve = type;
+    Reevaluate();
+}
+
+ToyPtr ToyTypeToyCriteria::RetrieveActiveToy(const std::vector<ToyPtr>& connectedToys) const {
+    const auto found = std::ranges::find(connectedToys, _typeToRetrieve, &IToy::ToyType);
+    return found == connectedToys.end() ? nullptr : *found;
+}
+
+}  // namespace ZorvikRam::ToyInteraction
