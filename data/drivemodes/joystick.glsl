@@ -22,5 +22,5 @@ vec4 Shade(vec2 uv) {
     float ball = Inside(fromPuck, _Radius);
     float shine = max(0.0, 1.0 - distance(point, puck + _Radius * vec2(-0.35, 0.4)) / max(_Radius, 1e-4));
 
-    return vec4(mix(_Tint.rgb, vec3(1.0), 0.4 * shine * shine * ball), max(ball, stalk + 1.3 * glow * glow));
+    return vec4(mix(_Tint.rgb, vec3(1.0), 0.4 * shine * shine * ball), clamp(stalk + 1.3 * glow * glow, ball, 1.0));
 }

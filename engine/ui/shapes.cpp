@@ -49,7 +49,13 @@ void Ring::Draw(Painter& painter, const Box& box) {
 }
 
 void Glow::Draw(Painter& painter, const Box& box) {
-    painter.DrawGlow(box.Center(), InnerRadius(box), GetColor());
+    const float radius = InnerRadius(box);
+    if (radius > 0) {
+        const Painter::Scope scope(painter);
+        painter.Translate(box.Center());
+        painter.Scale(box.Size() / (2 * radius));
+        painter.DrawGlow(Vec2(0), radius, GetColor());
+    }
 }
 
 }  // namespace Engine
