@@ -1,0 +1,320 @@
+#include "games/brick/breakout_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/device/localization.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/world.h"
+#include "games/brick/messages.h"
+#include "games/framework/game_manager.h"
+#include "games/framework/pools/pool_entities.h"
+#include "games/framework/ranks.h"
+
+namespace ZorvikVune::OrbitLap {
+namespace {
+
+constexpr float kRingRadius = 2.8f;
+constexpr float kGameBeginDelaySeconds = 1;
+constexpr float kDestabilizePeriodSeconds = 1;
+constexpr int kLevelCount = static_cast<int>(kLevels.size());
+constexpr int kScorePerSide = 25;
+constexpr int kGreatTripScore = 10000;
+constexpr int kBricksUntilTutorialEnds = 3;
+
+// The camera's size suits a screen of this shape, or a wider one.
+constexpr float kDesignAspect = 640.0f / 960;
+
+}  // namespace
+
+REGISTER_COMPONENT(BreakoutManager);
+
+void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
+    using Self = BreakoutManager;
+    schema.Rank(Games::kGameManagerRank)
+        .Field("gameState", &Self::_gameState)
+        .Field("orbitLapAnalytics", &Self::_orbitLapAnalytics)
+        .Field("zorvikStabilizer", &Self::_zorvikStabilizer)
+        .Field("hubController", &Self::_hubController)
+        .Field("camera", &Self::_camera)
+        .Field("playZone", &Self::_playZone)
+        .Field("ball", &Self::_ball)
+        .Field("brickManager", &Self::_brickManager)
+        .Field("powerUpNode", &Self::_powerUpNode)
+        .Field("brickParticles", &Self::_brickParticles)
+        .Field("powerUpTextPool", &Self::_powerUpTextPool)
+        .Field("tripIntroTextPool", &Self::_tripIntroTextPool)
+        .Field("brickColors", &Self::_brickColors)
+        .Field("hubScale", &Self::_hubScale)
+        .Field("minScaleFactor", &Self::_minScaleFactor)
+        .Field("maxScaleFactor", &Self::_maxScaleFactor)
+        .Field("colorSpinPeriod", &Self::_colorSpinPeriod)
+        .Field("minPickupSpawnTime", &Self::_minPickupSpawnTime)
+        .Field("maxPickupSpawnTime", &Self::_maxPickupSpawnTime)
+        .Field("absMinPickupSpawnTime", &Self::_absMinPickupSpawnTime)
+        .Field("absMinComboSpawnTime", &Self::_absMinComboSpawnTime)
+        .Operation("StartGame", &Self::StartGame)
+        .Operation("PauseGame", &Self::PauseGame)
+        .Operation("UnpauseGame", &Self::UnpauseGame);
+}
+
+void BreakoutManager::WhenCreated() {
+    ResizeScreenAndPlayZone();
+    ResetPickupSpawnTimer();
+    StartRoutine(Destabilize());
+}
+
+void BreakoutManager::FirstFrame() {
+    Bus().ListenFor(Message::kBrickCollision, {this, &BreakoutManager::OnBrickCollision});
+    Bus().ListenFor(Message::kBallEscaped, {this, &BreakoutManager::OnBallEscaped});
+    Bus().ListenFor(Message::kBallCollision, {this, &BreakoutManager::OnBallCollision});
+    ListenToPickups();
+    _hubController->SetAllowRotation(false);
+    _gameState->HudElementsRetreived.Subscribe(this, [this] {
+        if (auto* counter = _gameState->CollectibleCounter()) {
+            counter->SetIsShowing(false);
+            counter->SetEnabled(false);
+        }
+    });
+}
+
+void BreakoutManager::WhenDestroyed() {
+    if (_oldSleepTimeout) {
+        Engine::Use<Engine::Device>().SetSleepTimeout(*_oldSleepTimeout);
+    }
+    HideIntroText();
+}
+
+void BreakoutManager::ResizeScreenAndPlayZone() {
+    const float size = _camera->OrthographicSize() * std::max(kDesignAspect / _camera->Aspect(), 1.0f);
+    _camera->SetOrthographicSize(size);
+    _playZone->SetSize({2 * size * _camera->Aspect(), 2 * size});
+}
+
+// Again and again, since whatever else talks to the robot may switch it back on.
+Engine::Routine BreakoutManager::Destabilize() {
+    while (true) {
+        if (_zorvikStabilizer->ActiveToy()) {
+            _zorvikStabilizer->SetIsStabilizationOn(false);
+        }
+        co_await Engine::Seconds(kDestabilizePeriodSeconds);
+    }
+}
+
+void BreakoutManager::StartGame() {
+    CallLater(kGameBeginDelaySeconds, &BreakoutManager::BeginGame);
+    if (auto* tutorial = _gameState->TutorialImageTwist()) {
+        tutorial->SetIsShowing(true);
+    }
+    if (_tripIntroTextPool) {
+        _tripIntroTextPool->SetSpawnParent(_gameState->FlyOverParent());
+        _tripIntroTextPool->Initialize(&GameManagement::GameManager::FreeFlyingText);
+    }
+}
+
+void BreakoutManager::BeginGame() {
+    _hubController->SetEnabled(true);
+    _hubController->SetAllowRotation(true);
+    ShowComboMeter(false);
+    StartNewGame();
+
+    // A pause that came during the delay found nothing to stop.
+    if (_gameState->IsPaused()) {
+        PauseGame();
+    }
+}
+
+void BreakoutManager::StartNewGame() {
+    auto& device = Engine::Use<Engine::Device>();
+    _oldSleepTimeout = _oldSleepTimeout.value_or(device.SleepTimeout());
+    device.SetSleepTimeout(Engine::Device::kNeverSleep);
+    _levelsThisGame = 0;
+    _paused = false;
+    Bus().Broadcast(Message::kStartNewGame);
+    StartRun();
+}
+
+void BreakoutManager::OnBallEscaped() {
+    _ball->Reset();
+    StartRun();
+}
+
+// Effects that are running go on, and expire in the new run.
+void BreakoutManager::StartRun() {
+    _level = 0;
+    _wantsNewLevel = false;
+    _hubScale.ResetDilation();
+    SetComboCounter(1);
+    ResetPickupSpawnTimer();
+    _scoreBonusRefCount = 0;
+    _scoreCountTimer = 0;
+    StartPickups();
+    Bus().Broadcast(Message::kReset, _ball->Owner());
+    StartLevel(0);
+}
+
+void BreakoutManager::PauseGame() {
+    if (!std::exchange(_paused, true)) {
+        Engine::World::Current().Broadcast("OnPauseGame");
+        _orbitLapAnalytics->FinishGame();
+    }
+}
+
+void BreakoutManager::UnpauseGame() {
+    // Before the first ring there is nothing to resume: BeginGame is still to come.
+    if (_level > 0 && std::exchange(_paused, false)) {
+        Engine::World::Current().Broadcast("OnResumeGame");
+        _hubController->SetAllowRotation(true);
+    }
+}
+
+void BreakoutManager::EachFrame() {
+    if (_paused) {
+        return;
+    }
+    if (std::exchange(_wantsBallReactivation, false)) {
+        RefreshBrickCollision();
+    }
+    if (std::exchange(_wantsNewLevel, false)) {
+        _ball->Accelerate();
+        StartLevel(_score);
+    }
+    UpdatePickups();
+}
+
+void BreakoutManager::EachPhysicsStep() {
+    if (_paused) {
+        return;
+    }
+    UpdateColorSpin();
+    ScaleHub();
+    if (_currentMessage && _currentMessage->IsOn()) {
+        HideIntroText();
+    }
+    if (_comboCounter == 1) {
+        ShowComboMeter(false);
+    }
+}
+
+void BreakoutManager::StartLevel(int score) {
+    _score = score;
+    AddToScore(0);
+    if (_level == kLevelCount) {
+        _orbitLapAnalytics->SetBeatGame(true);
+        _level = 0;
+    }
+    _orbitLapAnalytics->SetLevelReached(++_levelsThisGame);
+    _orbitLapAnalytics->SetLevelsPlayedThisSession(++_levelsThisSession);
+
+    const ProgressionInfo& ring = kLevels[_level++];
+    if (score == 0) {
+        _hitGreatTripBreakpoint = false;
+        ShowIntroText();
+    } else if (ring.colors == 1 && FiftyFifty()) {
+        SpawnDriftMessage("groovy_color");
+    }
+    LayOutRing(ring);
+    Bus().Broadcast(Message::kStartLevel, _ball->Owner());
+    if (auto* border = _gameState->BorderMeter()) {
+        border->SetMeterValue(static_cast<float>(_level) / kLevelCount);
+    }
+    _hubScale.StartIntro();
+    ScaleHub();
+    Owner().SkipInterpolation();
+}
+
+void BreakoutManager::LayOutRing(const ProgressionInfo& ring) {
+    const int paletteSize = static_cast<int>(_brickColors.size());
+    const bool isPlain = ring.colors == 1;
+    const int ballColor = isPlain ? Engine::Random::Range(0, paletteSize) : 0;
+    const bool alternates = ring.colorPattern == ColorPattern::Alternating;
+    const auto colors = ring.BrickColors(alternates ? Engine::Random::Range(0, ring.colors) : ballColor, paletteSize);
+    const float sine = std::sin(2 * Engine::kPi / static_cast<float>(ring.sides));
+    const float widthFactor = Engine::Clamp((2 * sine - 1) * _maxScaleFactor, _minScaleFactor, _maxScaleFactor);
+
+    _sides = ring.sides;
+    _lastColorIndex = isPlain ? ballColor : -1;
+    _ball->SetColor(_brickColors.at(ballColor));
+
+    // Bricks are placed in the world, so the hub has to be at its true size.
+    _brickManager->ResetBricks();
+    Owner().SetLocalScale({1, 1, 1});
+    for (int i = 0; i < ring.sides; ++i) {
+        Brick& brick = *_brickManager->Bricks().at(i);
+        brick.Reposition(kRingRadius, ring.BrickAngle(i));
+        brick.Resize(widthFactor);
+        brick.SetColor(_brickColors.at(colors[i]));
+        brick.Owner().SetActive(true);
+    }
+    _brickManager->FilterCollisions(Engine::kBlack, _ball->Collider());
+    _wantsBallReactivation = true;
+}
+
+void BreakoutManager::ShowIntroText() {
+    HideIntroText();
+    _currentMessage = _tripIntroTextPool ? _tripIntroTextPool->Spawn<Zorvik::FlyingText>(true) : nullptr;
+    if (_currentMessage) {
+        _currentMessage->SetText(Engine::Use<Engine::Localization>().Localize("new_trip"));
+        _currentMessage->Show();
+    }
+}
+
+void BreakoutManager::HideIntroText() {
+    if (const auto message = std::exchange(_currentMessage, nullptr)) {
+        message->Hide();
+    }
+}
+
+void BreakoutManager::ScaleHub() {
+    const float scale = _hubScale.Step();
+    Owner().SetLocalScale({scale, scale, 1});
+}
+
+void BreakoutManager::OnBrickCollision(Engine::Object& other) {
+    auto* brick = other.Get<Brick>();
+    if (!brick || brick->IsIndestructible()) {
+        return;
+    }
+    SpawnBrickParticles(*brick);
+    brick->Reset();
+    _wantsNewLevel = _brickManager->ActiveBricks().empty();
+    if (auto* tutorial = _gameState->TutorialImageTwist(); ++_bricksDestroyed == kBricksUntilTutorialEnds && tutorial) {
+        tutorial->SetIsShowing(false);
+    }
+}
+
+// Whatever the ball hits scores.
+void BreakoutManager::OnBallCollision(Engine::Object& other) {
+    AddToScore(kScorePerSide * (_sides - 3));
+    if (const auto* brick = other.Get<Brick>(); brick && !brick->IsIndestructible()) {
+        _ball->SetColor(_brickManager->GetRandomBrickColor(_ball->GetColor()));
+        RefreshBrickCollision();
+    }
+}
+
+void BreakoutManager::SpawnBrickParticles(const Brick& brick) {
+    constexpr float kRadiusPerWidth = 1.0f / 6;
+    if (auto* burst = _brickParticles->Spawn<Games::ParticlePoolEntity>(true)) {
+        burst->Owner().SetPosition(brick.Owner().Position());
+        burst->Owner().SetAngle(brick.Owner().Angle() + 180);
+        burst->Particles().SetRadius(brick.Size() * kRadiusPerWidth);
+        burst->Particles().SetColor(brick.GetColor());
+    }
+}
+
+void BreakoutManager::RefreshBrickCollision() {
+    _brickManager->FilterCollisions(_ball->GetColor(), _ball->Collider());
+}
+
+bool BreakoutManager::FiftyFifty() {
+    return Engine::Random::Range(0, 2) == 0;
+}
+
+void BreakoutManager::AddToScore(int points) {
+    _score += points * _comboCounter;
+    _gameState->SetScore(_score);
+    if (_score >= kGreatTripScore && !std::exchange(_hitGreatTripBreakpoint, true)) {
+        SpawnDriftMessage("great_trip");
+    }
+}
+
+}  // namespace ZorvikVune::OrbitLap
