@@ -199,11 +199,11 @@ void BreakoutManager::StartLevel(int score) {
     _score = score;
     AddToScore(0);
     if (_level == kLevelCount) {
-        _orbitLapAnalytics->SetBeatGame(true);
+        _orbitLapAnalytics->BeatGame = true;
         _level = 0;
     }
-    _orbitLapAnalytics->SetLevelReached(++_levelsThisGame);
-    _orbitLapAnalytics->SetLevelsPlayedThisSession(++_levelsThisSession);
+    _orbitLapAnalytics->LevelReached = ++_levelsThisGame;
+    ++_orbitLapAnalytics->LevelsPlayedThisSession;
 
     const ProgressionInfo& ring = kLevels[_level++];
     if (score == 0) {

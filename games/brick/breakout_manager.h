@@ -14,8 +14,8 @@
 #include "games/framework/effects/flying_text.h"
 #include "games/framework/game_state.h"
 #include "games/framework/pools/component_pool.h"
-#include "app/robot/HUB_HEADER"
-#include "app/robot/STAB_HEADER"
+#include "app/robot/sensors/hub_controller.h"
+#include "app/robot/extensions/toy_stabilization_setter.h"
 #include "engine/render/camera.h"
 
 namespace ZorvikVune::OrbitLap {
@@ -99,8 +99,8 @@ private:
 
     Engine::Ref<GameState> _gameState;
     Engine::Ref<OrbitLapGameResults> _orbitLapAnalytics;
-    Engine::Ref<STAB_CLASS> _zorvikStabilizer;
-    Engine::Ref<HUB_CLASS> _hubController;
+    Engine::Ref<RamExtensions::ToyStabilizationSetter> _zorvikStabilizer;
+    Engine::Ref<RamExtensions::HubController> _hubController;
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Engine::BoxCollider2D> _playZone;
     Engine::Ref<Ball> _ball;
@@ -131,7 +131,6 @@ private:
     int _score = 0;
     int _bricksDestroyed = 0;
     int _levelsThisGame = 0;
-    int _levelsThisSession = 0;
     bool _hitGreatTripBreakpoint = false;
     bool _wantsBallReactivation = false;
     bool _wantsNewLevel = false;

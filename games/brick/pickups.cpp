@@ -19,8 +19,7 @@ void Pickup::Describe(Engine::Schema<Pickup>& schema) {
         .Field("onCollected", &Pickup::_onCollected)
         .Field("onExpired", &Pickup::_onExpired)
         .Field("duration", &Pickup::_duration)
-        .Field("timeoutDuration", &Pickup::_timeoutDuration)
-        .Operation("OnDidAnimateOut", &Pickup::OnDidAnimateOut);
+        .Field("timeoutDuration", &Pickup::_timeoutDuration);
 }
 
 void Pickup::Init(Engine::Collider2D& collector) {
@@ -54,6 +53,11 @@ void Pickup::Hide(bool instantly) {
 
 void Pickup::FirstFrame() {
     Bus().ListenFor(Message::kReset, {this, &Pickup::Remove});
+    Animator().StateEntered.Subscribe(this, [this](const Engine::AnimatorState& state) {
+        if (state.tag == "Gone") {
+            OnDidAnimateOut();
+        }
+    });
 }
 
 void Pickup::EachFrame() {

@@ -13,8 +13,8 @@ namespace ZorvikVune::OrbitLap {
 // Shows inside the ring for a while. If the ball touches it, it broadcasts `onCollected`, and `duration` seconds later
 // `onExpired`: those names choose its effect.
 //
-// Its animator has the bool "on", the trigger "instant" and states tagged On and Off, and calls OnDidAnimateOut
-// whenever the pickup has gone, at once or not.
+// Its animator has the bool "on", the trigger "instant" and states tagged On and Off, and passes through one tagged
+// Gone whenever the pickup has left, at once or not.
 class Pickup : public Games::Pausable, public Engine::ContactListener2D {
 public:
     static void Describe(Engine::Schema<Pickup>& schema);
