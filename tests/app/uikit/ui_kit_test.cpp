@@ -1,0 +1,101 @@
+#include "app/uikit/animator_state_broadcaster.h"
+#include "app/uikit/singleton.h"
+#include "engine/ui/slider.h"
+#include "tests/support/world_test.h"
+
+namespace UiTrellon {
+namespace {
+
+using Broadcaster = AnimatorStateBroadcasterBehaviour;
+using testing::ElementsAre;
+
+class OnlyOne final : public ZorvikVune::SingletonBehaviour<OnlyOne> {};
+class MadeOnDemand final : public ZorvikVune::LazySingletonBehaviour<MadeOnDemand> {};
+
+class UiKitTest : public Testing::WorldTest, public Engine::Tracked {
+protected:
+    // Two parts, the second with further components.
+    void LoadParts(const std::string& components) {
+        LoadObjects("- {name: Source, template: ui/part}\n- {name: Flag, active: false}\n"
+                    "- {name: Receiver, template: ui/part, " +
+                    components + "}");
+    }
+
+    Broadcaster& Source() { return At<Broadcaster>("Source"); }
+    Broadcaster& Receiver() { return At<Broadcaster>("Receiver"); }
+};
+
+TEST_F(UiKitTest, TheNewestSingletonWinsAndALazyOneIsNotMadeAtQuitting) {
+    Engine::Object& first = Engine::CreateObject("First");
+    first.Add<OnlyOne>();
+    const OnlyOne& second = Engine::CreateObject("Second").Add<OnlyOne>();
+    EXPECT_TRUE(Logged("Singleton<OnlyOne> already exists!"));
+    first.Destroy();
+    RunFrames();
+    EXPECT_EQ(OnlyOne::Instance(), &second);
+
+    const MadeOnDemand* made = MadeOnDemand::Instance();
+    EXPECT_EQ(MadeOnDemand::Instance(), made);
+    world.Quit();
+    EXPECT_EQ(OnlyOne::Instance(), nullptr);
+    EXPECT_EQ(MadeOnDemand::Instance(), nullptr);
+}
+
+TEST_F(UiKitTest, TheBroadcasterReportsAStartOnceAndThenEntriesWithTheirTags) {
+    auto& part = Engine::Instantiate(world.Template("ui/part")).Require<Broadcaster>();
+    std::vector<std::string> reports;
+    part.AnimatorStartedInState.Subscribe(this, [&](auto& args) { reports.push_back("start " + args.State.Name); });
+    part.AnimatorEnteredState.Subscribe(
+        this, [&](auto& args) { reports.push_back(args.State.Name + " " + Engine::EnumName(args.Tag)); });
+    part.BoolSet.Subscribe(this, [&](auto& name, bool value) { EXPECT_NE(part.GetBool(name), value); });
+    for (int i = 0; i < 2; ++i) {
+        part.ToggleBool("on");
+        RunSeconds(1);
+    }
+    EXPECT_THAT(reports, ElementsAre("start Off", "Appearing WillAnimateIn", "On DidAnimateIn",
+                                     "Leaving WillAnimateOut", "Off None"));
+}
+
+TEST_F(UiKitTest, BindersCopyParametersAndAnyReportCancelsADelayedSet) {
+    LoadParts(R"(
+    AnimatorParameterBinderBehaviour: {broadcaster: /Source, parameterBindings: [[on, Bool, true]]},
+    AnimatorStateBinderBehaviour:
+      {broadcaster: /Source, stateBindings: [[On, OnEnter, [prevent, Bool, true], true, 1]]})");
+    Source().SetBoolTrue("on");
+    RunSeconds(1);
+    Source().SetBoolFalse("on");
+    RunSeconds(1);
+    EXPECT_TRUE(Receiver().GetBool("on"));
+    EXPECT_FALSE(Receiver().GetBool("prevent"));
+
+    Source().SetBoolTrue("on");
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Receiver().GetBool("on"));
+    EXPECT_TRUE(Receiver().GetBool("prevent"));
+}
+
+TEST_F(UiKitTest, AStateEventNeedsItsStateToLast) {
+    LoadParts(R"(OnStateEnteredEvent:
+      {broadcaster: /Source, stateName: On, secondsDelay: 1, onStateEntered: "/Flag:SetActive(true)"})");
+    Source().SetBoolTrue("on");
+    RunSeconds(1);
+    Source().SetBoolFalse("on");
+    RunSeconds(1);
+    EXPECT_FALSE(At("Flag").IsActive());
+
+    Source().SetBoolTrue("on");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(At("Flag").IsActive());
+}
+
+TEST_F(UiKitTest, ASliderEntryFlipsItsBoolWhenItsComparisonHolds) {
+    LoadParts(R"(Slider: {}, TrellonSliderAnimatorParameterSetterBehaviour: {slider: ., setter: /Source, events:
+      [{sendOn: OnValueChanged, type: Bool, name: on, relationalOperator: GreaterThan, compairsonValue: 0.5}]})");
+    for (const auto& [value, expected] : {std::pair(0.5f, false), {0.6f, true}, {0.2f, true}, {0.9f, false}}) {
+        At<Engine::Slider>("Receiver").SetValue(value);
+        EXPECT_EQ(Source().GetBool("on"), expected) << value;
+    }
+}
+
+}  // namespace
+}  // namespace UiTrellon
