@@ -28,14 +28,14 @@ T* FirstOnRoots(const Engine::Scene& scene) {
     return nullptr;
 }
 
-// A scene that has been told to dismiss itself. One that is unloaded meanwhile has nothing more to say.
+// A scene that has been told to dismiss itself. One that is unloaded or switched off meanwhile has nothing more to say.
 class Dismissal {
 public:
     explicit Dismissal(SceneLifecycleController& scene) : _scene(scene), _dismissed(scene.Dismissed) {
         scene.Dismiss();
     }
 
-    bool IsOver() const { return !_scene || _dismissed.IsCompleted(); }
+    bool IsOver() const { return !_scene || !_scene->Owner().IsActive() || _dismissed.IsCompleted(); }
 
 private:
     Engine::Ref<SceneLifecycleController> _scene;

@@ -16,9 +16,10 @@ class UiKitTest : public Testing::WorldTest, public Engine::Tracked {
 protected:
     // Two parts, the second with further components.
     void LoadParts(const std::string& components) {
-        LoadObjects("- {name: Source, template: ui/part}\n- {name: Flag, active: false}\n"
-                    "- {name: Receiver, template: ui/part, " +
-                    components + "}");
+        LoadObjects(
+            "- {name: Source, template: ui/part}\n- {name: Flag, active: false}\n"
+            "- {name: Receiver, template: ui/part, " +
+            components + "}");
     }
 
     Broadcaster& Source() { return At<Broadcaster>("Source"); }
@@ -76,7 +77,7 @@ TEST_F(UiKitTest, BindersCopyParametersAndAnyReportCancelsADelayedSet) {
 
 TEST_F(UiKitTest, AStateEventNeedsItsStateToLast) {
     LoadParts(R"(OnStateEnteredEvent:
-      {broadcaster: /Source, stateName: On, secondsDelay: 1, onStateEntered: "/Flag:SetActive(true)"})");
+      {broadcaster: /Source, stateName: On, secondsDelay: 1, onStateEntered: '/Flag:SetActive(true)'})");
     Source().SetBoolTrue("on");
     RunSeconds(1);
     Source().SetBoolFalse("on");
