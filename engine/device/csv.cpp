@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/text.h"
 #include "engine/scene/data_node.h"
 
 namespace Engine {
@@ -78,13 +77,6 @@ private:
 
 std::vector<CsvRow> ParseCsv(std::string_view text, std::string_view fileName) {
     return CsvParser(text, fileName).Rows();
-}
-
-std::string CsvCell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n#") == std::string_view::npos) {
-        return std::string(text);
-    }
-    return '"' + ReplaceAll(text, "\"", "\"\"") + '"';
 }
 
 }  // namespace Engine

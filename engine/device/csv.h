@@ -15,7 +15,4 @@ struct CsvRow {
 // doubled. Empty lines and those that begin with # are passed over. A fault is a DataError that names file and line.
 std::vector<CsvRow> ParseCsv(std::string_view text, std::string_view fileName);
 
-// The text as a cell, quoted if it has to be.
-std::string CsvCell(std::string_view text);
-
 }  // namespace Engine

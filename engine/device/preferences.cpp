@@ -95,7 +95,7 @@ void Preferences::MarkChanged(std::string_view key) {
     _changed = true;
 }
 
-void Preferences::Save() {
+bool Preferences::Save() {
     _changed = false;
     try {
         if (_store && !_unsavedKeys.empty()) {
@@ -105,6 +105,7 @@ void Preferences::Save() {
     } catch (const std::runtime_error& error) {
         Log::Error("Could not store the preferences: {}", error.what());
     }
+    return _unsavedKeys.empty();
 }
 
 void Preferences::Run(Phase phase) {

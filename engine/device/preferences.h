@@ -35,12 +35,16 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+    // A flag is kept as the integer 1 or 0.
+    bool GetFlag(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) == 1; }
+    void SetFlag(std::string_view key, bool value) { SetInt(key, value); }
+
     bool Has(std::string_view key) const { return _values.contains(key); }
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Stores the changes now. Those that cannot be stored are tried again with the next.
-    void Save();
+    // Stores the changes now. If that fails it gives false, and they are tried again with the next.
+    bool Save();
 
     void Run(Phase phase) override;
 

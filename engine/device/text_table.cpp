@@ -51,22 +51,6 @@ const std::string* TextTable::Find(std::string_view key, std::string_view langua
     return nullptr;
 }
 
-std::string TextTable::ToCsv() const {
-    std::string csv;
-    const auto addRow = [&](std::string_view key, const std::vector<std::string>& texts) {
-        csv += CsvCell(key);
-        for (const std::string& text : texts) {
-            csv += ',' + CsvCell(ReplaceAll(text, "\n", "\\n"));
-        }
-        csv += '\n';
-    };
-    addRow("Key", _languages);
-    for (const auto& [key, texts] : _texts) {
-        addRow(key, texts);
-    }
-    return csv;
-}
-
 size_t TextTable::ColumnOf(std::string_view language) const {
     return static_cast<size_t>(std::ranges::find(_languages, language) - _languages.begin());
 }

@@ -20,8 +20,6 @@ public:
     // In that language, else in the first; null if the key has no text.
     const std::string* Find(std::string_view key, std::string_view language) const;
 
-    std::string ToCsv() const;
-
 private:
     size_t ColumnOf(std::string_view language) const;
     bool SetText(const std::string& key, const std::string& language, std::string text);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+
+namespace ZorvikVune {
+
+// Named as the console's markup names them.
+enum class LogColor { aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow };
+ENUM_NAMES(LogColor, aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow);
+
+// Lines of the console that are marked with a colour. Plain ones are written with Engine::Log.
+namespace Debugging {
+
+inline std::string Colored(LogColor color, std::string_view text) {
+    return fmt::format("<color={}>{}</color>", Engine::EnumName(color), text);
+}
+
+inline void Log(LogColor color, std::string_view text) {
+    Engine::Log::Write(Engine::Log::Level::Info, Colored(color, text));
+}
+
+inline void LogWarning(LogColor color, std::string_view text) {
+    Engine::Log::Write(Engine::Log::Level::Warning, Colored(color, text));
+}
+
+inline void LogError(LogColor color, std::string_view text) {
+    Engine::Log::Write(Engine::Log::Level::Error, Colored(color, text));
+}
+
+}  // namespace Debugging
+}  // namespace ZorvikVune

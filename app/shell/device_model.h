@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ZorvikVune::DeviceModelUtilities {
+
+bool IsKindleDevice();
+
+}  // namespace ZorvikVune::DeviceModelUtilities
