@@ -1,5 +1,6 @@
 #include "app/services/asset_paths.h"
 
+#include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 

@@ -1,6 +1,7 @@
 #include "app/shell/localization.h"
 
 #include "app/services/asset_paths.h"
+#include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/localization.h"

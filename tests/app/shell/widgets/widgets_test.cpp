@@ -1,0 +1,78 @@
+#include "engine/animation/animator.h"
+#include "engine/device/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
+#include "tests/support/world_test.h"
+
+namespace ZorvikVune {
+namespace {
+
+using Engine::Vec2;
+using WidgetsTest = Testing::WorldTest;
+
+TEST_F(WidgetsTest, TweensRunRelativeOrBackwardsAndCanBeStopped) {
+    LoadObjects(R"(
+- {name: Done, active: false}
+- name: Back
+  position: [10, 0]
+  TweenMoveAnimation: {endValue: [0, 100, 0], isRelative: true, fromEndValue: true, delay: 0.5, duration: 1, animateOnStart: true}
+- name: Stopped
+  Group:
+  TweenCanvasGroupAlphaAnimation: {endValue: 0, duration: 2, animateOnStart: true, onAnimationComplete: '/Done:SetActive(true)'})");
+    EXPECT_EQ(At("Back").LocalPosition2D(), Vec2(10, 100));
+
+    RunSeconds(1);
+    At("Stopped").Send("StopAnimation");
+    RunSeconds(2);
+    EXPECT_EQ(At("Back").LocalPosition2D(), Vec2(10, 0));
+    EXPECT_NEAR(At<Engine::Group>("Stopped").Alpha(), 0.5f, 0.02f);
+    EXPECT_FALSE(At("Done").IsActive());
+}
+
+TEST_F(WidgetsTest, AKnobEndsAtTheEndOfItsCurveAlsoWhenTurnedBackHalfway) {
+    LoadObjects(R"(
+- name: Knob
+  Toggle: {isOn: true}
+  OnToggleValueChangedXPositionAnimaionBehaviour: {toggle: ., tansformToAnimate: ., animationCurve: [[0, -20], [1, 20]]})");
+    EXPECT_EQ(At("Knob").LocalPosition().x, 20);
+
+    At<Engine::Toggle>("Knob").SetIsOn(false);
+    RunSeconds(0.15f);
+    EXPECT_NEAR(At("Knob").LocalPosition().x, 0, 3);
+    At<Engine::Toggle>("Knob").SetIsOn(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(At("Knob").LocalPosition().x, 20);
+}
+
+TEST_F(WidgetsTest, AStoredFlagReachesAnimatorsAndAnAbsentOneHasItsDefault) {
+    Engine::Use<Engine::Preferences>().SetInt("Two", 2);
+    Engine::Use<Engine::Preferences>().SetInt("Zero", 0);
+    LoadObjects(R"(
+- name: Flags
+  Animator: {machine: {parameters: {two: false, zero: true, absent: false}, states: {Idle: }}}
+  SetAnimatorsBoolsFromStoredBoolOnEnableBehaviour#a: {animators: [.], animatorBoolName: two, storedBoolKey: Two}
+  SetAnimatorsBoolsFromStoredBoolOnEnableBehaviour#b: {animators: [.], animatorBoolName: zero, storedBoolKey: Zero, defaultValue: true}
+  SetAnimatorsBoolsFromStoredBoolOnEnableBehaviour#c: {animators: [.], animatorBoolName: absent, storedBoolKey: None, defaultValue: true})");
+    const auto& animator = At<Engine::Animator>("Flags");
+    EXPECT_TRUE(animator.GetBool("two"));
+    EXPECT_FALSE(animator.GetBool("zero"));
+    EXPECT_TRUE(animator.GetBool("absent"));
+}
+
+TEST_F(WidgetsTest, ALoaderReplacesTheScenesOnceAndTellsWhenItIsDone) {
+    AddScene("Level", "- {name: Curtain, DismissNodeOnLoad: }\n- {name: Floor}");
+    world.Data().AddDocument("loader.template.yaml", "{name: Loader, LoadAsync: Level}");
+    LoadObjects("- {name: Old}");
+    Engine::Object& loader = Instantiate(world.Template("loader"), &world.PersistentScene().Holder());
+    RunFrames(4);
+    EXPECT_FALSE(world.FindByName("Old"));
+    EXPECT_FALSE(world.FindByName("Curtain"));
+
+    const Engine::Ref floor(world.FindByName("Floor"));
+    loader.Send("LoadLevel");
+    RunFrames(4);
+    EXPECT_TRUE(floor);
+}
+
+}  // namespace
+}  // namespace ZorvikVune
