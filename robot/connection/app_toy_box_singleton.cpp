@@ -195,6 +195,9 @@ void AppToyBoxSingleton::PutAwayAll() {
 void AppToyBoxSingleton::Reset() {
     Log::Info("AppToyBoxSingleton.Reset");
     ToyBox::Instance().Reset();
+    for (const ToyPtr& toy : std::vector(_connectedToys)) {
+        HandleToyPutAway({toy, false});
+    }
 }
 
 void AppToyBoxSingleton::HandleToyFound(const Events::ToyFoundEventArgs& args) {
