@@ -1,9 +1,14 @@
 #include "robot/connection/microphone/native_microphone_adapter.h"
 
+#include "robot/connection/microphone/native_microphone_bridge.h"
+
 namespace ZorvikMicrophone {
 
 REGISTER_COMPONENT(NativeMicrophoneAdapterBehaviour);
 REGISTER_COMPONENT(StartRecordingOnInitializedBehaviour);
+
+NativeMicrophoneAdapterBehaviour::NativeMicrophoneAdapterBehaviour() = default;
+NativeMicrophoneAdapterBehaviour::~NativeMicrophoneAdapterBehaviour() = default;
 
 void NativeMicrophoneAdapterBehaviour::Describe(Engine::Schema<NativeMicrophoneAdapterBehaviour>& schema) {
     schema.Field("startRecording", &NativeMicrophoneAdapterBehaviour::_startRecording)

@@ -4,9 +4,13 @@
 #include <span>
 
 #include "engine/scene/component.h"
-#include "robot/connection/microphone/native_microphone_bridge.h"
+
+struct ZQMicrophone;
+struct ZQMicrophoneConfiguration;
 
 namespace ZorvikMicrophone {
+
+class NativeMicrophoneBridge;
 
 // The samples last only as long as the event.
 struct MicrophoneCallbackEventArgs {
@@ -17,6 +21,9 @@ struct MicrophoneCallbackEventArgs {
 class NativeMicrophoneAdapterBehaviour final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<NativeMicrophoneAdapterBehaviour>& schema);
+
+    NativeMicrophoneAdapterBehaviour();
+    ~NativeMicrophoneAdapterBehaviour() override;
 
     void StartRecording();
     void StopRecording();
