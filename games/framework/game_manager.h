@@ -52,6 +52,7 @@ private:
     Engine::Ref<Engine::Object> _vignette;
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Text> _gameNameLabel;
+    Engine::Ref<Engine::Text> _gameRulesLabel;
     Engine::Ref<Engine::Object> _flyOverParent;
     std::vector<Engine::Ref<Ui::HudElement>> _hudElements;
     std::optional<Game> _currentGame;

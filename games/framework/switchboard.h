@@ -19,10 +19,11 @@ public:
     public:
         template <class Owner, class Result, class Class, class... Payload>
         GenericHandler(Owner* owner, Result (Class::*method)(Payload...))
-            : _owner(static_cast<Class*>(owner)),
-              _method(method),
-              _call(&Engine::Detail::Call<Class, decltype(method),
-                                          Engine::Detail::Parameter<std::remove_cvref_t<Payload>>...>) {}
+            : _owner(owner), _method(method), _call(kCall<Class, decltype(method), Payload...>) {}
+
+        template <class Owner, class Result, class Class, class... Payload>
+        GenericHandler(Owner* owner, Result (Class::*method)(Payload...) const)
+            : _owner(owner), _method(method), _call(kCall<Class, decltype(method), Payload...>) {}
 
         explicit operator bool() const { return static_cast<bool>(_owner); }
         bool operator==(const GenericHandler& other) const {
@@ -31,6 +32,11 @@ public:
         void operator()(const Engine::Value& data) const;
 
     private:
+        // The payload is unpacked as an operation's argument is.
+        template <class Class, class Method, class... Payload>
+        static constexpr auto kCall =
+            &Engine::Detail::Call<Class, Method, Engine::Detail::Parameter<std::remove_cvref_t<Payload>>...>;
+
         Engine::Ref<Engine::Tracked> _owner;
         Engine::ErasedMember _method;
         void (*_call)(Engine::Tracked&, const Engine::ErasedMember&, const Engine::Value&);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -24,6 +26,11 @@ public:
 private:
     Engine::Ref<Engine::Text> _nameLabel;
     Engine::Ref<Engine::Image> _thumbnail;
+
+    // By the key of its name, the colour of each game that also has a text "<key>_hint".
+    std::map<std::string, Engine::Color> _accents;
+    Engine::Ref<Engine::Text> _hintLabel;
+    Engine::Ref<Engine::Graphic> _glow;
     Game _game;
 };
 

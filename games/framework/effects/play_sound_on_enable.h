@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 
 namespace ZorvikVune::Games {
@@ -15,8 +14,8 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
-    std::string _audioEnableEventName;
-    std::string _audioDisableEventName;
+    Engine::SoundEvent _audioEnableEventName;
+    Engine::SoundEvent _audioDisableEventName;
 };
 
 }  // namespace ZorvikVune::Games

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound.h"
 #include "engine/ui/dropdown.h"
 #include "games/framework/hud/hud_element.h"
 
@@ -41,7 +42,7 @@ private:
 
     Engine::Ref<Engine::Dropdown> _dropDown;
     std::vector<Engine::Sprite> _sprites;
-    std::string _audioSelectItemEvent;
+    Engine::SoundEvent _audioSelectItemEvent;
     std::vector<Engine::Dropdown::Option> _levelOptions;
     int _selectedItemIndex = 0;
 };

@@ -1,0 +1,101 @@
+#include "games/framework/game_manager.h"
+
+#include "app/shell/modal_dialog.h"
+#include "games/framework/effects/flying_text.h"
+#include "games/framework/game_state.h"
+#include "games/framework/hud_connection.h"
+#include "games/framework/ranks.h"
+
+namespace ZorvikVune::GameManagement {
+
+REGISTER_COMPONENT_AS(GameManager, "HudGameManager");
+
+void GameManager::Describe(Engine::Schema<GameManager>& schema) {
+    schema.Rank(Games::kHudManagerRank)
+        .Field("vignette", &GameManager::_vignette)
+        .Field("uiCamera", &GameManager::_uiCamera)
+        .Field("gameNameLabel", &GameManager::_gameNameLabel)
+        .Field("gameRulesLabel", &GameManager::_gameRulesLabel)
+        .Field("flyOverParent", &GameManager::_flyOverParent)
+        .Field("hudElements", &GameManager::_hudElements)
+        .Operation("StartGame", &GameManager::StartGame)
+        .Operation("PauseGame", &GameManager::PauseGame)
+        .Operation("OnConnectionScreenOpened", &GameManager::OnConnectionScreenOpened);
+}
+
+void GameManager::FreeFlyingText(Games::PoolEntity& entity, bool stored) {
+    if (auto* text = entity.GetObject().Get<Zorvik::FlyingText>(); text && !stored) {
+        text->OnResumeGame();
+        text->Hide();
+    }
+}
+
+void GameManager::SetCurrentGameState(GameState& state) {
+    _currentGameState = state;
+}
+
+void GameManager::ShowVignette() {
+    if (_vignette) {
+        _vignette->SetActive(true);
+    }
+}
+
+void GameManager::HideVignette() {
+    if (_vignette) {
+        _vignette->SetActive(false);
+    }
+}
+
+void GameManager::StartGame() {
+    if (!_currentGame) {
+        return;
+    }
+    Engine::Log::Info("Starting game {}", _currentGame->DisplayName());
+    if (_currentGameState) {
+        _currentGameState->SendStartGameEvent();
+    }
+}
+
+void GameManager::PauseGame() {
+    if (_currentGameState && !_currentGameState->IsPaused()) {
+        _currentGameState->SendPauseGameEvent();
+    }
+}
+
+void GameManager::OnConnectionScreenOpened() {
+    if (_currentGame && _currentGameState) {
+        _currentGameState->SendPauseGameEvent();
+        _currentGameState->SendDialogOpenedEvent();
+    }
+}
+
+void GameManager::FirstFrame() {
+    ModalPanel::DialogOpened.Subscribe(this, &GameManager::OnDialogOpened);
+    PriorityModalPanelBehaviour::DialogOpened.Subscribe(this, &GameManager::OnDialogOpened);
+    if (auto* connection = HudConnection::Instance()) {
+        connection->CurrentGameUpdated.Subscribe(this, &GameManager::OnCurrentGameUpdated);
+        connection->SetCurrentGameManager(*this);
+    }
+}
+
+void GameManager::OnCurrentGameUpdated(const Game& game) {
+    _currentGame = game;
+    if (_gameNameLabel) {
+        _gameNameLabel->SetTerm(game.DisplayNameKey);
+    }
+    if (_gameRulesLabel) {
+        _gameRulesLabel->SetTerm(game.DisplayNameKey + "_rules");
+    }
+    for (const auto& element : _hudElements) {
+        element->Initialize(game);
+    }
+}
+
+void GameManager::OnDialogOpened() {
+    PauseGame();
+    if (_currentGameState) {
+        _currentGameState->SendDialogOpenedEvent();
+    }
+}
+
+}  // namespace ZorvikVune::GameManagement

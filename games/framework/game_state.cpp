@@ -1,0 +1,140 @@
+#include "games/framework/game_state.h"
+
+#include "engine/audio/audio.h"
+#include "games/framework/game_manager.h"
+#include "games/framework/hud_connection.h"
+#include "games/framework/ranks.h"
+
+namespace ZorvikVune {
+namespace {
+
+Engine::Ref<GameState> activeGameState;
+
+void SetLabelColor(const Ui::HudScore* element, Engine::Color color) {
+    if (auto* label = element ? element->Owner().GetInChildren<Engine::Text>(Engine::Inactive::Include) : nullptr) {
+        label->SetColor(color);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GameState);
+
+void GameState::Describe(Engine::Schema<GameState>& schema) {
+    schema.Rank(Games::kGameStateRank)
+        .Field("autoAdjustHighScore", &GameState::_autoAdjustHighScore)
+        .Field("onStartGame", &GameState::_onStartGame)
+        .Field("onUnpauseGame", &GameState::_onUnpauseGame)
+        .Field("onPauseGame", &GameState::_onPauseGame)
+        .Field("onDialogOpened", &GameState::_onDialogOpened)
+        .Operation("SendStartGameEvent", &GameState::SendStartGameEvent)
+        .Operation("SendPauseGameEvent", &GameState::SendPauseGameEvent)
+        .Operation("SendDialogOpenedEvent", &GameState::SendDialogOpenedEvent);
+}
+
+void GameState::PostMusicEvent(const std::string& eventName) {
+    if (activeGameState) {
+        Engine::PostSound(eventName, activeGameState->Owner());
+        activeGameState->_lastAudioEventPosted = eventName;
+    }
+}
+
+void GameState::ResumeMusic() {
+    if (activeGameState && !activeGameState->_lastAudioEventPosted.empty()) {
+        Engine::PostSound(activeGameState->_lastAudioEventPosted, activeGameState->Owner());
+    }
+}
+
+void GameState::SendStartGameEvent() {
+    _isPaused = false;
+    if (_firstStart) {
+        StartGame.Raise();
+        _onStartGame.Invoke();
+        _firstStart = false;
+    } else {
+        UnpauseGame.Raise();
+        _onUnpauseGame.Invoke();
+    }
+}
+
+void GameState::SendPauseGameEvent() {
+    _isPaused = true;
+    PauseGame.Raise();
+    _onPauseGame.Invoke();
+}
+
+void GameState::SendDialogOpenedEvent() {
+    OnDialogOpen.Raise();
+    _onDialogOpened.Invoke();
+}
+
+int GameState::Score() const {
+    const auto* element = ScoreHud();
+    return element ? element->Score() : 0;
+}
+
+void GameState::SetScore(int score) {
+    if (auto* element = ScoreHud()) {
+        element->SetScore(score);
+    }
+    if (_autoAdjustHighScore && Score() > HighScore()) {
+        SetHighScore(Score());
+    }
+}
+
+int GameState::HighScore() const {
+    const auto* element = HighScoreHud();
+    return element ? element->Score() : 0;
+}
+
+void GameState::SetHighScore(int score) {
+    if (auto* element = HighScoreHud()) {
+        element->SetScore(score);
+    }
+}
+
+void GameState::SetScoreColor(Engine::Color color) {
+    SetLabelColor(ScoreHud(), color);
+}
+
+void GameState::SetHighScoreColor(Engine::Color color) {
+    SetLabelColor(HighScoreHud(), color);
+}
+
+Engine::Object* GameState::FlyOverParent() const {
+    return _manager ? _manager->FlyOverParent() : nullptr;
+}
+
+void GameState::ShowVignette() {
+    if (_manager) {
+        _manager->ShowVignette();
+    }
+}
+
+void GameState::HideVignette() {
+    if (_manager) {
+        _manager->HideVignette();
+    }
+}
+
+void GameState::WhenCreated() {
+    activeGameState = this;
+    if (auto* connection = HudConnection::Instance()) {
+        connection->CurrentGameManagerUpdated.Subscribe(this, &GameState::OnCurrentGameManagerUpdated);
+    }
+}
+
+void GameState::WhenDestroyed() {
+    activeGameState = nullptr;
+}
+
+void GameState::OnCurrentGameManagerUpdated(GameManagement::GameManager& manager) {
+    _manager = manager;
+    manager.SetCurrentGameState(*this);
+    for (const auto& element : manager.HudElements()) {
+        _slots[element->Context()] = element;
+    }
+    HudElementsRetreived.Raise();
+}
+
+}  // namespace ZorvikVune

@@ -1,0 +1,27 @@
+#include "games/framework/hud/hud_element.h"
+
+namespace ZorvikVune::Ui {
+
+void HudElement::Initialize(const GameManagement::Game& game) {
+    SetIsShowing(game.Displays(Context()));
+    DoInitialize(game);
+}
+
+bool HudElement::GetBool(std::string_view name) const {
+    const auto* animator = GetAnimator();
+    return animator && animator->GetBool(name);
+}
+
+void HudElement::SetBool(std::string_view name, bool value) {
+    if (auto* animator = GetAnimator()) {
+        animator->SetBool(name, value);
+    }
+}
+
+void HudElement::SetTrigger(std::string_view name) {
+    if (auto* animator = GetAnimator()) {
+        animator->SetTrigger(name);
+    }
+}
+
+}  // namespace ZorvikVune::Ui

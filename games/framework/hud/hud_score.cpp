@@ -1,0 +1,39 @@
+#include "games/framework/hud/hud_score.h"
+
+#include "engine/core/text.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+
+namespace ZorvikVune::Ui {
+
+REGISTER_COMPONENT(HudScore);
+
+void HudScore::Describe(Engine::Schema<HudScore>& schema) {
+    schema.Field("scoreLabel", &HudScore::_scoreLabel)
+        .Field("playerPrefsPrefix", &HudScore::_playerPrefsPrefix)
+        .Field("context", &HudScore::_context);
+}
+
+HudElementContext HudScore::Context() const {
+    return _context == ScoreContext::HighScore ? HudElementContext::HighScore : HudElementContext::CurrentScore;
+}
+
+void HudScore::SetScore(int score) {
+    Show(score);
+    DoAnimation();
+    if (!_preferenceKey.empty()) {
+        Engine::Use<Engine::Preferences>().SetInt(_preferenceKey, score);
+    }
+}
+
+void HudScore::DoInitialize(const GameManagement::Game& game) {
+    _preferenceKey = _playerPrefsPrefix.empty() ? "" : _playerPrefsPrefix + game.Id;
+    Show(_preferenceKey.empty() ? 0 : Engine::Use<Engine::Preferences>().GetInt(_preferenceKey, 0));
+}
+
+void HudScore::Show(int score) {
+    _score = score;
+    _scoreLabel->SetText(Engine::GroupDigits(score));
+}
+
+}  // namespace ZorvikVune::Ui
