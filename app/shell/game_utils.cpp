@@ -1,5 +1,6 @@
 #include "app/shell/game_utils.h"
 
+#include "app/shell/audio/audio_triggers.h"
 #include "engine/scene/world.h"
 
 namespace GameUtils {
@@ -18,6 +19,15 @@ void Broadcast(std::string_view message, const Engine::Value& argument) {
 
 void BroadcastMessageAfterDelay(Engine::Component& target, float delay, std::string message, Engine::Value argument) {
     target.StartRoutine(BroadcastLater(&target.Owner(), delay, std::move(message), std::move(argument)));
+}
+
+void PlaySoundAfterDelay(Engine::Vec3 position, Engine::AudioClip clip, float delay, float volume) {
+    Engine::Object& object = Engine::CreateObject("Coroutine");
+    object.SetPosition(position);
+    auto& player = object.Add<ZorvikVune::AudioEvents::PlaySoundAfterDelay>();
+    player.Sound = std::move(clip);
+    player.Delay = delay;
+    player.Volume = volume;
 }
 
 }  // namespace GameUtils

@@ -1,0 +1,53 @@
+#include "app/shell/audio/audio_triggers.h"
+
+#include "app/shell/audio/rtpc.h"
+#include "app/shell/game_utils.h"
+#include "app/shell/modal_dialog.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/slider.h"
+#include "tests/support/world_test.h"
+
+namespace ZorvikVune::AudioEvents {
+namespace {
+
+class AudioTriggersTest : public Testing::WorldTest {
+protected:
+    Engine::Audio& audio = Engine::Use<Engine::Audio>();
+};
+
+TEST_F(AudioTriggersTest, ASliderShowsStoresAndAppliesAVolumeAndTheNextStartRestoresIt) {
+    Rtpc::SetValue("MusicVolume", 60);
+    LoadObjects("- {name: Music, Slider: {}, SyncRtpcValuesWithSliders: {rtpcSlider: [[MusicVolume, .]]}}");
+    EXPECT_EQ(At<Engine::Slider>("Music").Value(), 60);
+    At<Engine::Slider>("Music").SetValue(35);
+    EXPECT_EQ(audio.Parameter("MusicVolume"), 35);
+
+    audio.SetParameter("MusicVolume", 100);
+    LoadObjects("- {name: Shell, template: app/shell/core}");
+    EXPECT_EQ(audio.Parameter("MusicVolume"), 35);
+}
+
+TEST_F(AudioTriggersTest, AnIndexedSoundKeepsQuietOutOfRangeAndUnderADialog) {
+    LoadObjects(R"(
+- name: Player
+  DialogIsShowingSingletonBehaviour:
+  IndexedAudioEventPlayerBehaviour: {eventNames: [Play_UI_Pop], suppressIfDialogShowing: true})");
+    for (const int index : {-1, 0, 1}) {
+        At<IndexedAudioEventPlayerBehaviour>("Player").PlayAudioEvent(index);
+    }
+    DialogIsShowingSingletonBehaviour::Instance()->SetPriorityDialogShowing(true);
+    At<IndexedAudioEventPlayerBehaviour>("Player").PlayAudioEvent(0);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Pop"), 1);
+}
+
+TEST_F(AudioTriggersTest, ADelayedClipOutlivesTheObjectThatWaitedForIt) {
+    GameUtils::PlaySoundAfterDelay({0, 0, 0}, "Play_UI_Success", 1, 0.5f);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(audio.IsPlaying("Play_UI_Success"));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(audio.IsPlaying("Play_UI_Success"));
+    EXPECT_EQ(world.FindByName("Coroutine"), nullptr);
+}
+
+}  // namespace
+}  // namespace ZorvikVune::AudioEvents
