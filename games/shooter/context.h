@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound.h"
+#include "engine/render/camera.h"
+#include "games/framework/pause.h"
+#include "games/framework/pools/component_pool.h"
+#include "games/framework/switchboard.h"
+#include "games/shooter/messages.h"
+
+// What every part of the shooter shares.
+namespace VozarIzudo {
+
+using Engine::Object;
+using Engine::Ref;
+using Engine::Schema;
+using Engine::Vec2;
+using Engine::Vec3;
+using ZorvikVune::Games::ComponentPool;
+using ZorvikVune::Games::Pausable;
+using ZorvikVune::Games::PoolEntity;
+using ZorvikVune::Games::Switchboard;
+
+// One of them is picked at random each time.
+using Sounds = std::vector<Engine::SoundEvent>;
+
+inline constexpr std::string_view kPlayerShipTag = "PlayerShip";
+inline constexpr char kMainMusic[] = "PLAY_VUNE_DRASK_TRACK";
+inline constexpr char kBossMusic[] = "PLAY_VUNE_DRASK_BOSS";
+inline constexpr char kStopMusic[] = "STOP_MUSIC";
+
+// The game's manager gives these when it is created.
+void SetContext(Switchboard& bus, Engine::Camera& camera);
+
+// These three do nothing once the bus is gone.
+void Broadcast(std::string_view message, const Engine::Value& payload = {});
+void ListenFor(std::string_view message, const Switchboard::GenericHandler& handler);
+void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& handler);
+
+Engine::Camera& GameCamera();
+
+// On the plane of play, z = 0.
+Vec2 ViewportToWorld(Vec2 point);
+Vec2 WorldToViewport(Vec2 point);
+
+// How far from the middle texts and the waiting ship count as out of the way: a little inside the view's edge.
+float ViewReach();
+
+// 1 on a 9:16 screen, and more on a wider one.
+float CollisionScaleFactor();
+
+// What is in limbo goes on updating, but is not drawn and touches nothing.
+bool InLimbo(const Object& object);
+void SendToLimbo(Object& object);
+void SetLayer(Object& object, std::string_view layerName);
+
+// Whether the object's own renderer is in view.
+bool IsDrawn(const Object& object);
+
+// Takes the part in lower case, and pays no heed to the case of the tag.
+bool TagContains(const Object& object, std::string_view part);
+
+// Turns an object by at most `maxDegrees`, to point its up axis along the direction.
+void TurnToward(Object& object, Vec2 direction, float maxDegrees);
+void Turn(Object& object, float degrees);
+void Move(Object& object, Vec2 offset);
+
+void PlaySound(const Sounds& sounds, const Object& source);
+std::string Localize(std::string_view key);
+
+}  // namespace VozarIzudo

@@ -1,0 +1,300 @@
+#include "games/shooter/game_manager.h"
+
+#include "app/shell/game_utils.h"
+#include "app/shell/scene_flow_controller.h"
+#include "engine/audio/audio.h"
+#include "games/framework/game_manager.h"
+#include "games/framework/hud_connection.h"
+#include "games/framework/ranks.h"
+
+namespace VozarIzudo {
+namespace {
+
+// A reward falls each time the score passes a multiple of this.
+constexpr int kScoreBreak = 25000;
+
+// The picture that shows how to tilt goes once this many actors have.
+constexpr int kHideHelpKillCount = 3;
+
+constexpr float kMessageSeconds = 2;
+constexpr float kRestartDelaySeconds = 2;
+
+void ShowPopup(ComponentPool& pool, const ZorvikVune::Games::ValuePublisher* publisher) {
+    using ZorvikVune::Games::FloatingCombatText;
+    const PoolEntity* entity = publisher ? pool.Spawn(true) : nullptr;
+    if (auto* popup =
+            entity ? entity->GetObject().GetInChildren<FloatingCombatText>(Engine::Inactive::Include) : nullptr) {
+        popup->Show(*publisher);
+        popup->AlignToView(GameCamera());
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT_AS(GameManager, "ShooterGameManager");
+REGISTER_COMPONENT(GameScore);
+
+void GameManager::Describe(Schema<GameManager>& schema) {
+    schema.Rank(ZorvikVune::Games::kGameManagerRank)
+        .Field("switchboard", &GameManager::_switchboard)
+        .Field("gameCamera", &GameManager::_gameCamera)
+        .Field("globalGameState", &GameManager::_globalGameState)
+        .Field("playerShip", &GameManager::_playerShip)
+        .Field("levelManager", &GameManager::_levelManager)
+        .Field("interWaveLevel", &GameManager::_interWaveLevel)
+        .Field("screenFlash", &GameManager::_screenFlash)
+        .Field("floatingTextPool", &GameManager::_floatingTextPool)
+        .Field("floatingAltTextPool", &GameManager::_floatingAltTextPool)
+        .Field("flyingTextPool", &GameManager::_flyingTextPool)
+        .Field("continueBreakpoints", &GameManager::_continueBreakpoints)
+        .Field("continuePool", &GameManager::_continuePool)
+        .Field("draskAnalytics", &GameManager::_draskAnalytics)
+        .Field("cheatTracker", &GameManager::_cheatTracker)
+        .Field("continueTracker", &GameManager::_continueTracker)
+        .Operation("StartGamePlay", &GameManager::StartGamePlay)
+        .Operation("PauseGame", &GameManager::PauseGame)
+        .Operation("UnpauseGame", &GameManager::UnpauseGame)
+        .Operation("RestartGame", &GameManager::RestartGame)
+        .Operation("LoseGame", &GameManager::RestartGame)
+        .Operation("WinGame", &GameManager::RestartGame);
+}
+
+void GameManager::SetScore(int score) {
+    if (!_globalGameState) {
+        return;
+    }
+    _globalGameState->SetScore(score);
+    if (score > _globalGameState->HighScore()) {
+        _globalGameState->SetHighScore(score);
+    }
+}
+
+void GameManager::StartGamePlay() {
+    _playerShip->Init();
+    Broadcast(Message::kGameStateDefault, this);
+    _despawnCount = 0;
+    SetTiltPictureShowing(true);
+    _playerShip->Owner().SetPosition2D({0, -ViewReach()});
+    UnpauseGame();
+}
+
+void GameManager::PauseGame() {
+    _paused = true;
+    GameUtils::Broadcast("OnPauseGame");
+}
+
+void GameManager::UnpauseGame() {
+    _paused = false;
+    GameUtils::Broadcast("OnResumeGame");
+}
+
+void GameManager::RestartGame() {
+    using namespace ZorvikVune;
+    Engine::PostSound(kStopMusic, Owner());
+    _draskAnalytics->FinishGame();
+    if (auto* flow = SceneFlowControllerSingletonBehaviour::Instance()) {
+        const SceneNames scenes{"VozarIzudo", "GameHUD"};
+        auto wipe = SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand);
+        flow->InitiateSceneFlowChange(scenes, scenes, std::move(wipe), true);
+    }
+}
+
+void GameManager::WhenCreated() {
+    SetContext(*_switchboard, *_gameCamera);
+    if (auto* connection = ZorvikVune::HudConnection::Instance()) {
+        connection->CurrentGameManagerUpdated.Subscribe(this, &GameManager::OnHudManagerKnown);
+    }
+}
+
+void GameManager::FirstFrame() {
+    Listen();
+    _playerShip->Listen();
+    _globalGameState->HudElementsRetreived.Subscribe(this, &GameManager::OnHudElementsRetrieved);
+    if (_globalGameState->IsHudConnected()) {
+        OnHudElementsRetrieved();
+    }
+    ZorvikVune::GameState::PostMusicEvent(kMainMusic);
+}
+
+void GameManager::EachFrame() {
+    if (_paused || _deferredTimer <= 0) {
+        return;
+    }
+    _deferredTimer -= Engine::Time::Delta();
+    if (_deferredTimer <= 0) {
+        CallLater(0, {this, [this, name = std::exchange(_deferredMethod, {})] { Receive(name); }});
+    }
+}
+
+void GameManager::WhenDestroyed() {
+    Engine::PostSound(kStopMusic, Owner());
+}
+
+void GameManager::Listen() {
+    _roster.Listen();
+    _roster.ActorDespawned.Subscribe(this, &GameManager::OnActorDespawned);
+    ListenFor(Message::kSetSpawnParent, {this, &GameManager::OnSetSpawnParent});
+    ListenFor(Message::kAddScore, {this, &GameManager::OnAddScore});
+    ListenFor(Message::kAwardBonus, {this, &GameManager::OnAddScore});
+    ListenFor(Message::kSpawnCombatText, {this, &GameManager::OnSpawnCombatText});
+    ListenFor(Message::kSpawnPowerupText, {this, &GameManager::OnSpawnPowerupText});
+    ListenFor(Message::kFlashScreen, {this, &GameManager::OnFlashScreen});
+    ListenFor(Message::kTriggerPulseBomb, {this, &GameManager::OnFlashScreen});
+    ListenFor(Message::kShowInGameMessage, {this, &GameManager::OnShowInGameMessage});
+    ListenFor(Message::kAdvancedToNextLevel, {this, &GameManager::OnAdvancedToNextLevel});
+    ListenFor(Message::kSkipToNextLevel, {this, &GameManager::OnSkipToNextLevel});
+    ListenFor(Message::kBossDestroyed, {this, &GameManager::OnBossDestroyed});
+    ListenFor(Message::kGameOver, {this, &GameManager::OnGameOver});
+    ListenFor(Message::kTryContinueGame, {this, &GameManager::OnTryContinueGame});
+    ListenFor(Message::kContinueGame, {this, &GameManager::OnContinueGame});
+    ListenFor(Message::kCollectContinue, {this, &GameManager::OnCollectContinue});
+    ListenFor(Message::kEndGame, {this, &GameManager::OnEndGame});
+    ListenFor(Message::kGameStateVictory, {this, &GameManager::OnVictory});
+}
+
+void GameManager::OnHudManagerKnown(HudManager& manager) {
+    if (auto* agent = Owner().Get<ZorvikVune::Ui::ScreenTapAgent>()) {
+        agent->SetUiCamera(manager.UiCamera());
+    }
+    OnSetSpawnParent(_flyingTextPool.Get());
+    _flyingTextPool->Initialize(&HudManager::FreeFlyingText);
+}
+
+void GameManager::OnHudElementsRetrieved() {
+    if (auto* counter = _globalGameState->CollectibleCounter()) {
+        counter->SetIsShowing(false);
+        counter->SetEnabled(false);
+    }
+    if (_interWaveLevel) {
+        _interWaveLevel->Initialize();
+    }
+}
+
+void GameManager::OnSetSpawnParent(ComponentPool* pool) {
+    if (pool) {
+        pool->SetSpawnParent(_globalGameState->FlyOverParent());
+    }
+}
+
+void GameManager::OnActorDespawned() {
+    if (++_despawnCount == kHideHelpKillCount) {
+        SetTiltPictureShowing(false);
+    }
+}
+
+void GameManager::SetTiltPictureShowing(bool showing) {
+    if (auto* picture = _globalGameState->TutorialImageTilt()) {
+        picture->SetIsShowing(showing);
+    }
+}
+
+void GameManager::OnAddScore(int points) {
+    if (_playerShip->Health().IsInvulnerable() || _playerShip->Health().IsRecyclingHealth()) {
+        SetScore(0);
+        return;
+    }
+    const int before = Score();
+    SetScore(before + points);
+    if (before / kScoreBreak < Score() / kScoreBreak) {
+        Broadcast(Message::kSpawnRewardPowerUp);
+    }
+    const auto crossed = [&](int breakpoint) { return before <= breakpoint && breakpoint <= Score(); };
+    if (std::any_of(_continueBreakpoints.begin(), _continueBreakpoints.end(), crossed)) {
+        Broadcast(Message::kSpawnCustomPowerup, _continuePool);
+    }
+}
+
+void GameManager::OnSpawnCombatText(ValuePublisher* publisher) {
+    ShowPopup(*_floatingTextPool, publisher);
+}
+
+void GameManager::OnSpawnPowerupText(ValuePublisher* publisher) {
+    ShowPopup(*_floatingAltTextPool, publisher);
+}
+
+// A text that replaces another goes when that one would have.
+void GameManager::OnShowInGameMessage(const Engine::Value& text) {
+    const auto* words = text.Get<std::string>();
+    if (!words) {
+        HideMessage();
+        return;
+    }
+    if (!_currentMessage) {
+        _currentMessage = _flyingTextPool->Spawn<Zorvik::FlyingText>(true);
+        CallLater(kMessageSeconds, &GameManager::HideMessage);
+    }
+    if (_currentMessage) {
+        _currentMessage->SetText(*words);
+        _currentMessage->Show();
+    }
+}
+
+void GameManager::HideMessage() {
+    CancelCalls(&GameManager::HideMessage);
+    if (const auto message = std::exchange(_currentMessage, nullptr)) {
+        message->Hide();
+    }
+}
+
+void GameManager::OnAdvancedToNextLevel(int index) {
+    _draskAnalytics->LevelReached = index;
+    SendLevelAnalytics();
+}
+
+void GameManager::OnSkipToNextLevel() {
+    _cheatTracker->InvokedSkipOnLevel = _levelManager->LastLevelIndex();
+    SetScore(0);
+}
+
+void GameManager::OnBossDestroyed() {
+    Engine::PostSound(kStopMusic, Owner());
+    _draskAnalytics->BeatGame = true;
+}
+
+void GameManager::SendLevelAnalytics() {
+    _cheatTracker->CurrentLevel = _levelManager->LastLevelIndex();
+    _cheatTracker->IsInvulnerable = _playerShip->Health().IsInvulnerable();
+    _cheatTracker->IsRecyclingHealth = _playerShip->Health().IsRecyclingHealth();
+    _cheatTracker->Send();
+    _continueTracker->Send();
+}
+
+void GameManager::OnGameOver() {
+    HideMessage();
+    SendLevelAnalytics();
+}
+
+void GameManager::OnTryContinueGame() const {
+    Broadcast(_continues > 0 ? Message::kOfferContinue : Message::kEndGame);
+}
+
+void GameManager::OnContinueGame() {
+    if (_continues > 0) {
+        Broadcast(Message::kForwardContinueRequest);
+        --_continues;
+        _continueTracker->AddContinueForLevel(_levelManager->LastLevelIndex());
+    }
+}
+
+void GameManager::OnEndGame() {
+    OnShowInGameMessage(Localize("game_over"));
+    CallDeferredMethod("LoseGame", kRestartDelaySeconds);
+}
+
+void GameManager::OnVictory() {
+    CallDeferredMethod("WinGame", kRestartDelaySeconds);
+}
+
+void GameManager::CallDeferredMethod(std::string name, float seconds) {
+    if (!_deferredMethod.empty()) {
+        Engine::Log::Warning(">>> WARNING: deferred call to {} superceded by {}", _deferredMethod, name);
+    }
+    _deferredMethod = std::move(name);
+    _deferredTimer = seconds;
+}
+
+void GameScore::Describe(Schema<GameScore>& schema) {
+    schema.Field("globalGameState", &GameScore::_globalGameState);
+}
+
+}  // namespace VozarIzudo

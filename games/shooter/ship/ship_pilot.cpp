@@ -1,0 +1,79 @@
+#include "games/shooter/ship/ship_pilot.h"
+
+namespace VozarIzudo {
+namespace {
+
+// Units kept free at the edges of the view.
+const Vec2 kMargin{0.225f, 0.285f};
+
+// Per second: the autopilot eases toward a point that itself eases toward the destination.
+constexpr float kPlayerLerpFactor = 15;
+constexpr float kShrinkScalar = 0.25f;
+
+}  // namespace
+
+REGISTER_COMPONENT(ShipPilot);
+
+void ShipPilot::Describe(Schema<ShipPilot>& schema) {
+    schema.Field("autoPilotLerpRate", &ShipPilot::_autoPilotLerpRate)
+        .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon);
+}
+
+void ShipPilot::Listen() {
+    ListenFor(Message::kSetDestination, {this, &ShipPilot::OnSetDestination});
+    ListenFor(Message::kAcceptPlayerControl, {this, &ShipPilot::OnAcceptPlayerControl});
+    ListenFor(Message::kHoldPosition, {this, &ShipPilot::OnHoldPosition});
+    ListenFor(Message::kResumePlayerControl, {this, &ShipPilot::OnResumePlayerControl});
+    ListenFor(Message::kScaleDownOnMove, {this, &ShipPilot::OnScaleDownOnMove});
+}
+
+void ShipPilot::Reset() {
+    _room = {ViewportToWorld({0, 0}) + kMargin, ViewportToWorld({1, 1}) - kMargin};
+    _speedScalar = 1;
+}
+
+void ShipPilot::Steer(Vec2 point, float lerpFactor) {
+    const Vec2 target = _room.min + _room.Size() * point;
+    Owner().SetPosition2D(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor));
+}
+
+void ShipPilot::RunAutopilot() {
+    if (!_wantsInput || _wantsPlayerControl) {
+        return;
+    }
+    const float seconds = Engine::Time::Delta();
+    const Vec2 position = Owner().Position2D();
+    const Vec2 lead =
+        Engine::Lerp(position, ViewportToWorld(_destination), seconds * _autoPilotLerpRate * _speedScalar);
+    Owner().SetPosition2D(Engine::Lerp(position, lead, seconds * kPlayerLerpFactor));
+    if (_scaleDownOnMove) {
+        Owner().SetLocalScale(
+            Engine::Lerp(Owner().LocalScale(), Vec3(0), seconds * _autoPilotLerpRate * kShrinkScalar));
+    }
+
+    const Vec2 miss = glm::abs(WorldToViewport(Owner().Position2D()) - _destination);
+    if (miss.x + miss.y < _autoPilotEpsilon) {
+        Broadcast(Message::kReachedDestination);
+        if (_scaleDownOnMove) {
+            SendToLimbo(Owner());
+        }
+    }
+}
+
+void ShipPilot::OnSetDestination(Vec2 viewportPoint) {
+    _wantsPlayerControl = false;
+    _wantsInput = true;
+    _destination = viewportPoint;
+}
+
+void ShipPilot::OnResumePlayerControl() {
+    _wantsPlayerControl = true;
+    _wantsInput = true;
+}
+
+void ShipPilot::OnScaleDownOnMove(float speedScalar) {
+    _scaleDownOnMove = true;
+    _speedScalar = speedScalar;
+}
+
+}  // namespace VozarIzudo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "games/shooter/context.h"
+
+namespace VozarIzudo {
+
+// Moves the ship: by autopilot to a destination, or after the player's tilt, or not at all.
+class ShipPilot final : public Engine::Component {
+public:
+    static void Describe(Schema<ShipPilot>& schema);
+
+    // Takes its orders from the bus from now on.
+    void Listen();
+
+    // Measures the room that the ship has.
+    void Reset();
+
+    bool IsPlayerSteering() const { return _wantsInput && _wantsPlayerControl; }
+
+    // One physics step of each. The point is in the ship's room, from (0, 0) to (1, 1).
+    void Steer(Vec2 point, float lerpFactor);
+    void RunAutopilot();
+
+private:
+    void OnSetDestination(Vec2 viewportPoint);
+    void OnAcceptPlayerControl() { _wantsPlayerControl = true; }
+    void OnHoldPosition() { _wantsInput = false; }
+    void OnResumePlayerControl();
+    void OnScaleDownOnMove(float speedScalar);
+
+    // Per second.
+    float _autoPilotLerpRate = 2;
+
+    // How near it has to come, in the viewport: across and up together.
+    float _autoPilotEpsilon = 0.01f;
+
+    Engine::Box _room;
+    Vec2 _destination;
+    float _speedScalar = 1;
+    bool _wantsPlayerControl = false;
+    bool _wantsInput = true;
+    bool _scaleDownOnMove = false;
+};
+
+}  // namespace VozarIzudo

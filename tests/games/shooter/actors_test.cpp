@@ -1,0 +1,105 @@
+#include "games/shooter/actors/enemy_bullets.h"
+#include "tests/games/shooter/shooter_test.h"
+
+namespace VozarIzudo {
+namespace {
+
+class ActorsTest : public ShooterTest {
+protected:
+    ActorsTest() { StartEmpty(); }
+
+    int KillPercent() {
+        auto& level = At<LevelBehavior>("Campaign/FlyIn");
+        Broadcast(Message::kStartedLevel, level);
+        return level.KillPercent();
+    }
+};
+
+TEST_F(ActorsTest, AnEnemyCanBeHurtOnlyOnceSeenAndDiesOnlyOnce) {
+    auto& enemy = Send("Scout", {2, 6}).Require<NonPlayerActor>();
+    enemy.TakeDamage(1000);
+    EXPECT_FALSE(enemy.InLimbo());
+    RunSeconds(1);
+    enemy.TakeDamage(1000);
+    enemy.TakeDamage(1000);
+    EXPECT_EQ(Manager().Score(), 500);
+    RunFrames(2);
+    EXPECT_EQ(InPlay("Dart"), 0);
+}
+
+TEST_F(ActorsTest, OneThatWasDyingWhenTheLevelWasAbortedLivesWhenSpawnedAgain) {
+    Object& first = Send("Scout", {2, 3});
+    first.Require<NonPlayerActor>().TakeDamage(-1);
+    Broadcast(Message::kAbortLevel);
+    RunFrames(2);
+    ASSERT_EQ(&Send("Scout", {2, 3}), &first);
+    RunFrames(5);
+    EXPECT_TRUE(IsDrawn(first));
+}
+
+TEST_F(ActorsTest, AMineBurstsOnceForAnyShotAndNotForTheShip) {
+    for (const char* bullet : {"Bolt", "BigBolt"}) {
+        const int before = Manager().Score();
+        Drop(bullet, Send("Mines", {2, 3}).Position2D());
+        RunFrames(3);
+        EXPECT_EQ(InPlay("Shard"), 6) << bullet;
+        EXPECT_EQ(Manager().Score() - before, 300) << bullet;
+        Broadcast(Message::kAbortLevel);
+        RunFrames(3);
+    }
+    Send("Mines", {0, 3}).SetPosition(Ship().Owner().Position());
+    RunFrames(4);
+    EXPECT_EQ(InPlay("Mine") + InPlay("Shard"), 0);
+    EXPECT_EQ(Ship().Health().Armor(), 170);
+}
+
+TEST_F(ActorsTest, TheKillPercentageCountsTargetsThatWereSeenToEscapeTurretsToo) {
+    EXPECT_EQ(KillPercent(), -1);
+    for (int i = 0; i < 5; ++i) {
+        Send("Scout", {2, 3}).Require<NonPlayerActor>().TakeDamage(-1);
+    }
+    for (const char* spawner : {"Scout", "Scout", "Platform", "Rocks"}) {
+        Send(spawner, {2, -4.9f});
+    }
+    RunSeconds(2);
+    EXPECT_EQ(KillPercent(), 62);
+}
+
+TEST_F(ActorsTest, APlatformBecomesAPlainHazardWhenItsTurretDies) {
+    Object& platform = Send("Platform", {2, 3});
+    EXPECT_EQ(platform.GetLayer().Name(), "BossBody");
+    platform.Child(0).Require<NonPlayerActor>().TakeDamage(-1);
+    EXPECT_EQ(platform.GetLayer().Name(), "Hazard");
+}
+
+TEST_F(ActorsTest, ASaucersShotFindsAShipThatStandsStill) {
+    Send("SaucerRight", {-2, 0});
+    RunSeconds(1.8f);
+    EXPECT_EQ(Ship().Health().Armor(), 180);
+}
+
+TEST_F(ActorsTest, FreeRunningSpawnersKeepGoingUntilTheyAreUnscheduled) {
+    LoadObjects(R"(
+- {name: Rocks, ComponentPool: {poolPrefab: "template:games/shooter/enemies/rock", size: 9}, HazardSpawner: {hazardPool: .}}
+- name: Gun
+  position: [2, 4]
+  rotation: 180
+  BossEnemyWeapon:
+    standardBullet: "template:games/shooter/shots/shot"
+    homingBullet: "template:games/shooter/shots/aimed_shot")");
+    At("Rocks").Send("SetSpawnRate", 1.0f);
+    RunSeconds(2.1f);
+    const auto rocks = At("Rocks").GetAllInChildren<NonPlayerActor>();
+    ASSERT_EQ(rocks.size(), 2);
+    EXPECT_LT(rocks.back()->Owner().Position().y, 3.1f);
+    EXPECT_EQ(At("Gun").GetScene()->Holder().GetAllInChildren<EnemyBullet>().size(), 3);
+
+    At("Rocks").Send("Unschedule");
+    At("Gun").SetActive(false);
+    RunSeconds(7);
+    EXPECT_THAT(At("Rocks").GetAllInChildren<NonPlayerActor>(), testing::IsEmpty());
+    EXPECT_EQ(At("Gun").GetScene()->Roots().size(), 2);
+}
+
+}  // namespace
+}  // namespace VozarIzudo

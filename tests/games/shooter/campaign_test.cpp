@@ -1,0 +1,143 @@
+#include "engine/audio/audio.h"
+#include "engine/device/analytics.h"
+#include "games/shooter/actors/boss.h"
+#include "games/shooter/ship/ship_refits.h"
+#include "tests/games/shooter/shooter_test.h"
+
+namespace VozarIzudo {
+namespace {
+
+constexpr int kBossLevel = 60;
+
+class CampaignTest : public ShooterTest {
+protected:
+    int LevelIndex() { return At<ShmupLevelManager>("Campaign").CurrentLevelIndex(); }
+
+    // Shoots down whatever comes into view until the wave's summary is due.
+    void WinWave() {
+        Broadcast(Message::kSkipToNextWave);
+        for (const int last = LevelIndex(); LevelIndex() == last; RunFrames(6)) {
+            Broadcast(Message::kTriggerPulseBomb, 1000.0f);
+        }
+    }
+
+    void DieAndContinue() {
+        Broadcast(Message::kCollectContinue);
+        Ship().TakeDamage(1000);
+        RunSeconds(1);
+        Tap();
+        RunFrames(5);
+    }
+};
+
+TEST_F(CampaignTest, RewardsFallInTurnAndOnlyOneContinueForEachAward) {
+    StartEmpty();
+    const MessageCounter rewards(Message::kSpawnRewardPowerUp);
+    Broadcast(Message::kAddScore, 15000);
+    EXPECT_EQ(InPlay("Continue"), 0);
+    Broadcast(Message::kAddScore, 70000);
+    EXPECT_EQ(InPlay("Continue"), 1);
+    EXPECT_EQ(rewards.count, 1);
+    Broadcast(Message::kAwardBonus, 15000);
+
+    std::vector<int> columns;
+    for (const Object* powerUp : world.FindAllByTag("PowerUp")) {
+        columns.push_back(Engine::RoundToInt(powerUp->Position().x));
+    }
+    EXPECT_THAT(columns, testing::UnorderedElementsAre(-1, 0, 1));
+}
+
+TEST_F(CampaignTest, APerfectWaveIsSummedUpAndRewarded) {
+    Start(1);
+    ASSERT_TRUE(ComesToShow("Wave 1", 1));
+    RunSeconds(3);
+    WinWave();
+    const int score = Manager().Score();
+    for (const char* text :
+         {"Wave 1 complete", "Targets hit 100%", "Ace pilot!", "Bonus: 2000 pts", "Choose your tech"}) {
+        ASSERT_TRUE(ComesToShow(text, 2)) << text;
+    }
+    EXPECT_EQ(Manager().Score(), score + 2000);
+    EXPECT_EQ(world.FindAllByTag("PowerUp").size(), 3);
+    EXPECT_TRUE(ComesToShow("Wave 2", 5));
+}
+
+TEST_F(CampaignTest, AContinueRestartsTheSavedLevelWithItsFitOutAndKeepsTheScore) {
+    Start(1);
+    for (const char* powerUp : {"Spread", "Mines", "Shield", "PulseBomb", "PulseBomb"}) {
+        Collect(powerUp);
+    }
+    const auto fitOut = At<ShipWeapons>("Ship").GetFitOut();
+    RunSeconds(4);
+    Collect("Wingmen");
+    Broadcast(Message::kAddScore, 700);
+    DieAndContinue();
+
+    EXPECT_EQ(LevelIndex(), 2);
+    EXPECT_EQ(At<ShipWeapons>("Ship").GetFitOut(), fitOut);
+    EXPECT_TRUE(At<ShipWeapons>("Ship").IsWeaponActive());
+    EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 2);
+    EXPECT_EQ(Ship().Health().Shield() + Ship().Health().Armor(), 400);
+    EXPECT_GE(Manager().Score(), 700);
+    EXPECT_EQ(Manager().Continues(), 0);
+}
+
+TEST_F(CampaignTest, DyingInTheSummaryDoesNotSkipAWaveNumber) {
+    Start(1);
+    RunSeconds(3);
+    WinWave();
+    RunSeconds(1);
+    DieAndContinue();
+    WinWave();
+    EXPECT_TRUE(ComesToShow("Wave 1 complete", 2));
+}
+
+TEST_F(CampaignTest, TheSummaryDoesNotHangOnTargetsFromBeforeTheCountersWereReset) {
+    Start(1);
+    RunSeconds(5);
+    Broadcast(Message::kResetKillCounters);
+    WinWave();
+    EXPECT_TRUE(ComesToShow("Wave 1 complete", 2));
+}
+
+TEST_F(CampaignTest, AnUnusedContinueRunsOutAfterTenSeconds) {
+    Start(2);
+    Broadcast(Message::kCollectContinue);
+    Ship().TakeDamage(1000);
+    EXPECT_FALSE(ComesToShow("Game over", 9.8f));
+    EXPECT_TRUE(ComesToShow("Game over", 0.7f));
+}
+
+TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
+    Start(kBossLevel);
+    RunSeconds(2);
+    auto& boss = *world.FindFirst<EnemyBoss>();
+    const int fullHealth = boss.Health();
+    EXPECT_TRUE(Engine::Use<Engine::Audio>().IsPlaying(Engine::SoundEvent(kBossMusic)));
+    boss.Owner().GetInChildren<BossEnergyCore>()->TakeDamage(-1);
+    boss.Owner().GetInChildren<EnemyTurret>()->TakeDamage(-1);
+    DieAndContinue();
+    RunSeconds(2);
+    ASSERT_EQ(LevelIndex(), kBossLevel);
+    EXPECT_TRUE(boss.Owner().GetInChildren<EnemyTurret>()->IsVisible());
+
+    const MessageCounter reinforcements(Message::kActivateSpawner);
+    const size_t fallingBefore = world.FindAllByTag("PowerUp").size();
+    Manager().SetScore(0);
+    for (auto* core : boss.Owner().GetAllInChildren<BossEnergyCore>()) {
+        boss.TakeDamage(100);
+        EXPECT_EQ(boss.Health(), fullHealth);
+        core->TakeDamage(-1);
+    }
+    EXPECT_EQ(reinforcements.count, 3);
+    EXPECT_GE(world.FindAllByTag("PowerUp").size(), fallingBefore + 5);
+
+    RunSeconds(1);
+    boss.TakeDamage(-1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(LevelIndex(), kBossLevel + 1);
+    EXPECT_THAT(world.FindAll<NonPlayerActor>(), testing::Each(testing::Property(&NonPlayerActor::IsVisible, false)));
+}
+
+}  // namespace
+}  // namespace VozarIzudo
