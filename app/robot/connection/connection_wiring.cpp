@@ -1,6 +1,8 @@
 // Small components by which the data of the connection screens reaches the code around them.
 
+#include "app/robot/background/disconnect_toys.h"
 #include "app/shell/widgets/robot_selection.h"
+#include "engine/device/device.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/connection/strategies/looking_behaviours.h"
 
@@ -58,6 +60,23 @@ private:
     Engine::Ref<ZorvikVune::RobotSelectionBehaviour> _robotSelection;
 };
 
+// Says whether going to the background puts the robots away, on Android only.
+class AndroidShouldDisconnectOnBackgroundSetter final : public Engine::Component {
+    using Self = AndroidShouldDisconnectOnBackgroundSetter;
+
+public:
+    static void Describe(Engine::Schema<Self>& schema) {
+        schema.Operation("SetShouldDisconnectOnBackground", &Self::SetShouldDisconnectOnBackground);
+    }
+
+    void SetShouldDisconnectOnBackground(bool should) {
+        auto* disconnectToys = ZorvikVune::RamExtensions::DisconnectToys::Instance();
+        if (disconnectToys && Engine::Use<Engine::Device>().GetPlatform() == Engine::Platform::Android) {
+            disconnectToys->SetShouldDisconnectOnBackground(should);
+        }
+    }
+};
+
 // Raises its event for every robot that is put away or lost.
 class InvokeEventOnRobotDisconnected final : public Engine::Component {
 public:
@@ -76,6 +95,7 @@ private:
 REGISTER_COMPONENT(ClearConnectionStrategyStateBehaviour);
 REGISTER_COMPONENT(StartLookingForToysIfNotAlreadyConnectingBehaviour);
 REGISTER_COMPONENT(RobotSelectionTypeSetterBehaviour);
+REGISTER_COMPONENT(AndroidShouldDisconnectOnBackgroundSetter);
 REGISTER_COMPONENT(InvokeEventOnRobotDisconnected);
 
 }  // namespace _Vune::Scripts::Connection
