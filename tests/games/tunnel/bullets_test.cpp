@@ -1,0 +1,117 @@
+#include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
+#include "games/tunnel/bullets/boss.h"
+#include "games/tunnel/bullets/bullet_pattern.h"
+#include "games/tunnel/bullets/colored_object.h"
+#include "games/tunnel/player/player.h"
+#include "tests/games/tunnel/tube_test.h"
+
+namespace ZorvikVune::Games::Rivizaru {
+namespace {
+
+using testing::ElementsAre;
+
+class TunnelBullets : public TubeTest {
+protected:
+    TunnelBullets() {
+        world.Data().AddDocument("shot.template.yaml", R"(
+TunnelObject:
+TunnelBullet: {damageOnImpact: 6, scoreOnCollect: 2}
+SphereCollider3D: {radius: 0.2}
+ShapeRenderer: Circle
+ColorChangeResponder:
+ColoredObject:
+AnimateToBossOnCollect: {animTime: 0.2}
+DamageBossAfterAnimating:
+DestroyOnDismissBullets:
+)");
+    }
+
+    std::vector<float> AngularSpeeds() {
+        std::vector<float> speeds;
+        for (const Bullet* bullet : world.FindAll<Bullet>()) {
+            speeds.push_back(bullet->Owner().Require<TunnelObject>().Velocity().angle);
+        }
+        return speeds;
+    }
+};
+
+TEST_F(TunnelBullets, PatternsFanSweepAndEndAsTheyShould) {
+    const std::pair<std::string, std::vector<float>> cases[] = {
+        {"BulletBurst: {duration: 0.5, bulletsPerBurst: 5, minSpread: [0, -1], maxSpread: [0, 1]",
+         {-1, -0.5f, 0, 0.5f, 1}},
+        {"BulletBurst: {duration: -1, bulletsPerBurst: 1, minSpread: [0, 2], maxSpread: [0, 9]", {2, 2, 2, 2}},
+        {"BasicSweep: {duration: 1.9, startVelocity: [0, 0], endVelocity: [0, 1.9]", {0, 1}},
+    };
+    for (const auto& [pattern, speeds] : cases) {
+        const std::string scene = LoadTube(R"(
+- name: Gun
+  TunnelObject: {currentTunnel: /TestTunnel, position: [50, 0, 0.5]}
+  )" + pattern + R"(, fireRate: 1, parentObject: ., bulletPrefab: "template:shot"})")
+                                      .Name();
+        RunSeconds(1);
+        EXPECT_THAT(AngularSpeeds(), ElementsAre()) << pattern;
+
+        At<BulletPattern>("Gun").Fire();
+        RunSeconds(3.5f);
+        EXPECT_THAT(AngularSpeeds(), testing::Pointwise(testing::FloatNear(0.03f), speeds)) << pattern;
+        world.UnloadScene(scene);
+        RunFrames(2);
+    }
+}
+
+// The boss shoots colour 1 straight down the player's lane, and a pad further on gives the player that colour.
+TEST_F(TunnelBullets, CollectedBulletsDriveABossThroughItsStages) {
+    LoadTube(R"(
+- {name: Pad, TunnelObject: {currentTunnel: /TestTunnel}, ColorPad: {startDistance: 3, startAngle: 6.2, arc: 1, length: 1}}
+- name: Boss
+  TunnelObject: {currentTunnel: /TestTunnel, position: [10, 0, 1]}
+  ColoredObject:
+  TunnelBoss: {stages: [Angry, Calm]}
+  children:
+    - {name: Angry, BossStage: {minDamageForStage: 0.5, backgroundMusic: Play_Vune_Rivizaru_Final}}
+    - name: Calm
+      BossStage: {minDamageForStage: 0}
+      BulletColorFromConfiguration: 1
+      BulletBurst: {parentObject: .., bulletPrefab: "template:shot", duration: 0.5, fireRate: 1, bulletsPerBurst: 1, minSpread: [-10]}
+      RandomPattern: {patternList: [.], delayBetweenPatterns: 2})",
+             ", currentBoss: /Boss");
+    EXPECT_FALSE(At("Boss/Angry").IsActive());
+    RunSeconds(3.5f);
+    Engine::Object& missed = world.FindFirst<Bullet>()->Owner();
+    EXPECT_EQ(missed.Require<Engine::Renderer>().MaterialColor().g, 0);
+    EXPECT_EQ(At<Player>("Player").Score(), 0);
+
+    Body("Player").SetPosition({3, 0, 1});
+    RunSeconds(3);
+    EXPECT_EQ(At<ColoredObject>("Player").MyColor(), 1);
+    EXPECT_EQ(At<Player>("Player").Score(), 2);
+    EXPECT_EQ(At<Boss>("Boss").Damage(), 6);
+    EXPECT_TRUE(At("Boss/Angry").IsActive());
+    EXPECT_THAT(AngularSpeeds(), ElementsAre());
+    EXPECT_TRUE(Engine::Use<Engine::Audio>().IsPlaying(Engine::SoundEvent("Play_Vune_Rivizaru_Final")));
+
+    RunSeconds(4);
+    EXPECT_EQ(At<ColoredObject>("Boss").MyColor(), 1);
+}
+
+TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
+    LoadTube(R"(
+- {name: Own, TunnelBullet: {}, ColoredObject: 0}
+- {name: Other, TunnelBullet: 2, ColoredObject: 1, children: [{name: Plain, TunnelBullet: 1}]}
+- {name: Stray, DestroyOnDismissBullets: {}})");
+    auto& player = At<Player>("Player");
+    EXPECT_EQ(player.BaseDamageFromCollision(At("Own")), 0);
+    RunFrames();
+    EXPECT_TRUE(world.FindByName("Stray"));
+
+    for (int hit = 0; hit < 2; ++hit) {
+        player.ReceiveDamage(player.BaseDamageFromCollision(At("Other")));
+        RunSeconds(0.5f);
+    }
+    EXPECT_EQ(player.Health(), 2);
+    EXPECT_FALSE(world.FindByName("Stray"));
+}
+
+}  // namespace
+}  // namespace ZorvikVune::Games::Rivizaru

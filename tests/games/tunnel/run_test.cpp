@@ -1,0 +1,156 @@
+#include "engine/audio/audio.h"
+#include "engine/device/analytics.h"
+#include "engine/render/renderer.h"
+#include "games/framework/game_state.h"
+#include "games/tunnel/flow/level_timer.h"
+#include "games/tunnel/flow/qel_analytics.h"
+#include "games/tunnel/player/player.h"
+#include "games/tunnel/player/score_manager.h"
+#include "games/tunnel/player/shockwave.h"
+#include "games/tunnel/player/speed_manager.h"
+#include "games/tunnel/track/master_spawner.h"
+#include "games/tunnel/track/stars.h"
+#include "games/tunnel/track/wall.h"
+#include "games/tunnel/track/wall_spawners.h"
+#include "tests/support/world_test.h"
+
+namespace ZorvikVune::Games::Rivizaru {
+namespace {
+
+// The game's own scene with no HUD and no robot, just after the run-up, on a track that stays empty by itself. The
+// player rides at angle 0.
+class TunnelRun : public Testing::WorldTest {
+protected:
+    TunnelRun() {
+        Engine::Instantiate(world.Template("robot/connection/core")).MoveToScene(world.PersistentScene());
+        world.LoadScene("Rivizaru");
+        RunFrames(3);
+        At<TunnelLevelManager>("Managers").SetParameters({});
+        At<GameState>("Game").SendStartGameEvent();
+        RunSeconds(3.1f);
+    }
+
+    SpeedManager& Speed() { return At<SpeedManager>("Managers"); }
+    LevelTimer& Clock() { return At<LevelTimer>("LevelTimer"); }
+    int Points() { return At<ScoreManager>("Managers").Score(); }
+    float FieldOfView() { return At<Engine::Camera>("PlayerCamera/Lens").FieldOfView(); }
+
+    std::string Reported(const std::string& event, const std::string& property) {
+        return Engine::Use<Engine::Analytics>().Recent(event).back().at(property);
+    }
+};
+
+TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForThreeSecondsAndAWallEndsTheBoost) {
+    RunSeconds(3);
+    for (const float speed : {2, 3, 3}) {
+        Speed().HitSpeedPad();
+        EXPECT_EQ(Speed().GetMasterSpeed(), speed);
+    }
+    RunSeconds(2.9f);
+    EXPECT_EQ(FieldOfView(), 80);
+    EXPECT_TRUE(At<Engine::Camera>("PlayerCamera/Lens").Pass());
+    RunSeconds(0.7f);
+    EXPECT_EQ(Speed().GetMasterSpeed(), 1);
+    EXPECT_EQ(FieldOfView(), 65);
+    EXPECT_FALSE(At<Engine::Camera>("PlayerCamera/Lens").Pass());
+
+    Speed().HitSpeedPad();
+    At<BasicWallSpawner>("Spawners").GenerateBasicWall(40);
+    RunSeconds(1.36f);
+    EXPECT_EQ(Speed().GetMasterSpeed(), 1);
+    EXPECT_FALSE(world.FindFirst<Wall>()->Owner().GetInChildren<Engine::Renderer>()->IsEnabled());
+    RunSeconds(3);
+    EXPECT_EQ(Engine::Use<Engine::Audio>().TimesPosted("Play_UI_Window_Stretch"), 1);
+}
+
+TEST_F(TunnelRun, TwentyStarsChargeAWaveThatBurstsWallsIntoStarsAndEachIsReportedOnce) {
+    auto& shockwave = At<ShockwaveManager>("Managers");
+    for (int star = 0; star < 21; ++star) {
+        At<TunnelStarGenerator>("Spawners").GenerateStarTest(0);
+        RunFrames(2);
+    }
+    shockwave.FireShockwave();
+    RunSeconds(3);
+    EXPECT_EQ(Points(), 105);
+    EXPECT_EQ(shockwave.Energy(), 100);
+
+    At<BasicWallSpawner>("Spawners").GenerateHalfWall(10);
+    shockwave.FireShockwave();
+    RunSeconds(1.2f);
+    EXPECT_EQ(shockwave.Energy(), 0);
+    EXPECT_NEAR(world.FindAll<TunnelStar>().size(), 20, 10);
+
+    At<QelGameResults>("Game").FinishGame();
+    EXPECT_EQ(Reported("GameSessionFinished", "TotalStars"), "21");
+    EXPECT_EQ(Reported("GameSessionFinished", "TotalShockwaves"), "1");
+}
+
+TEST_F(TunnelRun, AWholeSpiralPaysAComboAndItsStarsForgetItWhenReused) {
+    At<ComplexPatternSpawner>("Spawners").StartStarSpawnPattern(0);
+    for (int frame = 0; frame < 7 * Engine::Time::kFramesPerSecond; ++frame) {
+        RunFrames();
+        for (TunnelStar* star : world.FindAll<TunnelStar>()) {
+            star->SetTargetAngle(0);
+        }
+    }
+    EXPECT_EQ(Points(), 10 * 5 + 50);
+
+    At<TunnelStarGenerator>("Spawners").GenerateStarTest(0);
+    EXPECT_EQ(world.FindFirst<TunnelStar>()->ComboId(), 0);
+}
+
+TEST_F(TunnelRun, NoWallStandsInThePatternsFreeArc) {
+    using Level = TunnelLevelManager::Level;
+    auto& master = At<MasterSpawner>("Spawners");
+    for (float Level::*weight :
+         {&Level::wallSpawnRate, &Level::oppSpawnRate, &Level::halvesSpawnRate, &Level::openSpawnRate}) {
+        Level level;
+        level.*weight = 1;
+        At<TunnelLevelManager>("Managers").SetParameters(level);
+        for (int frame = 0; frame < 300 && !world.FindFirst<Wall>(); ++frame) {
+            RunFrames();
+        }
+        ASSERT_TRUE(world.FindFirst<Wall>());
+        const SafeAngles safe = master.GetSafeAngles();
+        for (const Wall* wall : world.FindAll<Wall>()) {
+            const float degrees = wall->Owner().Require<TunnelObject>().TargetAngle() * Engine::kRadToDeg;
+            EXPECT_GT(std::abs(Engine::DeltaAngle(safe.offset + safe.maxAngle / 2, degrees)), safe.maxAngle / 2 + 19);
+        }
+        At<TunnelLevelManager>("Managers").SetParameters({});
+        RunSeconds(6);
+    }
+}
+
+TEST_F(TunnelRun, APauseHoldsTheClockAndMovingWalls) {
+    At<BasicWallSpawner>("Spawners").GenerateMovingWall(0);
+    RunFrames(5);
+    const TunnelObject& wall = world.FindFirst<MovingWall>()->Body();
+    const auto before = std::pair(wall.Position(), Clock().TrueTimer());
+    At<GameState>("Game").SendPauseGameEvent();
+    RunSeconds(1);
+    EXPECT_EQ(std::pair(wall.Position(), Clock().TrueTimer()), before);
+}
+
+TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
+    RunSeconds(Clock().TrueTimer() - 17.9f);
+    At<Player>("Player").SetLevelEnd(true);
+    RunSeconds(3.9f);
+    EXPECT_EQ(Points(), 17);
+    EXPECT_EQ(Speed().GetMasterSpeed(), 0);
+
+    RunSeconds(10);
+    EXPECT_EQ(Clock().TrueTimer(), 63);
+    EXPECT_EQ(Reported("LevelResult", "Level"), "1");
+    RunSeconds(1.2f);
+    EXPECT_NEAR(Clock().TrueTimer(), 61.9f, 0.1f);
+    EXPECT_TRUE(Speed().IsMoving());
+}
+
+TEST_F(TunnelRun, TheFirstGateCanBeReachedWithoutABoost) {
+    RunSeconds(60);
+    EXPECT_EQ(At<TunnelLevelManager>("Managers").CurrentLevel(), 1);
+    EXPECT_GT(Clock().TrueTimer(), 0);
+}
+
+}  // namespace
+}  // namespace ZorvikVune::Games::Rivizaru
