@@ -242,6 +242,11 @@ void Robot::ShowLights(RobotSnapshot& snapshot) const {
         const Rgb back = colorAt(3);
         snapshot.light = colorAt(facts.model == Model::Jexo ? 0 : 12);
         snapshot.aimLight = back == snapshot.light ? 0 : back.blue;
+        // With its front light out, a matrix of one colour is what lights the ball.
+        const Picture& picture = *snapshot.picture;
+        if (snapshot.light == Rgb() && std::ranges::count(picture, picture[0]) == std::ssize(picture)) {
+            snapshot.light = picture[0];
+        }
     } else {
         snapshot.aimLight = session.lightChannels[0];
         snapshot.light = colorAt(1);

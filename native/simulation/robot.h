@@ -70,6 +70,7 @@ public:
     struct Settings {
         std::string bluetoothName;
         std::string sku = "ZVK";
+        std::array<uint8_t, 3> userColor{255, 255, 255};
         uint32_t options = 0;
         bool deskToy = false;
         bool doubleTapWake = false;

@@ -91,6 +91,14 @@ void SetLed(Request& request) {
     }
 }
 
+// The small robot keeps the user's colour, which it is given on three channels of their own.
+constexpr size_t kFirstUserColorChannel = 4;
+constexpr uint64_t kUserColorMask = 0b111 << kFirstUserColorChannel;
+
+void ShowUserColor(Request& request) {
+    std::ranges::copy(request.robot.settings.userColor, &request.robot.session.lightChannels[1]);
+}
+
 // One brightness follows for each set bit of the mask, from the lowest up.
 template <size_t kMaskBytes>
 void SetLeds(Request& request) {
@@ -99,13 +107,15 @@ void SetLeds(Request& request) {
         request.code = ResponseCode::BadDataLength;
         return;
     }
-    auto& channels = request.robot.session.lightChannels;
-    for (size_t channel = 0; channel < channels.size(); ++channel) {
+    Robot& robot = request.robot;
+    for (size_t channel = 0; channel < robot.session.lightChannels.size(); ++channel) {
         if (mask >> channel & 1) {
-            // On the small robot, channels 4 to 6 are the user's colour, shown on the same light as 1 to 3.
-            const bool userColor = request.robot.facts.model == Model::Vune && channel >= 4;
-            channels[userColor ? channel - 3 : channel] = request.in.U8();
+            robot.session.lightChannels[channel] = request.in.U8();
         }
+    }
+    if (robot.facts.model == Model::Vune && (mask & kUserColorMask)) {
+        std::copy_n(&robot.session.lightChannels[kFirstUserColorChannel], 3, robot.settings.userColor.begin());
+        ShowUserColor(request);
     }
 }
 
@@ -274,7 +284,7 @@ constexpr Command kCommands[] = {
     // Lights
     {0x1A, 0x04, kJ, 4, SetLed},
     {0x1A, 0x0E, kV | kP, 2, SetLeds<2>},
-    {0x1A, 0x19, kV, 0},  // Idle animation.
+    {0x1A, 0x19, kV, 0, ShowUserColor},
     {0x1A, 0x1A, kP, 4, SetLeds<4>},
     {0x1A, 0x1B, kP, 8, SetLeds<8>},
     {0x1A, 0x1C, kJ | kP, 1, SetLeds<1>},

@@ -196,7 +196,7 @@ void AppToyBoxSingleton::Reset() {
     Log::Info("AppToyBoxSingleton.Reset");
     ToyBox::Instance().Reset();
     for (const ToyPtr& toy : std::vector(_connectedToys)) {
-        HandleToyPutAway({toy, false});
+        HandleToyPutAway({toy, true});
     }
 }
 

@@ -75,7 +75,7 @@ public:
     void PutAway(ToyPtr toy, SleepOnDisconnectBehaviour behaviour);
     void PutAwayAll();
 
-    // Makes the registry drop every robot. Those that were connected are reported put away, inside this call.
+    // Makes the registry drop every robot. Those that were connected are reported lost by accident, inside this call.
     void Reset();
 
     Engine::Event<const Zorvik::Toys::Events::ToyReadyEventArgs&> ToyReady;
