@@ -107,7 +107,7 @@ void LevelTimer::EachFrame() {
             UpdateTimerBar();
         }
     }
-    if (_gameOver && RunsOut(_gameOverTimer)) {
+    if (_gameOver && !_restarting && CountDown(_gameOverTimer)) {
         Restart();
     }
 }
@@ -223,12 +223,16 @@ void LevelTimer::EndGame() {
     _gameOver = true;
 }
 
-void LevelTimer::Restart() const {
+// A request made during another change of scenes would be dropped, and leave the game over for good.
+void LevelTimer::Restart() {
+    const Engine::Ref flow(SceneFlowControllerSingletonBehaviour::Instance());
+    if (flow->InTransition()) {
+        return;
+    }
+    _restarting = true;
     const SceneNames scenes{"Rivizaru", "GameHUD"};
-    Engine::Ref(SceneFlowControllerSingletonBehaviour::Instance())
-        ->InitiateSceneFlowChange(
-            scenes, scenes,
-            SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand), true);
+    const auto wipe = SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand);
+    flow->InitiateSceneFlowChange(scenes, scenes, wipe, true);
 }
 
 int LevelTimer::TimeBonus() const {

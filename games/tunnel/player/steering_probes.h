@@ -1,0 +1,38 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "app/drivemodes/tilt/tilt_drive_command.h"
+#include "engine/scene/component.h"
+#include "engine/ui/text.h"
+#include "games/tunnel/player/orientation_stream.h"
+
+namespace ZorvikVune::Games::Rivizaru {
+
+// For trying out steering: shows the heading of a tilt drive command.
+class TiltToText final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<TiltToText>& schema);
+
+private:
+    void EachFrame() override { _text->SetText(fmt::format("{}", _tilt->Heading())); }
+
+    Engine::Ref<DriveModes::TiltDriveCommand> _tilt;
+    Engine::Ref<Engine::Text> _text;
+};
+
+// For trying out steering: logs the pitch of the active robot.
+class TestRivizaru final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<TestRivizaru>& schema);
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override { _orientation.Follow(*_activeToy); }
+    void WhenDisabled() override { _orientation.Drop(); }
+
+    Engine::Ref<ZorvikRam::ToyInteraction::AbstractActiveToyCriteria> _activeToy;
+    OrientationStream _orientation;
+};
+
+}  // namespace ZorvikVune::Games::Rivizaru
