@@ -16,6 +16,8 @@ void GameManager::Describe(Engine::Schema<GameManager>& schema) {
         .Field("uiCamera", &GameManager::_uiCamera)
         .Field("gameNameLabel", &GameManager::_gameNameLabel)
         .Field("gameRulesLabel", &GameManager::_gameRulesLabel)
+        .Field("gamePicture", &GameManager::_gamePicture)
+        .Field("gameIconSprites", &GameManager::_gameIconSprites)
         .Field("flyOverParent", &GameManager::_flyOverParent)
         .Field("hudElements", &GameManager::_hudElements)
         .Operation("StartGame", &GameManager::StartGame)
@@ -85,6 +87,9 @@ void GameManager::OnCurrentGameUpdated(const Game& game) {
     }
     if (_gameRulesLabel) {
         _gameRulesLabel->SetTerm(game.DisplayNameKey + "_rules");
+    }
+    if (const Engine::Sprite icon = game.IconAmong(_gameIconSprites); icon && _gamePicture) {
+        _gamePicture->SetSprite(icon);
     }
     for (const auto& element : _hudElements) {
         element->Initialize(game);

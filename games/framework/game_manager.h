@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/framework/catalogue/game.h"
 #include "games/framework/hud/hud_element.h"
@@ -53,6 +54,8 @@ private:
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Text> _gameNameLabel;
     Engine::Ref<Engine::Text> _gameRulesLabel;
+    Engine::Ref<Engine::Image> _gamePicture;
+    std::vector<Engine::Sprite> _gameIconSprites;
     Engine::Ref<Engine::Object> _flyOverParent;
     std::vector<Engine::Ref<Ui::HudElement>> _hudElements;
     std::optional<Game> _currentGame;

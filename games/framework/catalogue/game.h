@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
 
 namespace ZorvikVune::Ui {
 
@@ -30,6 +33,9 @@ namespace ZorvikVune::GameManagement {
 struct Game {
     std::string DisplayName() const;
     std::string ThumbnailUrl() const;
+
+    // The first that is named as the thumbnail is, folder and ending aside; or none.
+    Engine::Sprite IconAmong(const std::vector<Engine::Sprite>& sprites) const;
 
     bool Displays(Ui::HudElementContext element) const {
         return (DisplayedHudElements & static_cast<std::uint32_t>(element)) != 0;

@@ -78,19 +78,9 @@ void GameMenuInitializerBehaviour::FirstFrame() {
     }
     for (auto game = games.rbegin(); game != games.rend(); ++game) {
         if (IsPlayable(*game)) {
-            Engine::Instantiate(*_gameMenuItemPrefab, _menuItemParent.Get()).InitializeForGame(*game, IconOf(*game));
+            Engine::Instantiate(*_gameMenuItemPrefab, _menuItemParent.Get()).InitializeForGame(*game, game->IconAmong(_gameIconSprites));
         }
     }
-}
-
-Engine::Sprite GameMenuInitializerBehaviour::IconOf(const Game& game) const {
-    const auto name = std::filesystem::path(game.ThumbnailName).stem();
-    for (const Engine::Sprite& sprite : _gameIconSprites) {
-        if (std::filesystem::path(sprite.Name()).stem() == name) {
-            return sprite;
-        }
-    }
-    return {};
 }
 
 }  // namespace ZorvikVune::GameManagement

@@ -41,7 +41,6 @@ public:
 
 private:
     void FirstFrame() override;
-    Engine::Sprite IconOf(const Game& game) const;
 
     Engine::Ref<Engine::Object> _menuItemParent;
     Engine::Ref<GameMenuItem> _gameMenuItemPrefab;
