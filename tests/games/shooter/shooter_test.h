@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/graph/graph_owner.h"
 #include "engine/ui/screen_query.h"
-#include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
 #include "games/shooter/game_manager.h"
 #include "tests/support/world_test.h"
@@ -33,7 +33,8 @@ protected:
     void Start(int levelIndex) {
         auto& levels = At<ShmupLevelManager>("Campaign");
         *levels.GetTypeInfo().FindField("startingLevelIndex")->As<int>(levels) = levelIndex;
-        world.FindFirst<ZorvikVune::GameManagement::GameManager>()->StartGame();
+        At<Engine::GraphOwner>("Hud").SendEvent("Play");
+        RunFrames();
         RunFrames(2);
     }
 
