@@ -1,4 +1,5 @@
 #include "app/drivemodes/kick/futbol_drive_command_sender.h"
+#include "app/drivemodes/kick/linear_interpolators.h"
 #include "engine/device/preferences.h"
 #include "tests/app/drivemodes/mode_test.h"
 
@@ -33,6 +34,15 @@ TEST(KickPath, AveragesTheFirstThreeAndTheLastFourSegments) {
         EXPECT_NEAR(Engine::DeltaAngle(InitialHeadingOf(swipe), each.initial), 0, 0.01);
         EXPECT_NEAR(FinalHeadingOf(swipe) - InitialHeadingOf(swipe), each.final - each.initial, 0.01);
     }
+}
+
+TEST(KickPath, TheLinearKickSlowsAfterAThirdAndTurnsAgainstTheBulge) {
+    const FutbolSpeedInterpolator speed{.SwipeDuration = 0.75f, .KickDuration = 3};
+    EXPECT_FLOAT_EQ(speed.GetSpeed(1), 0.6f);
+    EXPECT_FLOAT_EQ(speed.GetSpeed(2), 0.3f);
+
+    const std::vector<Vec2> swipe{{0, 0}, {50, 60}, {80, -10}, {100, 0}};
+    EXPECT_NEAR(FutbolHeadingInterpolator::AlongChord(swipe, 2).GetHeading(1), 100, 0.01);
 }
 
 class Kick : public Testing::ModeTest {
