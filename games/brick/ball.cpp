@@ -21,11 +21,13 @@ void Ball::Describe(Engine::Schema<Ball>& schema) {
     schema.Field("toyLedSetterProvider", &Ball::_toyLedSetterProvider)
         .Field("tinted", &Ball::_tinted)
         .Field("onEscaped", &Ball::_onEscaped)
+        .Operation("SetLastColorSet", &Ball::SetLastColorSet)
         .Operation("OnPauseGame", &Ball::OnPauseGame)
         .Operation("OnResumeGame", &Ball::OnResumeGame);
 }
 
 void Ball::SetColor(Engine::Color color) {
+    _lastColorSet = color;
     Owner().Require<Engine::Renderer>().SetColor(color);
     for (const auto& renderer : _tinted) {
         renderer->SetColor(color.WithAlpha(renderer->GetColor().a));
@@ -35,6 +37,12 @@ void Ball::SetColor(Engine::Color color) {
         light->SetLinkDisplayWithLeds(true);
         light->SetColor(color);
         light->SetLinkDisplayWithLeds(false);
+    }
+}
+
+void Ball::SetLastColorSet() {
+    if (_lastColorSet) {
+        SetColor(*_lastColorSet);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
@@ -17,6 +18,10 @@ public:
 
     Engine::Color GetColor() const { return Owner().Require<Engine::Renderer>().GetColor(); }
     void SetColor(Engine::Color color);
+
+    // For a robot that has just connected.
+    void SetLastColorSet();
+
     Engine::Collider2D& Collider() const { return Owner().Require<Engine::Collider2D>(); }
     Engine::Body2D& Body() const { return Owner().Require<Engine::Body2D>(); }
 
@@ -56,6 +61,7 @@ private:
     Engine::Vec2 _velocityBeforeFreeze{0};
     Engine::Vec2 _velocityBeforePause{0};
     std::vector<SpecialUpdate> _specialUpdates;
+    std::optional<Engine::Color> _lastColorSet;
     bool _paused = true;
 };
 
