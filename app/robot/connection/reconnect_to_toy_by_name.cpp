@@ -1,6 +1,7 @@
 #include "app/robot/connection/reconnect_to_toy_by_name.h"
 
 #include "robot/connection/app_toy_box_singleton.h"
+#include "robot/connection/cached_toy_info_singleton.h"
 #include "robot/link/bluetooth_status_provider.h"
 #include "robot/link/utilities/zorvik_utilities.h"
 
@@ -81,6 +82,10 @@ void Reconnect::WhenCreated() {
     manager->ToyFirmwareCorrupt.Subscribe(this, endWithoutToy);
     manager->ToyPutAway.Subscribe(this, endWithoutToy);
     manager->NoToysFound.Subscribe(this, endWithoutToy);
+    // A robot that was put away for the background has lost its entry in the cache.
+    _firmwareValidator.FirmwareVersionReported.Subscribe(this, [this](const std::string& version) {
+        CachedToyInfoSingleton::Instance()->SetFirmwareVersion(*_connectedToy, version);
+    });
     _firmwareValidator.ValidationCompleted.Subscribe(this, &Reconnect::HandleValidated);
     _firmwareValidator.ValidationFailure.Subscribe(this, [this] { HandleValidated(false); });
 }
