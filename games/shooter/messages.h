@@ -17,7 +17,6 @@ inline constexpr std::string_view kActivateSpawner = "ActivateSpawner";         
 inline constexpr std::string_view kDeactivateSpawner = "DeactivateSpawner";                  // SpawnerBase
 inline constexpr std::string_view kResetKillCounters = "ResetKillCounters";                  // LevelBehavior, or none
 inline constexpr std::string_view kConfirmZeroTargetsInLevel = "ConfirmZeroTargetsInLevel";  // InterWaveMessage
-inline constexpr std::string_view kStartLevel = "StartLevel";
 
 // Dying, continuing and ending.
 inline constexpr std::string_view kPlayerDied = "PlayerDied";

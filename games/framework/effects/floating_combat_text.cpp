@@ -11,6 +11,10 @@ constexpr float kStillUnitsPerSecond = 0.01f;
 // How far from the middle a popup may reach, as a part of the camera's orthographic size.
 constexpr float kOffscreenSizeFudge = 0.45f;
 
+std::string TextOf(const ValuePublisher& publisher) {
+    return publisher.PublishString().value_or(std::to_string(publisher.PublishInt()));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(FloatingCombatText);
@@ -22,7 +26,9 @@ void FloatingCombatText::Describe(Engine::Schema<FloatingCombatText>& schema) {
         .Field("driftVelocityY", &FloatingCombatText::_driftVelocityY)
         .Field("rootObject", &FloatingCombatText::_rootObject)
         .Field("spawnLayerName", &FloatingCombatText::_spawnLayerName)
-        .Field("despawnLayerName", &FloatingCombatText::_despawnLayerName);
+        .Field("despawnLayerName", &FloatingCombatText::_despawnLayerName)
+        .Operation("ShowValue", &FloatingCombatText::ShowOwnValue)
+        .Operation("ShowString", &FloatingCombatText::ShowString);
 }
 
 void FloatingCombatText::SetDriftVelocity(Engine::Vec2 velocity) {
@@ -45,7 +51,7 @@ void FloatingCombatText::ShowString(std::string text) {
 
 void FloatingCombatText::Show(const ValuePublisher& publisher) {
     SetWorldPosition(publisher.Location());
-    ShowString(publisher.PublishString().value_or(std::to_string(publisher.PublishInt())));
+    ShowString(TextOf(publisher));
 }
 
 void FloatingCombatText::AlignToView(Engine::Camera& camera) {
@@ -96,6 +102,11 @@ void FloatingCombatText::EachPhysicsStep() {
     if (_camera) {
         AlignToView(*_camera);
     }
+}
+
+void FloatingCombatText::ShowOwnValue() {
+    const auto* publisher = Owner().Get<ValuePublisher>();
+    ShowString(publisher ? TextOf(*publisher) : "0");
 }
 
 void FloatingCombatText::SetAnimatorSpeed(float speed) {

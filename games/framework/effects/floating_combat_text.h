@@ -35,6 +35,8 @@ public:
     // Each starts the animation afresh.
     void ShowValue(int value);
     void ShowString(std::string text);
+
+    // Also moves it to the publisher.
     void Show(const ValuePublisher& publisher);
 
     // From now on keeps it from sticking out at the sides, unless it drifts sideways.
@@ -47,6 +49,7 @@ public:
 
 private:
     void EachPhysicsStep() override;
+    void ShowOwnValue();
     Engine::Object& Root() const { return _rootObject ? *_rootObject : Owner(); }
     Engine::Object& LayerObject() const { return Owner().Parent() ? *Owner().Parent() : Owner(); }
     void SetAnimatorSpeed(float speed);

@@ -17,9 +17,7 @@ REGISTER_COMPONENT(PowerUpSpawner);
 void TimedSpawner::Describe(Schema<TimedSpawner>& schema) {
     schema.Field("maxSpawnRateInSeconds", &TimedSpawner::_maxSpawnRateInSeconds)
         .Operation("SetSpawnRate", &TimedSpawner::SetSpawnRate)
-        .Operation("ScheduleNextSpawn", &TimedSpawner::ScheduleNextSpawn)
-        .Operation("IncreaseSpawnRate", &TimedSpawner::IncreaseSpawnRate)
-        .Operation("Unschedule", &TimedSpawner::Unschedule);
+        .Operation("IncreaseSpawnRate", &TimedSpawner::IncreaseSpawnRate);
 }
 
 void TimedSpawner::SetSpawnRate(float maxSeconds) {
@@ -56,7 +54,11 @@ void EnemySpawner::Describe(Schema<EnemySpawner>& schema) {
         .Field("enemyShips", &EnemySpawner::_enemyShips)
         .Field("player", &EnemySpawner::_player)
         .Field("movingTargetTop", &EnemySpawner::_movingTargetTop)
-        .Field("movingTargetBottom", &EnemySpawner::_movingTargetBottom);
+        .Field("movingTargetBottom", &EnemySpawner::_movingTargetBottom)
+        .Operation("ScheduleEnemySpawner", &TimedSpawner::SetSpawnRate)
+        .Operation("ScheduleNextEnemySpawn", &TimedSpawner::ScheduleNextSpawn)
+        .Operation("SpawnRandomEnemy", &TimedSpawner::SpawnAndSchedule)
+        .Operation("UnscheduleEnemySpawner", &TimedSpawner::Unschedule);
 }
 
 void EnemySpawner::SpawnRandom() {
@@ -75,7 +77,11 @@ void HazardSpawner::Describe(Schema<HazardSpawner>& schema) {
     schema.Base<TimedSpawner>()
         .Field("hazardPool", &HazardSpawner::_hazardPool)
         .Field("minVelocity", &HazardSpawner::_minVelocity)
-        .Field("maxVelocity", &HazardSpawner::_maxVelocity);
+        .Field("maxVelocity", &HazardSpawner::_maxVelocity)
+        .Operation("ScheduleHazardSpawner", &TimedSpawner::SetSpawnRate)
+        .Operation("ScheduleNextHazardSpawn", &TimedSpawner::ScheduleNextSpawn)
+        .Operation("SpawnRandomHazard", &TimedSpawner::SpawnAndSchedule)
+        .Operation("UnscheduleHazardSpawner", &TimedSpawner::Unschedule);
 }
 
 void HazardSpawner::SpawnRandom() {
@@ -88,7 +94,10 @@ void HazardSpawner::SpawnRandom() {
 void PowerUpSpawner::Describe(Schema<PowerUpSpawner>& schema) {
     schema.Base<TimedSpawner>()
         .Field("powerUps", &PowerUpSpawner::_powerUps)
-        .Operation("SpawnPowerUpAtCoordinates", &PowerUpSpawner::SpawnPowerUpAtCoordinates);
+        .Operation("SpawnPowerUpAtCoordinates", &PowerUpSpawner::SpawnPowerUpAtCoordinates)
+        .Operation("ScheduleNextPowerUpSpawn", &TimedSpawner::ScheduleNextSpawn)
+        .Operation("SpawnRandomPowerUp", &TimedSpawner::SpawnAndSchedule)
+        .Operation("UnschedulePowerUpSpawner", &TimedSpawner::Unschedule);
 }
 
 void PowerUpSpawner::SpawnPowerUpAtCoordinates(Vec2 position) {

@@ -15,6 +15,7 @@ public:
     // The longest wait between two spawns; 0 ends the chains.
     void SetSpawnRate(float maxSeconds);
     void ScheduleNextSpawn();
+    void SpawnAndSchedule();
 
     // Takes a second off a rate that is above one.
     virtual void IncreaseSpawnRate();
@@ -27,8 +28,6 @@ protected:
     virtual void SpawnRandom() = 0;
 
 private:
-    void SpawnAndSchedule();
-
     float _maxSpawnRateInSeconds;
 };
 

@@ -22,9 +22,9 @@ TEST_F(ActorsTest, AnEnemyCanBeHurtOnlyOnceSeenAndDiesOnlyOnce) {
     RunSeconds(1);
     enemy.TakeDamage(1000);
     enemy.TakeDamage(1000);
-    EXPECT_EQ(Manager().Score(), 500);
+    EXPECT_EQ(Game().Score(), 500);
     RunFrames(2);
-    EXPECT_EQ(InPlay("Dart"), 0);
+    EXPECT_EQ(InPlay("Scout"), 0);
 }
 
 TEST_F(ActorsTest, OneThatWasDyingWhenTheLevelWasAbortedLivesWhenSpawnedAgain) {
@@ -39,11 +39,11 @@ TEST_F(ActorsTest, OneThatWasDyingWhenTheLevelWasAbortedLivesWhenSpawnedAgain) {
 
 TEST_F(ActorsTest, AMineBurstsOnceForAnyShotAndNotForTheShip) {
     for (const char* bullet : {"Bolt", "BigBolt"}) {
-        const int before = Manager().Score();
+        const int before = Game().Score();
         Drop(bullet, Send("Mines", {2, 3}).Position2D());
         RunFrames(3);
         EXPECT_EQ(InPlay("Shard"), 6) << bullet;
-        EXPECT_EQ(Manager().Score() - before, 300) << bullet;
+        EXPECT_EQ(Game().Score() - before, 300) << bullet;
         Broadcast(Message::kAbortLevel);
         RunFrames(3);
     }
@@ -94,7 +94,7 @@ TEST_F(ActorsTest, FreeRunningSpawnersKeepGoingUntilTheyAreUnscheduled) {
     EXPECT_LT(rocks.back()->Owner().Position().y, 3.1f);
     EXPECT_EQ(At("Gun").GetScene()->Holder().GetAllInChildren<EnemyBullet>().size(), 3);
 
-    At("Rocks").Send("Unschedule");
+    At("Rocks").Send("UnscheduleHazardSpawner");
     At("Gun").SetActive(false);
     RunSeconds(7);
     EXPECT_THAT(At("Rocks").GetAllInChildren<NonPlayerActor>(), testing::IsEmpty());

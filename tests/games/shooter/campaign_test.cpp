@@ -1,5 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/device/analytics.h"
 #include "games/shooter/actors/boss.h"
 #include "games/shooter/ship/ship_refits.h"
 #include "tests/games/shooter/shooter_test.h"
@@ -33,9 +32,9 @@ protected:
 TEST_F(CampaignTest, RewardsFallInTurnAndOnlyOneContinueForEachAward) {
     StartEmpty();
     const MessageCounter rewards(Message::kSpawnRewardPowerUp);
-    Broadcast(Message::kAddScore, 15000);
+    Broadcast(Message::kAddScore, 8000);
     EXPECT_EQ(InPlay("Continue"), 0);
-    Broadcast(Message::kAddScore, 70000);
+    Broadcast(Message::kAddScore, 77000);
     EXPECT_EQ(InPlay("Continue"), 1);
     EXPECT_EQ(rewards.count, 1);
     Broadcast(Message::kAwardBonus, 15000);
@@ -52,12 +51,12 @@ TEST_F(CampaignTest, APerfectWaveIsSummedUpAndRewarded) {
     ASSERT_TRUE(ComesToShow("Wave 1", 1));
     RunSeconds(3);
     WinWave();
-    const int score = Manager().Score();
+    const int score = Game().Score();
     for (const char* text :
          {"Wave 1 complete", "Targets hit 100%", "Ace pilot!", "Bonus: 2000 pts", "Choose your tech"}) {
         ASSERT_TRUE(ComesToShow(text, 2)) << text;
     }
-    EXPECT_EQ(Manager().Score(), score + 2000);
+    EXPECT_EQ(Game().Score(), score + 2000);
     EXPECT_EQ(world.FindAllByTag("PowerUp").size(), 3);
     EXPECT_TRUE(ComesToShow("Wave 2", 5));
 }
@@ -78,8 +77,8 @@ TEST_F(CampaignTest, AContinueRestartsTheSavedLevelWithItsFitOutAndKeepsTheScore
     EXPECT_TRUE(At<ShipWeapons>("Ship").IsWeaponActive());
     EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 2);
     EXPECT_EQ(Ship().Health().Shield() + Ship().Health().Armor(), 400);
-    EXPECT_GE(Manager().Score(), 700);
-    EXPECT_EQ(Manager().Continues(), 0);
+    EXPECT_GE(Game().Score(), 700);
+    EXPECT_EQ(Game().Continues(), 0);
 }
 
 TEST_F(CampaignTest, DyingInTheSummaryDoesNotSkipAWaveNumber) {
@@ -123,7 +122,7 @@ TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
 
     const MessageCounter reinforcements(Message::kActivateSpawner);
     const size_t fallingBefore = world.FindAllByTag("PowerUp").size();
-    Manager().SetScore(0);
+    Game().SetScore(0);
     for (auto* core : boss.Owner().GetAllInChildren<BossEnergyCore>()) {
         boss.TakeDamage(100);
         EXPECT_EQ(boss.Health(), fullHealth);

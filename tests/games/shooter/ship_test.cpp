@@ -1,6 +1,5 @@
 #include "games/shooter/backdrop/speed_controller.h"
 #include "games/shooter/ship/ship_refits.h"
-#include "games/shooter/ship/ship_robot.h"
 #include "tests/games/shooter/shooter_test.h"
 
 namespace VozarIzudo {
@@ -10,6 +9,47 @@ class ShipTest : public ShooterTest {
 protected:
     ShipTest() { StartEmpty(); }
 };
+
+TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdge) {
+    for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
+        ASSERT_TRUE(Connect(robot));
+        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 0}},
+                                          {{15, 0}, {1.29f, 0}},
+                                          {{0, -15}, {0, -2.36f}},
+                                          {{-60, 0}, {-2.59f, 0}}}) {
+            Simulation::Tilt(robot, tilt.y, tilt.x);
+            RunSeconds(1.5f);
+            EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
+                << robot << " " << tilt.x << " " << tilt.y;
+        }
+        EXPECT_FALSE(Robot(robot).stabilization);
+        Manager::Instance()->PutAwayAll();
+        RunSeconds(2);
+    }
+}
+
+TEST_F(ShipTest, AShieldFlashesTheRobotFourTimesAndDeathDoesNotLeaveItDark) {
+    ASSERT_TRUE(Connect(kVune));
+    int flashes = 0;
+    Collect("Shield");
+    bool wasLit = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        const auto light = Robot(kVune).light;
+        const bool lit = light.blue > 0 && light.red == 0;
+        flashes += lit && !wasLit;
+        wasLit = lit;
+    }
+    EXPECT_EQ(flashes, 4);
+
+    const auto usual = Robot(kVune).light;
+    Collect("Armor");
+    RunSeconds(0.3f);
+    ASSERT_NE(Robot(kVune).light, usual);
+    Ship().TakeDamage(1000);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Robot(kVune).light, usual);
+}
 
 TEST_F(ShipTest, PowerUpsClimbAndCrossTheTwoLadders) {
     struct Step {
@@ -57,6 +97,8 @@ TEST_F(ShipTest, TheShieldGoesFirstAndEachFiftyOfArmorCostsAWeaponLevel) {
 }
 
 TEST_F(ShipTest, APulseBombHurtsAllInViewAndClearsTheirFireButNotInAPause) {
+    ASSERT_TRUE(Connect(kVune));
+    RunSeconds(1);
     Collect("Wingmen");
     Collect("PulseBomb");
     RunSeconds(1);
@@ -64,15 +106,15 @@ TEST_F(ShipTest, APulseBombHurtsAllInViewAndClearsTheirFireButNotInAPause) {
     auto& bomber = Send("Bomber", {2, 3}).Require<NonPlayerActor>();
     ASSERT_EQ(InPlay("Shot"), 3);
 
-    Manager().PauseGame();
-    At<ShipRobot>("Ship").Shaken.Raise();
-    RunFrames(3);
+    Game().PauseGame();
+    Simulation::Shake(kVune);
+    RunSeconds(0.5f);
     EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 1);
 
-    Manager().UnpauseGame();
-    At<ShipRobot>("Ship").Shaken.Raise();
-    RunFrames(4);
-    EXPECT_EQ(bomber.Health(), 450 - 300);
+    Game().UnpauseGame();
+    Simulation::Shake(kVune);
+    RunSeconds(0.2f);
+    EXPECT_EQ(bomber.Health(), 900 - 300);
     EXPECT_EQ(InPlay("Shot"), 0);
 }
 
@@ -92,10 +134,10 @@ TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     Send("Platform", {1, 0.3f}).Child(0).Require<BasicImpacter>().DespawnNextFrame();
     RunSeconds(0.1f);
     EXPECT_EQ(Ship().Health().Armor(), 175);
-    Manager().PauseGame();
+    Game().PauseGame();
     RunSeconds(3);
     EXPECT_EQ(Ship().Health().Armor(), 175);
-    Manager().UnpauseGame();
+    Game().UnpauseGame();
     RunSeconds(0.5f);
     EXPECT_EQ(Ship().Health().Armor(), 150);
 }

@@ -4,7 +4,7 @@
 #include "engine/ui/screen_query.h"
 #include "games/framework/hud_connection.h"
 #include "games/shooter/game_manager.h"
-#include "tests/support/world_test.h"
+#include "tests/support/robot_test.h"
 
 namespace VozarIzudo {
 
@@ -19,8 +19,8 @@ private:
     void Count() { ++count; }
 };
 
-// The real scene and its HUD, with no robot: the ship stays wherever a test puts it.
-class ShooterTest : public Testing::WorldTest {
+// The real scene and its HUD. Unless a robot is connected, the ship stays wherever a test puts it.
+class ShooterTest : public Testing::RobotTest {
 protected:
     ShooterTest() {
         Engine::CreatePersistentObject("Core").Add<ZorvikVune::HudConnection>().SetCurrentGame({});
@@ -34,8 +34,7 @@ protected:
         auto& levels = At<ShmupLevelManager>("Campaign");
         *levels.GetTypeInfo().FindField("startingLevelIndex")->As<int>(levels) = levelIndex;
         At<Engine::GraphOwner>("Hud").SendEvent("Play");
-        RunFrames();
-        RunFrames(2);
+        RunFrames(3);
     }
 
     // Starts with nothing coming and the guns off, for a test that brings its own enemies.
@@ -82,7 +81,7 @@ protected:
 
     void Tap() { Ship().OnScreenTapped({}, {}); }
     PlayerControl& Ship() { return At<PlayerControl>("Ship"); }
-    GameManager& Manager() { return At<GameManager>("Game"); }
+    GameManager& Game() { return At<GameManager>("Game"); }
 };
 
 }  // namespace VozarIzudo
