@@ -135,8 +135,8 @@ void Painter::AddSlices(const Picture& picture, const Box& box, Vec2 border, Vec
 void Painter::AddSector(const Picture& picture, const Box& box, float turns) {
     constexpr float kEighthDegrees = 45;
     const auto add = [&](Vec2 share) {
-        return _list.Add({ToPixels(box.min + box.Size() * share), picture.ink,
-                          picture.source.min + picture.source.Size() * share});
+        return _list.Add(
+            {ToPixels(box.min + box.Size() * share), picture.ink, picture.source.min + picture.source.Size() * share});
     };
     const auto addOnRim = [&](float degrees) {
         const Vec2 direction = DirectionOf(degrees * Sign(turns));
@@ -154,7 +154,8 @@ void Painter::AddGlyph(int face, char32_t character, Vec2 origin, float size, Ve
     if (!(pixels.y >= 1)) {
         return;
     }
-    if (!IsUpright() || std::abs(pixels.x - pixels.y) > 0.1f || pixels.y > kMaxGlyphPixels) {
+    const bool isInPerspective = _state.transform[3].w != 1;
+    if (isInPerspective || !IsUpright() || std::abs(pixels.x - pixels.y) > 0.1f || pixels.y > kMaxGlyphPixels) {
         const int samples = RasterSize(std::max(pixels.x, pixels.y), kMaxGlyphPixels);
         if (const Atlas::Entry& entry = _atlas.Glyph(face, character, samples, 1, 0); entry.page) {
             const float unit = size / static_cast<float>(samples);
@@ -168,8 +169,8 @@ void Painter::AddGlyph(int face, char32_t character, Vec2 origin, float size, Ve
     const int oversampling = OversamplingFor(pixels.y);
     const auto fineness = static_cast<float>(oversampling);
     const Vec4 place = ToPixels(origin);
-    const float penX = std::round(place.x / place.w * fineness) / fineness;
-    const Vec2 pen{std::floor(penX), std::round(place.y / place.w)};
+    const float penX = std::round(place.x * fineness) / fineness;
+    const Vec2 pen{std::floor(penX), std::round(place.y)};
     const Atlas::Entry& entry = _atlas.Glyph(face, character, RoundToInt(pixels.y * fineness), oversampling,
                                              RoundToInt((penX - pen.x) * fineness));
     if (entry.page) {
