@@ -1,5 +1,5 @@
 #include "tools/bench/benchmark.h"
-#include "tools/driver/bots/tunnel_bot.h"
+#include "tools/bots/tunnel_bot.h"
 
 namespace Tools {
 

@@ -5,7 +5,7 @@
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/player/shockwave.h"
 #include "games/tunnel/player/speed_manager.h"
-#include "tools/driver/bots/tunnel_bot.h"
+#include "tools/bots/tunnel_bot.h"
 #include "tools/driver/driver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/driver/bots/tunnel_bot.h"
+#include "tools/bots/tunnel_bot.h"
 
 #include <vector>
 
