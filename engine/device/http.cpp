@@ -162,7 +162,7 @@ private:
             const auto state = open.state.lock();
             state->done = true;
             HttpReply& reply = state->reply = open.exchange->TakeReply(result);
-            if (open.needsSuccess && reply.error.empty() && reply.status / 100 != 2) {
+            if (open.needsSuccess && reply.error.empty() && !reply.IsSuccess()) {
                 reply.error = fmt::format("HTTP status {}", reply.status);
             }
             return true;

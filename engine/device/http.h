@@ -28,6 +28,8 @@ struct HttpRequest {
 };
 
 struct HttpReply {
+    bool IsSuccess() const { return status >= 200 && status <= 299; }
+
     int status = 0;
     std::map<std::string, std::string> headers;  // Their names are in lower case.
     std::string body;

@@ -1,0 +1,192 @@
+#include "app/services/content/deployable_bundle.h"
+
+#include "app/services/asset_paths.h"
+#include "app/services/content/bundle_fetch_handler.h"
+#include "engine/core/text.h"
+#include "engine/device/files.h"
+#include "engine/device/md5.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+
+namespace ZorvikVune::AssetManagement {
+namespace {
+
+namespace Log = Engine::Log;
+namespace Timestamp = Zorvik::Platform::Warehouse::Timestamp;
+using Zorvik::Platform::Content::Asset;
+
+constexpr int kMaxEndpointAttempts = 3;
+
+std::string GetBundleVersionKey(const std::string& bundleName) {
+    return "BTS_" + bundleName;
+}
+
+Timestamp::Instant GetDeployedBundleTime(const std::string& bundleName) {
+    try {
+        return Timestamp::Parse(Engine::Use<Engine::Preferences>().GetString(GetBundleVersionKey(bundleName)));
+    } catch (const std::invalid_argument&) {
+        return Timestamp::kEarliest;
+    }
+}
+
+bool HasDigest(const Asset& asset, const std::string& bytes) {
+    return Engine::EqualsIgnoringCase(Engine::Md5(bytes), asset.MD5);
+}
+
+bool WriteToTemp(const Asset& asset, const std::string& bytes) {
+    return Engine::Use<Engine::Files>().Write(AssetPaths::GetTempPath(asset.File), bytes);
+}
+
+bool Arrived(const Engine::Transfer& transfer) {
+    if (!transfer.Reply().error.empty()) {
+        Log::Error("File {} failed to stream with error {} ", transfer.Url(), transfer.Reply().error);
+    }
+    return transfer.Reply().error.empty();
+}
+
+Engine::Transfer ReadFromPackage(const std::string& path) {
+    return Engine::Use<Engine::Http>().Read(AssetPaths::PathToUrl(path));
+}
+
+}  // namespace
+
+DeployableBundle::DeployableBundle(std::string bundleName) : _bundleName(std::move(bundleName)), _folder(_bundleName) {
+    _folder.Recover();
+}
+
+void DeployableBundle::RetrievePrebundled() {
+    _isRemote = false;
+    _bundle.reset();
+    const Engine::Transfer transfer = ReadFromPackage(AssetPaths::GetPrebundledBundlePath(_bundleName));
+    const Engine::HttpReply& reply = transfer.Reply();
+    if (!reply.error.empty()) {
+        Log::Error("Failed to retrieve bundle at {} with error {}", transfer.Url(), reply.error);
+        return;
+    }
+    if (reply.body.empty()) {
+        Log::Error("Found empty stream for bundle at {}", transfer.Url());
+        return;
+    }
+    try {
+        _bundle = Zorvik::Platform::Content::Bundle::FromJson(reply.body);
+        Log::Info("Retrieved prebundled bundle {} with timestamp {}", _bundle->Name, _bundle->Timestamp);
+    } catch (const std::exception& error) {
+        Log::Error("Failed to deserialize bundle at {}\n\nBundle contents {}\n\nCaught exception {}", transfer.Url(),
+                   reply.body, error.what());
+    }
+}
+
+Engine::Routine DeployableBundle::RetrieveRemote(Engine::Ref<BundleFetchHandler> fetcher) {
+    _isRemote = true;
+    _bundle.reset();
+    if (fetcher->Status() == BundleFetchHandler::FetchStatus::Fetching) {
+        Log::Warning("Can't retrieve a bundle with a busy BundleFetchHandler");
+        co_return;
+    }
+    Log::Info("cms-check - Attempting download of {} bundle.", _bundleName);
+    fetcher->StartDownload(_bundleName);
+    co_await fetcher->WaitUntilDone();
+
+    _bundle = fetcher->Bundle();
+    if (_bundle) {
+        _bundle->Name = _bundleName;
+        Log::Info("Retrieved remote bundle {} with timestamp {}", _bundle->Name, _bundle->Timestamp);
+    } else {
+        Log::Warning("cms-check - Failed to download bundle {} with error {}", _bundleName, fetcher->ErrorMessage());
+    }
+}
+
+bool DeployableBundle::IsNewer() const {
+    // Content that has been deleted from the profile is deployed again, whatever the preferences say.
+    return _bundle && _bundle->Time > (_folder.Exists() ? GetDeployedBundleTime(_bundle->Name) : Timestamp::kEarliest);
+}
+
+Engine::Routine DeployableBundle::DeployAssets() {
+    const char* source = _isRemote ? "from remote" : "from prebundle";
+    _result = !_bundle && _isRemote ? DeployResult::Success : DeployResult::DeployFailed;
+    if (_bundle) {
+        co_await Install();
+    }
+    if (_result == DeployResult::Success) {
+        co_return;
+    }
+    if (_bundle) {
+        _folder.ClearTemp();
+        Log::Error("Failed to deploy {} bundle {} version {}", source, _bundle->Name, _bundle->Version.ToString());
+    } else {
+        Log::Error("Failed to deploy {} bundle {} because bundle could not be retrieved!", source, _bundleName);
+    }
+}
+
+Engine::Routine DeployableBundle::Install() {
+    std::vector<FirmwareFile> firmwareFiles;
+    try {
+        firmwareFiles = CheckManifest(*_bundle, _bundleName);
+    } catch (const std::runtime_error& fault) {
+        Log::Error("Refusing bundle {}: {}", _bundleName, fault.what());
+        co_return;
+    }
+
+    bool complete = _folder.ClearTemp();
+    for (auto asset = _bundle->Assets.begin(); complete && asset != _bundle->Assets.end(); ++asset) {
+        if (_isRemote) {
+            co_await FetchRemote(&*asset, &complete);
+        } else {
+            complete = CopyPrebundled(*asset);
+        }
+    }
+    if (complete && _folder.ReplaceWithTemp([&] { RegisterAsDeployed(firmwareFiles); })) {
+        _result = DeployResult::Success;
+    }
+}
+
+bool DeployableBundle::CopyPrebundled(const Asset& asset) {
+    const Engine::Transfer transfer = ReadFromPackage(AssetPaths::GetPrebundlePath(asset.File));
+    const bool written = Arrived(transfer) && WriteToTemp(asset, transfer.Reply().body);
+    Log::Info("{} prebundled asset {}", written ? "Wrote" : "Failed to write", asset.File);
+    return written;
+}
+
+Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched) {
+    const auto deployed = Engine::Use<Engine::Files>().Read(AssetPaths::GetDeployPath(asset->File));
+    if (deployed && HasDigest(*asset, *deployed)) {
+        *fetched = WriteToTemp(*asset, *deployed);
+        if (*fetched) {
+            Log::Info("Copied old asset {}", asset->File);
+        } else {
+            Log::Error("Failed to copy old asset {}", asset->File);
+        }
+        co_return;
+    }
+
+    Log::Info("Retrieving remote asset {} from url {} ", asset->File, asset->Ref);
+    const bool httpsOnly = Engine::Uri::Scheme(CmsClient().BaseUri()) != "http";
+    for (int attempt = 0; attempt < kMaxEndpointAttempts; ++attempt) {
+        const Engine::Transfer transfer = Engine::Use<Engine::Http>().Download(asset->Ref, httpsOnly);
+        co_await transfer.Finished();
+        if (!Arrived(transfer)) {
+            continue;
+        }
+        if (!HasDigest(*asset, transfer.Reply().body)) {
+            Log::Error("File {} does not have the digest in its manifest", asset->Ref);
+        } else if (WriteToTemp(*asset, transfer.Reply().body)) {
+            Log::Info("Streamed asset {}", asset->File);
+            *fetched = true;
+            co_return;
+        }
+    }
+    Log::Error("Failed to download remote asset: {}", asset->Ref);
+    *fetched = false;
+}
+
+void DeployableBundle::RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const {
+    for (const auto& [toyType, target, version, file] : firmwareFiles) {
+        DeployedFirmware::RegisterFirmware(toyType, target, version, file);
+        Log::Info("Registered deployed {} firmware version {} for toy {}", Engine::EnumName(target), version.ToString(),
+                  ToString(toyType));
+    }
+    Engine::Use<Engine::Preferences>().SetString(GetBundleVersionKey(_bundle->Name), _bundle->Timestamp);
+    Log::Info("Deployed bundle {} timestamp {}", _bundle->Name, _bundle->Timestamp);
+}
+
+}  // namespace ZorvikVune::AssetManagement

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/services/content/bundle.h"
+#include "app/services/content/bundle_folder.h"
+#include "app/services/content/manifest_check.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace ZorvikVune::AssetManagement {
+
+class BundleFetchHandler;
+
+// One bundle on its way from the app's package, or from the content service, into the profile.
+class DeployableBundle {
+public:
+    enum class DeployResult { Success, DeployFailed };
+
+    explicit DeployableBundle(std::string bundleName);
+
+    void RetrievePrebundled();
+    Engine::Routine RetrieveRemote(Engine::Ref<BundleFetchHandler> fetcher);
+
+    // Whether a bundle was retrieved that is later than the one deployed.
+    bool IsNewer() const;
+
+    Engine::Routine DeployAssets();
+    DeployResult Result() const { return _result; }
+
+private:
+    using Asset = Zorvik::Platform::Content::Asset;
+
+    Engine::Routine Install();
+    bool CopyPrebundled(const Asset& asset);
+    Engine::Routine FetchRemote(const Asset* asset, bool* fetched);
+    void RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const;
+
+    std::string _bundleName;
+    BundleFolder _folder;
+    std::optional<Zorvik::Platform::Content::Bundle> _bundle;
+    bool _isRemote = false;
+    DeployResult _result = DeployResult::DeployFailed;
+};
+
+}  // namespace ZorvikVune::AssetManagement

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/services/content/bundle.h"
+#include "app/services/deployed_firmware.h"
+
+namespace ZorvikVune::AssetManagement {
+
+// An asset that is a firmware file for one model and target.
+struct FirmwareFile {
+    Zorvik::Toys::ToyTypes toyType;
+    Firmware::FirmwareTargets target;
+    AssetVersion version;
+    std::string file;
+};
+
+// Gives the firmware files of a bundle that is safe to install. Throws a std::runtime_error if it has no assets, a path
+// that leaves its folder, or metadata that cannot be read.
+std::vector<FirmwareFile> CheckManifest(const Zorvik::Platform::Content::Bundle& bundle, const std::string& bundleName);
+
+}  // namespace ZorvikVune::AssetManagement

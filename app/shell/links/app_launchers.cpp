@@ -1,0 +1,56 @@
+#include "app/services/service_settings.h"
+#include "app/shell/age_of_consent.h"
+#include "app/shell/device_model.h"
+#include "app/shell/links/native_web_view.h"
+#include "engine/device/opener.h"
+
+namespace ZorvikVune::Utilities {
+
+// Starts another app, or leads to where it can be had.
+class OpenExternalAppBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<OpenExternalAppBehaviour>& schema) {
+        schema.Field("bundleId", &OpenExternalAppBehaviour::_bundleId)
+            .Field("playStoreUrl", &OpenExternalAppBehaviour::_playStoreUrl)
+            .Field("amazonStoreUrl", &OpenExternalAppBehaviour::_amazonStoreUrl)
+            .Operation("DetectAndLaunchApp", &OpenExternalAppBehaviour::DetectAndLaunchApp);
+    }
+
+    void DetectAndLaunchApp() {
+        auto& opener = Engine::Use<Engine::Opener>();
+        if (opener.LaunchApp(_bundleId)) {
+            return;
+        }
+        Engine::Log::Info("Exception caught: {} is not installed - Opening the Play Store or Amazon app store instead.", _bundleId);
+        if (AppStart::CheckForAgeOfConsentBehaviour::IsStoreReachable()) {
+            opener.Open(DeviceModelUtilities::IsKindleDevice() ? _amazonStoreUrl : _playStoreUrl);
+        } else {
+            opener.Open(ServiceSettings::Get(ServiceSettings::kEducationAppPage));
+        }
+    }
+
+private:
+    std::string _bundleId;
+    std::string _playStoreUrl;
+    std::string _amazonStoreUrl;
+};
+
+// Shows the store's page of the programming app.
+class LaunchSkolvAppIfInstalled final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<LaunchSkolvAppIfInstalled>& schema) {
+        schema.Operation("DetectAndLaunchApp", &LaunchSkolvAppIfInstalled::DetectAndLaunchApp);
+    }
+
+    void DetectAndLaunchApp(const std::string& packageName) {
+        Engine::Log::Info("Code button pressed");
+        if (!packageName.empty()) {
+            WebView::NativeWebView::LaunchWebView(ServiceSettings::Get(ServiceSettings::kProgrammingAppPage));
+        }
+    }
+};
+
+REGISTER_COMPONENT(OpenExternalAppBehaviour);
+REGISTER_COMPONENT(LaunchSkolvAppIfInstalled);
+
+}  // namespace ZorvikVune::Utilities
