@@ -78,7 +78,8 @@ void RateTheAppTrigger::WhenCreated() {
 }
 
 bool RateTheAppTrigger::DecideToPrompt() const {
-    if (Stored().GetFloat(DRIVEKEY) < _minAggregateDriveDuration) {
+    if (Stored().GetFloat(DriveModes::DriveModeUsageTracker::kAggregateDriveDurationPrefsKey) <
+        _minAggregateDriveDuration) {
         return false;
     }
     const int launch = LaunchCountConditionBehaviour::LaunchCount();
@@ -86,7 +87,8 @@ bool RateTheAppTrigger::DecideToPrompt() const {
         Stored().SetInt(kEligibleLaunchKey, launch);
         return false;
     }
-    return LaunchCountConditionBehaviour::IsFibbonacci(launch - Stored().GetInt(kEligibleLaunchKey) + kLaunchCountPadding);
+    return LaunchCountConditionBehaviour::IsFibbonacci(launch - Stored().GetInt(kEligibleLaunchKey) +
+                                                       kLaunchCountPadding);
 }
 
 void StoreLauncherProviderBehaviour::Describe(Engine::Schema<StoreLauncherProviderBehaviour>& schema) {
@@ -103,7 +105,8 @@ void StoreLauncherProviderBehaviour::ShowRateMyAppPrompt() {
     const Engine::Platform platform = Engine::Use<Engine::Device>().GetPlatform();
     if (platform == Engine::Platform::iOS) {
         _chosenAddress = _appleStoreUrl;
-    } else if (platform == Engine::Platform::Android && ZorvikVune::AppStart::CheckForAgeOfConsentBehaviour::IsStoreReachable()) {
+    } else if (platform == Engine::Platform::Android &&
+               ZorvikVune::AppStart::CheckForAgeOfConsentBehaviour::IsStoreReachable()) {
         _chosenAddress = "market://details?id=" + _googleStoreUrl;
         _onShowRatePrompt.Invoke();
     }

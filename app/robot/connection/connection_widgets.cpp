@@ -11,10 +11,14 @@ class AttemptedToyNameLabel final : public Engine::Component {
     }
 };
 
-// Makes its object's text a percentage, for an animator to drive.
+// Makes its object's text a percentage, for an animator or a slider to drive.
 class PercentLabel final : public Engine::Component {
 public:
-    static void Describe(Engine::Schema<PercentLabel>& schema) { schema.Field("percent", &PercentLabel::_percent); }
+    static void Describe(Engine::Schema<PercentLabel>& schema) {
+        schema.Field("percent", &PercentLabel::_percent).Operation("SetPercent", &PercentLabel::SetPercent);
+    }
+
+    void SetPercent(float percent) { _percent = percent; }
 
 private:
     void AfterFrame() override { Owner().Require<Engine::Text>().SetText(fmt::format("{:.0f} %", _percent)); }

@@ -21,7 +21,8 @@ public:
         if (opener.LaunchApp(_bundleId)) {
             return;
         }
-        Engine::Log::Info("Exception caught: {} is not installed - Opening the Play Store or Amazon app store instead.", _bundleId);
+        Engine::Log::Info("Exception caught: {} is not installed - Opening the Play Store or Amazon app store instead.",
+                          _bundleId);
         if (AppStart::CheckForAgeOfConsentBehaviour::IsStoreReachable()) {
             opener.Open(DeviceModelUtilities::IsKindleDevice() ? _amazonStoreUrl : _playStoreUrl);
         } else {

@@ -43,7 +43,8 @@ void SystemLanguageStringPair::Describe(Engine::Schema<SystemLanguageStringPair>
 
 void OpenNativeWebView::Describe(Engine::Schema<OpenNativeWebView>& schema) {
     schema.Field("realativeHtmlDeployPath", &OpenNativeWebView::_realativeHtmlDeployPath)
-        .Field("languageSpecificRelativeHtmlPathOverrides", &OpenNativeWebView::_languageSpecificRelativeHtmlPathOverrides)
+        .Field("languageSpecificRelativeHtmlPathOverrides",
+               &OpenNativeWebView::_languageSpecificRelativeHtmlPathOverrides)
         .Field("url", &OpenNativeWebView::_url)
         .Operation("OpenWebView", &OpenNativeWebView::OpenWebView)
         .Operation("OpenUrl", &OpenNativeWebView::OpenUrl)
@@ -100,11 +101,14 @@ void BotTypeUrlPair::Describe(Engine::Schema<BotTypeUrlPair>& schema) {
 }
 
 void BotUrlOpener::Describe(Engine::Schema<BotUrlOpener>& schema) {
-    schema.Field("botUrls", &BotUrlOpener::_botUrls).Operation("OpenUrl", &BotUrlOpener::OpenUrl).Base<AgeGatedOpener>();
+    schema.Field("botUrls", &BotUrlOpener::_botUrls)
+        .Operation("OpenUrl", &BotUrlOpener::OpenUrl)
+        .Base<AgeGatedOpener>();
 }
 
 void BotUrlOpener::OpenUrl() {
-    const auto pair = std::ranges::find_if(_botUrls, [this](const BotTypeUrlPair& each) { return Takes(each.BotType); });
+    const auto pair =
+        std::ranges::find_if(_botUrls, [this](const BotTypeUrlPair& each) { return Takes(each.BotType); });
     if (pair != _botUrls.end() && MayOpen()) {
         Engine::Use<Engine::Opener>().Open(pair->Url);
     }
