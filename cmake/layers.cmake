@@ -38,3 +38,12 @@ function(zorvik_layer target)
     target_precompile_headers(${target} REUSE_FROM common_headers)
     zorvik_expose(${target} PUBLIC ${folder})
 endfunction()
+
+# zorvik_program(<target> <main.cpp> <layers>...)
+#
+# Makes a program that runs the whole app, and so needs its content package.
+function(zorvik_program target main)
+    add_executable(${target} ${main})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM common_headers)
+endfunction()

@@ -20,6 +20,18 @@ using Sink = std::function<void(Level, std::string_view)>;
 // Sends the lines somewhere else than to standard error, and returns the sink that had them.
 Sink SetSink(Sink sink);
 
+// Has the lines for as long as it lives.
+class ScopedSink {
+public:
+    explicit ScopedSink(Sink sink) : _former(SetSink(std::move(sink))) {}
+    ScopedSink(const ScopedSink&) = delete;
+    ScopedSink& operator=(const ScopedSink&) = delete;
+    ~ScopedSink() { SetSink(std::move(_former)); }
+
+private:
+    Sink _former;
+};
+
 // Switches off everything but caught exceptions.
 void SetEnabled(bool enabled);
 bool IsEnabled();

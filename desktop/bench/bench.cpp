@@ -1,0 +1,243 @@
+#include "desktop/bench/bench.h"
+
+#include <utility>
+
+#include "desktop/bench/layout.h"
+#include "engine/core/text.h"
+
+namespace Desktop {
+namespace {
+
+using namespace BenchLayout;
+using Engine::PointerAction;
+using Simulation::LinkState;
+using Simulation::RobotSnapshot;
+
+// A key starts gently, for fine aim, and speeds up while it is held.
+constexpr float kMaxTiltDegrees = 32;
+constexpr float kTiltDegreesPerSecond = 66;
+constexpr float kTiltRampSeconds = 0.14f;
+constexpr float kTwistDegreesPerSecond = 220;
+constexpr float kTwistRampSeconds = 0.3f;
+constexpr float kDragDegreesPerUnit = 0.25f;
+
+constexpr float kPhoneTiltDegrees = 35;
+constexpr float kSwingChargeSeconds = 1.5f;
+constexpr float kSoftestSwingRadiansPerSecond = 2;
+constexpr float kHardestSwingRadiansPerSecond = 12.5f;
+
+constexpr int kLowBatteryPercent = 20;
+constexpr int kCriticalBatteryPercent = 5;
+
+constexpr float kTrailSpacing = 14;
+constexpr size_t kTrailLength = 28;
+
+struct BatteryStep {
+    std::string_view label;
+    int percent;
+};
+
+// The battery button goes round: low, critical, full.
+BatteryStep NextBatteryStep(const RobotSnapshot& robot) {
+    if (robot.battery <= kCriticalBatteryPercent) {
+        return {"Recharge", 100};
+    }
+    return Bench::IsLow(robot) ? BatteryStep{"Flat battery", 3} : BatteryStep{"Low battery", 15};
+}
+
+float AlongSlider(const Box& slider, Vec2 position) {
+    return Engine::InverseLerp(slider.min.x, slider.max.x, position.x);
+}
+
+// Speeds up towards the wanted rate, but stops or turns at once.
+float Ramp(float rate, float wanted, float change) {
+    return Engine::MoveTowards(rate * wanted > 0 ? rate : 0, wanted, change);
+}
+
+}  // namespace
+
+float Bench::Voice::Decibels() const {
+    return Engine::Lerp(-45, -3, loudness);
+}
+
+float Bench::Voice::Hertz() const {
+    constexpr float kLowestHertz = 100;
+    constexpr float kOctaves = 5;
+    return kLowestHertz * std::exp2(pitch * kOctaves);
+}
+
+bool Bench::IsLow(const RobotSnapshot& robot) {
+    return robot.battery <= kLowBatteryPercent;
+}
+
+std::string_view Bench::BatteryButtonLabel(const RobotSnapshot& robot) {
+    return NextBatteryStep(robot).label;
+}
+
+void Bench::SetKey(char key, bool held) {
+    if (held ? !_heldKeys.insert(key).second : _heldKeys.erase(key) == 0) {
+        return;
+    }
+    if (key == 'F' && held && Selected()) {
+        Simulation::Shake(Selected()->name);
+    } else if (key == 'G' && held) {
+        _phone.WindUp();
+    } else if (key == 'G') {
+        const float charge = std::exchange(_swingCharge, 0);
+        _phone.Swing(Engine::Lerp(kSoftestSwingRadiansPerSecond, kHardestSwingRadiansPerSecond, charge));
+    } else if (Engine::Contains("IJKLU", {&key, 1})) {
+        _phone.Tilt(IsHeld('U') ? HeldPhone::kUprightPitch : Axis('K', 'I') * kPhoneTiltDegrees,
+                    Axis('J', 'L') * kPhoneTiltDegrees);
+    }
+}
+
+void Bench::ReleaseAll() {
+    while (!_heldKeys.empty()) {
+        SetKey(*_heldKeys.begin(), false);
+    }
+    Point(PointerAction::Cancel, {});
+}
+
+void Bench::Point(PointerAction action, Vec2 position) {
+    if (action == PointerAction::Press) {
+        Press(position);
+    }
+    if (action == PointerAction::Press || action == PointerAction::Move) {
+        Drag(position);
+    } else if (std::exchange(_grip, Grip::None) == Grip::Robot) {
+        TiltRobot({});
+    }
+}
+
+void Bench::Press(Vec2 position) {
+    if (_showsPhoneSettings && kAllowButton.Contains(position)) {
+        _showsPhoneSettings = false;
+        PermissionsAllowed.Raise();
+    } else if (kFloor.Contains(position) && Selected()) {
+        for (size_t i = 0; i < _robots.size(); ++i) {
+            if (glm::distance(PlaceOf(_robots[i]), position) < 1.4f * kRobotRadius) {
+                Select(i);
+            }
+        }
+        _grip = Grip::Robot;
+        _gripStart = position;
+    } else if (kLoudnessSlider.Contains(position)) {
+        _grip = Grip::Loudness;
+    } else if (kPitchSlider.Contains(position)) {
+        _grip = Grip::Pitch;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (Third(kButtons, i).Contains(position) && Selected()) {
+            PressButton(i, *Selected());
+        }
+    }
+}
+
+void Bench::PressButton(int index, const RobotSnapshot& robot) {
+    if (index == 0) {
+        Simulation::Switch(robot.name, !robot.on);
+    } else if (index == 1) {
+        Simulation::SetFirmware(robot.name, "old");
+    } else {
+        Simulation::SetBattery(robot.name, NextBatteryStep(robot).percent);
+    }
+}
+
+void Bench::Drag(Vec2 position) {
+    if (_grip == Grip::None) {
+        return;
+    }
+    if (_grip == Grip::Robot) {
+        TiltRobot((position - _gripStart) * kDragDegreesPerUnit);
+        return;
+    }
+    if (_grip == Grip::Loudness) {
+        constexpr float kOffZone = 0.06f;
+        const float loudness = AlongSlider(kLoudnessSlider, position);
+        _voice.loudness = loudness < kOffZone ? 0 : loudness;
+    } else {
+        _voice.pitch = AlongSlider(kPitchSlider, position);
+    }
+    if (_voice.loudness > 0) {
+        Simulation::SetVoice(_voice.Decibels(), _voice.Hertz());
+    } else {
+        Simulation::ClearVoice();
+    }
+}
+
+Engine::MotionReading Bench::Advance(float seconds) {
+    FollowRobots();
+    if (Selected()) {
+        HandleRobot(seconds);
+    }
+    if (IsHeld('G')) {
+        _swingCharge = Engine::Clamp01(_swingCharge + seconds / kSwingChargeSeconds);
+    }
+    return _phone.Advance(seconds);
+}
+
+const RobotSnapshot* Bench::Selected() const {
+    return _selected < _robots.size() ? &_robots[_selected] : nullptr;
+}
+
+void Bench::Select(size_t index) {
+    if (index == _selected) {
+        return;
+    }
+    TiltRobot({});
+    if (std::exchange(_twistRate, 0) != 0) {
+        Simulation::Twist(Selected()->name, 0);
+    }
+    _selected = index;
+    _trail.clear();
+}
+
+void Bench::FollowRobots() {
+    const auto before = std::exchange(_robots, Simulation::Snapshots());
+    for (size_t i = 0; i < std::min(before.size(), _robots.size()); ++i) {
+        if (before[i].link == LinkState::Disconnected && _robots[i].link != LinkState::Disconnected) {
+            Select(i);
+        }
+    }
+    if (!Selected()) {
+        return;
+    }
+    const Vec2 place = PlaceOf(*Selected());
+    if (_trail.empty() || glm::distance(_trail.back(), place) >= kTrailSpacing) {
+        _trail.push_back(place);
+    }
+    if (_trail.size() > kTrailLength) {
+        _trail.pop_front();
+    }
+}
+
+// A robot in a game stays as the keys have left it, as a hand would hold it; one that stabilises rights itself.
+void Bench::HandleRobot(float seconds) {
+    const Vec2 wanted = Vec2(Axis('A', 'D'), Axis('S', 'W')) * kTiltDegreesPerSecond;
+    const float tiltChange = kTiltDegreesPerSecond * seconds / kTiltRampSeconds;
+    _tiltRate = {Ramp(_tiltRate.x, wanted.x, tiltChange), Ramp(_tiltRate.y, wanted.y, tiltChange)};
+    if (wanted != Vec2(0)) {
+        TiltRobot(_tilt + _tiltRate * seconds);
+    } else if (Selected()->stabilization && _grip != Grip::Robot) {
+        TiltRobot({});
+    }
+
+    const float twistChange = kTwistDegreesPerSecond * seconds / kTwistRampSeconds;
+    const float twistRate = Ramp(_twistRate, Axis('E', 'Q') * kTwistDegreesPerSecond, twistChange);
+    if (std::exchange(_twistRate, twistRate) != twistRate) {
+        Simulation::Twist(Selected()->name, twistRate);
+    }
+}
+
+void Bench::TiltRobot(Vec2 tilt) {
+    tilt = glm::clamp(tilt, -kMaxTiltDegrees, kMaxTiltDegrees);
+    if (std::exchange(_tilt, tilt) != tilt) {
+        Simulation::Tilt(Selected()->name, tilt.y, tilt.x);
+    }
+}
+
+float Bench::Axis(char negative, char positive) const {
+    return static_cast<float>(IsHeld(positive) - IsHeld(negative));
+}
+
+}  // namespace Desktop

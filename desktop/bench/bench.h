@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "desktop/bench/held_phone.h"
+#include "engine/core/event.h"
+#include "engine/device/input.h"
+#include "native/simulation/simulation.h"
+
+namespace Desktop {
+
+// What a person's hands do to the simulated robots and to the phone. It stands in for hardware and nothing else: the
+// app never learns of it.
+class Bench : public Engine::Tracked {
+public:
+    // Both 0 to 1. With no loudness the microphone hears the room.
+    struct Voice {
+        float loudness = 0;
+        float pitch = 0.3f;
+
+        float Decibels() const;
+        float Hertz() const;
+    };
+
+    // Keys are the capital letters at their places on an English keyboard.
+    void SetKey(char key, bool held);
+    bool IsHeld(char key) const { return _heldKeys.contains(key); }
+    void ReleaseAll();
+
+    // In the bench's own units.
+    void Point(Engine::PointerAction action, Engine::Vec2 position);
+
+    // Moves what the keys move, and gives what the phone's sensors now read.
+    Engine::MotionReading Advance(float seconds);
+
+    HeldPhone& Phone() { return _phone; }
+    const Voice& GetVoice() const { return _voice; }
+    const std::vector<Simulation::RobotSnapshot>& Robots() const { return _robots; }
+
+    // The robot last connected or clicked, on which keys and buttons act. Null on an empty floor.
+    const Simulation::RobotSnapshot* Selected() const;
+
+    // Where the selected robot has lately been, oldest first.
+    const std::deque<Engine::Vec2>& Trail() const { return _trail; }
+
+    // How hard the phone would be swung if the key were let go now, 0 to 1.
+    float SwingCharge() const { return _swingCharge; }
+
+    // The bench shows the one thing that a phone's own settings are needed for: allowing what was refused for good.
+    void ShowPhoneSettings() { _showsPhoneSettings = true; }
+    bool ShowsPhoneSettings() const { return _showsPhoneSettings; }
+    Engine::Event<> PermissionsAllowed;
+
+    static bool IsLow(const Simulation::RobotSnapshot& robot);
+    static std::string_view BatteryButtonLabel(const Simulation::RobotSnapshot& robot);
+
+private:
+    enum class Grip { None, Robot, Loudness, Pitch };
+
+    void Press(Engine::Vec2 position);
+    void PressButton(int index, const Simulation::RobotSnapshot& robot);
+    void Drag(Engine::Vec2 position);
+    void Select(size_t index);
+    void FollowRobots();
+    void HandleRobot(float seconds);
+    void TiltRobot(Engine::Vec2 tilt);
+    float Axis(char negative, char positive) const;
+
+    HeldPhone _phone;
+    Voice _voice;
+    std::vector<Simulation::RobotSnapshot> _robots;
+    size_t _selected = 0;
+    std::deque<Engine::Vec2> _trail;
+
+    std::set<char> _heldKeys;
+    Grip _grip = Grip::None;
+    Engine::Vec2 _gripStart;
+
+    // Degrees of roll and pitch, and their change in a second.
+    Engine::Vec2 _tilt;
+    Engine::Vec2 _tiltRate;
+    float _twistRate = 0;
+    float _swingCharge = 0;
+    bool _showsPhoneSettings = false;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,157 @@
+#include "desktop/bench/floor_view.h"
+
+#include "desktop/bench/layout.h"
+
+namespace Desktop {
+namespace {
+
+using namespace BenchLayout;
+using Engine::Color;
+using Engine::Painter;
+using Simulation::LinkState;
+using Simulation::Model;
+using Simulation::RobotSnapshot;
+
+constexpr float kCornerRadius = 24;
+
+Color ToColor(Simulation::Rgb rgb) {
+    return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
+}
+
+float Brightness(Color color) {
+    return std::max({color.r, color.g, color.b});
+}
+
+float RadiusOf(Model model) {
+    return model == Model::Vune ? 0.82f * kRobotRadius : kRobotRadius;
+}
+
+std::string_view StatusOf(const RobotSnapshot& robot) {
+    if (!robot.on) {
+        return "off";
+    }
+    switch (robot.link) {
+        case LinkState::Connecting:
+            return "connecting";
+        case LinkState::Updating:
+            return "updating";
+        case LinkState::Corrupt:
+            return "corrupt";
+        default:
+            return robot.asleep ? "asleep" : "";
+    }
+}
+
+void PaintGrid(Painter& painter, const Palette& palette) {
+    constexpr int kSquares = 6;
+    painter.DrawBox(kFloor, {.color = Engine::Lerp(palette.night, palette.card, 0.5f), .radius = kCornerRadius});
+    for (int line = 1; line < kSquares; ++line) {
+        const Vec2 at = kFloor.min + kFloor.Size() * (static_cast<float>(line) / kSquares);
+        painter.DrawLine({at.x, kFloor.min.y}, {at.x, kFloor.max.y}, 1.5f, palette.raised.WithAlpha(0.6f));
+        painter.DrawLine({kFloor.min.x, at.y}, {kFloor.max.x, at.y}, 1.5f, palette.raised.WithAlpha(0.6f));
+    }
+}
+
+void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, const Palette& palette) {
+    constexpr int kRows = 8;
+    const float pitch = side / (kRows + 1);
+    painter.DrawBox(Box::Around({}, Vec2(side)), {.color = palette.desk, .radius = pitch * 1.5f});
+    for (int index = 0; index < kRows * kRows; ++index) {
+        const Color pixel = ToColor(robot.picture->at(static_cast<size_t>(index)));
+        const Vec2 cell = Vec2(index % kRows, kRows - 1 - index / kRows) - (kRows - 1) / 2.0f;
+        const float radius = robot.model == Model::Jexo ? pitch / 2 : 0;
+        painter.DrawBox(Box::Around(cell * pitch, Vec2(pitch * 0.9f)),
+                        {.color = Brightness(pixel) > 0 ? pixel : palette.card.WithAlpha(0.7f), .radius = radius});
+    }
+}
+
+// What tells the models with no matrix apart, drawn with the robot facing up.
+void PaintMarkings(Painter& painter, Model model, float radius, Color ink) {
+    if (model == Model::DwixPlus) {
+        painter.DrawCircle({}, radius * 0.5f, {.color = ink, .outline = 2});
+        painter.DrawLine({-radius * 0.5f, 0}, {radius * 0.5f, 0}, 2, ink);
+    } else if (model == Model::Classic) {
+        painter.DrawCircle({-radius * 0.28f, radius * 0.1f}, radius * 0.11f, {.color = ink});
+        painter.DrawCircle({radius * 0.28f, radius * 0.1f}, radius * 0.11f, {.color = ink});
+    } else {
+        painter.DrawArc({0, radius * 1.6f}, radius * 1.85f, 2, 150, 60, ink);
+    }
+}
+
+void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& palette) {
+    const Painter::Scope scope(painter);
+    const float radius = RadiusOf(robot.model);
+    const Color light = ToColor(robot.light);
+    const float lit = Brightness(light);
+    const Color hue = lit > 0 ? (light * (1 / lit)).WithAlpha(1) : light;
+    const Color shell = Engine::Lerp(Engine::Lerp(palette.raised, palette.quiet, 0.6f), hue, std::sqrt(lit));
+
+    painter.Translate(PlaceOf(robot));
+    if (robot.shaking) {
+        painter.Translate({Engine::Time::FrameCount() % 4 < 2 ? 4 : -4, 0});
+    }
+    painter.Fade(robot.on ? 1 : 0.35f);
+    painter.DrawGlow({}, radius * 2.4f, hue.WithAlpha(0.55f * lit));
+    painter.DrawCircle({}, radius, {.color = shell, .bottomColor = Engine::Lerp(shell, palette.night, 0.3f)});
+    painter.DrawGlow(Vec2(-0.3f, 0.35f) * radius, radius * 0.55f, Engine::kWhite.WithAlpha(0.55f));
+
+    {
+        // What is inside leans the way the robot is tilted.
+        const Painter::Scope inside(painter);
+        painter.Translate(glm::sin(Vec2(robot.roll, robot.pitch) * Engine::kDegToRad) * radius * 0.4f);
+        painter.Rotate(-robot.facing);
+        if (robot.picture) {
+            PaintPicture(painter, robot, radius * 1.3f, palette);
+        } else {
+            PaintMarkings(painter, robot.model, radius, palette.night.WithAlpha(0.45f));
+        }
+    }
+
+    painter.Rotate(-robot.facing);
+    const Vec2 nose[] = {{0, radius + 9}, {-6, radius + 2}, {6, radius + 2}};
+    painter.DrawPolygon(nose, palette.text.WithAlpha(0.7f));
+    if (robot.aimLight > 0) {
+        const Color aim = Color{0.25f, 0.5f, 1, robot.aimLight / 255.0f};
+        painter.DrawGlow({0, -radius}, radius * 0.9f, aim);
+        painter.DrawCircle({0, -radius * 0.9f}, 5, {.color = Engine::Lerp(aim, Engine::kWhite, 0.5f)});
+    }
+}
+
+void PaintLabel(Painter& painter, const RobotSnapshot& robot, bool selected, const Palette& palette) {
+    constexpr float kHalfWidth = 76;
+    constexpr float kLineHeight = 26;
+    const Vec2 place = PlaceOf(robot);
+    const float reach = kRobotRadius + 30;
+    const float direction = place.y - reach - 1.5f * kLineHeight > kFloor.min.y ? -1 : 1;
+    Vec2 at(Engine::Clamp(place.x, kFloor.min.x + kHalfWidth, kFloor.max.x - kHalfWidth), place.y + direction * reach);
+    const Engine::TextStyle style{.size = 22, .weight = Engine::FontWeight::Medium};
+    painter.DrawText(robot.name, {at, at}, style, selected ? palette.text : palette.quiet);
+    at.y += direction * kLineHeight;
+    painter.DrawText(StatusOf(robot), {at, at}, style, palette.amber);
+}
+
+}  // namespace
+
+void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
+    PaintGrid(painter, palette);
+    const Painter::Scope scope(painter);
+    painter.Clip(kFloor);
+
+    float age = 0;
+    for (const Vec2& point : bench.Trail()) {
+        age += 1.0f / static_cast<float>(bench.Trail().size());
+        painter.DrawCircle(point, 3.5f, {.color = palette.cyan.WithAlpha(0.6f * age)});
+    }
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        PaintRobot(painter, robot, palette);
+    }
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        PaintLabel(painter, robot, &robot == bench.Selected(), palette);
+    }
+    if (const RobotSnapshot* robot = bench.Selected()) {
+        painter.DrawCircle(PlaceOf(*robot), RadiusOf(robot->model) + 14,
+                           {.color = palette.text.WithAlpha(0.7f), .outline = 2});
+    }
+}
+
+}  // namespace Desktop

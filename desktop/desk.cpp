@@ -1,0 +1,149 @@
+#include "desktop/desk.h"
+
+#include <random>
+
+#include "desktop/bench/bench_view.h"
+#include "desktop/bench/layout.h"
+#include "engine/audio/audio.h"
+#include "engine/device/permissions.h"
+#include "engine/render/screen.h"
+
+namespace Desktop {
+namespace {
+
+using Engine::PointerAction;
+using Engine::Use;
+using Engine::Vec2;
+
+constexpr float kMargin = 24;
+constexpr float kGap = 16;
+constexpr float kPhoneCornerRadius = 36;
+const Vec2 kPhoneOrigin{kMargin, kMargin};
+const Vec2 kBenchOrigin{kMargin + Engine::kScreenWidth + kGap, kMargin};
+
+constexpr std::chrono::sys_days kSteppedWallStart = std::chrono::year(2027) / 1 / 1;
+
+// How the desk lies in a window: as large as fits, in the middle.
+struct Fit {
+    explicit Fit(Vec2 windowPixels)
+        : scale(std::min(windowPixels.x / Desk::kSize.x, windowPixels.y / Desk::kSize.y)),
+          origin((windowPixels - Desk::kSize * scale) / 2.0f) {}
+
+    Vec2 ToPixels(Vec2 units) const { return glm::round(origin + units * scale); }
+    Vec2 ToUnits(Vec2 pixel) const { return (pixel - origin) / scale; }
+
+    float scale;
+    Vec2 origin;
+};
+
+Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
+    if (pace == Pace::Stepped) {
+        return {.dataRoot = DataFolder(), .seed = launch.seed.value_or(0), .wallStart = kSteppedWallStart};
+    }
+    std::random_device entropy;
+    return {.dataRoot = DataFolder(), .seed = launch.seed.value_or(std::uint64_t{entropy()} << 32 | entropy())};
+}
+
+}  // namespace
+
+const Vec2 Desk::kSize = kBenchOrigin + BenchLayout::kPanel.Size() + kMargin;
+
+Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
+    Use<Engine::Device>().Configure({.profile = launch.settings.device,
+                                     .services = launch.settings.services,
+                                     .profileFolder = launch.profileFolder,
+                                     .appVersion = AppVersion(),
+                                     .versionCode = AppVersionCode(),
+                                     .headless = pace == Pace::Stepped});
+    Use<Engine::Permissions>().AppSettingsOpened.Subscribe(&_bench, &Bench::ShowPhoneSettings);
+    _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);
+    _world.LoadScene("Start");
+    if (pace == Pace::Live) {
+        Use<Engine::Audio>().OpenSpeaker(ProgramFolder() / "sounds");
+        Simulation::StartClock();
+    }
+}
+
+Desk::~Desk() {
+    _world.Quit();
+    if (_pace == Pace::Live) {
+        Simulation::StopClock();
+    }
+}
+
+void Desk::RunFrame(const std::function<void()>& draw) {
+    AdvanceBench();
+    if (_world.IsInBackground()) {
+        Engine::Time::Drive::SkipReal(Engine::Time::kFrameSeconds);
+    } else {
+        _world.RunFrame(draw);
+    }
+}
+
+void Desk::AdvanceBench() {
+    if (_pace == Pace::Stepped) {
+        Simulation::Step(1.0 / Engine::Time::kFramesPerSecond);
+    }
+    Use<Engine::Motion>().SetReading(_bench.Advance(Engine::Time::kFrameSeconds));
+}
+
+void Desk::Draw(Engine::Graphics& graphics, Vec2 windowPixels) {
+    const Fit fit(windowPixels);
+    Engine::Painter& painter = graphics.BeginFrame(windowPixels, _palette.desk);
+    graphics.DrawWorld({fit.ToPixels(kPhoneOrigin), fit.ToPixels(kPhoneOrigin + Engine::kScreenSize)},
+                       kPhoneCornerRadius * fit.scale);
+    painter.Translate(fit.ToPixels(kBenchOrigin));
+    painter.Scale(fit.scale);
+    PaintBench(painter, _bench, _palette);
+    graphics.EndFrame();
+}
+
+void Desk::Point(PointerAction action, int id, Vec2 pixel, Vec2 windowPixels) {
+    const Vec2 units = Fit(windowPixels).ToUnits(pixel);
+    const bool missesPhone = action == PointerAction::Press && !Engine::kScreenBox.Contains(units - kPhoneOrigin);
+    if (missesPhone && !_benchPointer) {
+        _benchPointer = id;
+    }
+    if (_benchPointer == id) {
+        _bench.Point(action, units - kBenchOrigin);
+        if (action == PointerAction::Release || action == PointerAction::Cancel) {
+            _benchPointer.reset();
+        }
+    } else if (!missesPhone) {
+        Use<Engine::Input>().QueuePointer(action, id, units - kPhoneOrigin);
+    }
+}
+
+void Desk::SetFocused(bool focused) {
+    if (!focused) {
+        Use<Engine::Input>().QueueReleaseAll();
+        _bench.ReleaseAll();
+        _benchPointer.reset();
+    }
+    _world.SetFocused(focused);
+}
+
+void Desk::SetInBackground(bool inBackground) {
+    if (inBackground == _world.IsInBackground()) {
+        return;
+    }
+    Use<Engine::Audio>().SetSuspended(inBackground);
+    if (inBackground) {
+        SetFocused(false);
+        _world.SetInBackground(true);
+        // As on a phone, the app gets one more frame to put its things away.
+        _world.RunFrame();
+    } else {
+        _world.SetInBackground(false);
+        SetFocused(true);
+    }
+}
+
+// The app sees what it would if the user went to the phone's settings and came back.
+void Desk::AllowPermissions() {
+    _world.SetFocused(false);
+    Use<Engine::Device>().Profile().permissions.clear();
+    _world.SetFocused(true);
+}
+
+}  // namespace Desktop

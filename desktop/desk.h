@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "desktop/bench/bench.h"
+#include "desktop/bench/palette.h"
+#include "desktop/launch.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/world.h"
+
+namespace Desktop {
+
+// Live, the robots keep their own time and sound is heard. Stepped, nothing moves but by frames, and runs repeat.
+enum class Pace { Live, Stepped };
+
+// The phone, running the app, with the bench beside it: all that a window or a script handles.
+class Desk : public Engine::Tracked {
+public:
+    // Of the whole desk, in the units of the phone's screen.
+    static const Engine::Vec2 kSize;
+
+    // Starts the app. The robots are as they were left. Throws if the profile cannot be written.
+    Desk(const Launch& launch, Pace pace);
+    ~Desk() override;
+
+    // A sixtieth of a second: first for the robots and the hands, then for the app unless it is in the background.
+    void RunFrame(const std::function<void()>& draw = {});
+    void AdvanceBench();
+
+    // Fitted into a window of that size, and not yet swapped.
+    void Draw(Engine::Graphics& graphics, Engine::Vec2 windowPixels);
+
+    // A pointer in a window of that size, from its bottom left. It stays with the side on which it was pressed.
+    void Point(Engine::PointerAction action, int id, Engine::Vec2 pixel, Engine::Vec2 windowPixels);
+
+    void SetFocused(bool focused);
+    void SetInBackground(bool inBackground);
+
+    Engine::World& GetWorld() { return _world; }
+    Bench& GetBench() { return _bench; }
+
+private:
+    void AllowPermissions();
+
+    Pace _pace;
+    Engine::World _world;
+    Palette _palette;
+    Bench _bench;
+    std::optional<int> _benchPointer;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,58 @@
+#include "desktop/settings.h"
+
+#include <stdexcept>
+
+#include "engine/scene/schema.h"
+
+namespace Desktop {
+namespace {
+
+using Engine::DataNode;
+
+template <class T>
+void ReadIfGiven(T& value, const DataNode& map, std::string_view key) {
+    if (const DataNode* entry = map.Find(key)) {
+        Engine::DataType<T>::Read(value, *entry, {});
+    }
+}
+
+Simulation::RobotSetup ReadRobot(const DataNode& node) {
+    node.AllowKeys({"name", "signal", "firmware", "battery", "on", "faults"});
+    Simulation::RobotSetup robot{.name = node.Require("name").Text()};
+    ReadIfGiven(robot.signal, node, "signal");
+    ReadIfGiven(robot.firmware, node, "firmware");
+    ReadIfGiven(robot.battery, node, "battery");
+    ReadIfGiven(robot.on, node, "on");
+    ReadIfGiven(robot.faults, node, "faults");
+    return robot;
+}
+
+std::vector<Simulation::RobotSetup> ReadRobots(const DataNode& list) {
+    std::vector<Simulation::RobotSetup> robots;
+    for (const DataNode& item : list.Items()) {
+        robots.push_back(ReadRobot(item));
+        // The simulation is the judge of names, versions and faults; asking it after each robot finds the line.
+        try {
+            Simulation::Reset(robots);
+        } catch (const std::invalid_argument& fault) {
+            item.Fail(fault.what());
+        }
+    }
+    return robots;
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    const DataNode root = DataNode::Load(file);
+    root.AllowKeys({"device", "robots", "services"});
+    Settings settings;
+    ReadIfGiven(settings.device, root, "device");
+    ReadIfGiven(settings.services, root, "services");
+    if (const DataNode* robots = root.Find("robots")) {
+        settings.robots = ReadRobots(*robots);
+    }
+    return settings;
+}
+
+}  // namespace Desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/driver/driver.h"
+
+namespace Tools {
+
+// Some work that gives one or more figures. Each runs in a process of its own.
+struct Benchmark {
+    std::vector<const char*> figures;
+    void (*run)() = nullptr;
+};
+
+std::vector<Benchmark>& Benchmarks();
+
+// Prints "name value unit".
+void Report(std::string_view name, double value, std::string_view unit);
+
+class Stopwatch {
+public:
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _start = Clock::now();
+};
+
+// The sample that the given share of them, 0 to 1, does not exceed.
+double Percentile(std::vector<double> samples, double share);
+
+// Of so many measurements.
+double Median(int count, const std::function<double()>& measure);
+
+// Runs a frame of the app and gives its milliseconds, less the bench's. Drawn, it is the phone's screen, to its last
+// pixel.
+double TimeFrame(Driver& driver, bool drawn);
+
+// Reports logic.<name> over so many seconds of play, then frame.<name> over as many more. `act` plays a frame's worth
+// before each, and must run no frames itself.
+void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act = {});
+
+}  // namespace Tools
+
+// BENCHMARK(Joystick, "logic.joystick", "frame.joystick") { ... }
+#define BENCHMARK(Name, ...)                                                      \
+    static void Measure##Name();                                                  \
+    [[maybe_unused]] static const bool k##Name##Listed =                          \
+        (::Tools::Benchmarks().push_back({{__VA_ARGS__}, &Measure##Name}), true); \
+    static void Measure##Name()

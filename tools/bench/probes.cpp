@@ -1,0 +1,90 @@
+#include "tools/bench/probes.h"
+
+#include <array>
+#include <fstream>
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/render/screen.h"
+#include "engine/ui/screen_query.h"
+#include "tools/bench/benchmark.h"
+
+namespace Tools {
+namespace {
+
+void SayReady() {
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+}
+
+// Frames come no faster than in the window, so that time spent animating counts.
+void StartApp(const std::filesystem::path& profile) {
+    Driver driver({.profileFolder = profile});
+    for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
+        const std::chrono::duration<double, std::milli> spent(TimeFrame(driver, true));
+        if (!Engine::TappableThings().empty()) {
+            return SayReady();
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(Engine::Time::kFrameSeconds) - spent);
+    }
+}
+
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == key && status >> kilobytes) {
+            return kilobytes / 1024;
+        }
+    }
+    throw Failure("the process's memory cannot be read");
+}
+
+}  // namespace
+
+double TimeProbe(std::string_view probe, const std::filesystem::path& profile) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        throw Failure("no pipe is to be had");
+    }
+    const Stopwatch stopwatch;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        execl("/proc/self/exe", "zorvik-bench", kProbeOption.data(), std::string(probe).c_str(), profile.c_str(),
+              nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    char first = 0;
+    const bool ready = read(ends[0], &first, 1) == 1;
+    const double milliseconds = stopwatch.Milliseconds();
+    waitpid(child, nullptr, 0);
+    close(ends[0]);
+    if (!ready) {
+        throw Failure(fmt::format("the probe '{}' never got ready", probe));
+    }
+    return milliseconds;
+}
+
+void RunProbe(std::string_view probe, const std::filesystem::path& profile) {
+    if (probe == "app") {
+        return StartApp(profile);
+    }
+    const Engine::OffscreenContext context(Engine::kScreenWidth, Engine::kScreenHeight);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    SayReady();
+}
+
+double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+}  // namespace Tools

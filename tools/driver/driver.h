@@ -1,0 +1,94 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/desk.h"
+#include "engine/core/temporary_folder.h"
+#include "engine/render/offscreen_context.h"
+
+namespace Tools {
+
+// Something that a journey asked for did not happen.
+class Failure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+// Uses the whole app as a person would, with no display, on the stepped clock. Robots are handled through Simulation.
+//
+// Places are the screen's, from its bottom left. `what` is a visible text or object's name, in which * stands for
+// anything, or "scene:" and a loaded scene. Whatever runs frames fails if the engine had to catch an exception.
+class Driver {
+public:
+    static constexpr float kPatienceSeconds = 10;
+    static constexpr float kScreenshotScale = 0.75f;
+
+    // With no profile folder the app gets a fresh temporary one.
+    explicit Driver(Desktop::Launch launch = {});
+    ~Driver();
+
+    // Lines of a script (docs/scripts.md). What they include is looked for below tests/journeys.
+    void Play(std::string_view script);
+
+    void RunFrames(int count = 1, const std::function<void()>& draw = {});
+    void Wait(float seconds);
+
+    // Runs frames until the condition holds; false if the time runs out first.
+    bool WaitFor(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
+
+    bool Shows(std::string_view what) const;
+    void Until(std::string_view what, float seconds = kPatienceSeconds);
+    void UntilAbsent(std::string_view what, float seconds = 0);
+
+    // Waits until the thing is at rest where a finger would reach it.
+    void Tap(std::string_view what);
+    void TapAt(Engine::Vec2 place);
+    void Press(Engine::Vec2 place);
+    void Move(Engine::Vec2 place);
+    void Release();
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
+    void PressKey(Engine::Key key);
+    void Type(std::string text);
+
+    void Quit();
+
+    // Quits the app and starts it again on the same profile, among the same robots.
+    void Restart();
+
+    // The phone and the bench, at so many pixels to the screen's unit.
+    void Screenshot(const std::filesystem::path& file, float scale = kScreenshotScale);
+
+    // Graphics on a surface of that size, made on first use.
+    Engine::Graphics& GraphicsFor(Engine::Vec2 pixels);
+
+    Desktop::Desk& GetDesk() { return *_desk; }
+    const std::filesystem::path& ProfileFolder() const { return _launch.profileFolder; }
+
+    void FailOnExceptions();
+
+    // The end of the log and what is on the screen, to go with a failure.
+    std::string Report() const;
+
+private:
+    void Record(Engine::Log::Level level, std::string_view line);
+
+    Engine::TemporaryFolder _temporaryProfile;
+    Desktop::Launch _launch;
+    std::deque<std::string> _log;
+    std::vector<std::string> _exceptions;
+    Engine::Log::ScopedSink _sink;
+    Engine::Vec2 _surfacePixels;
+    std::unique_ptr<Engine::OffscreenContext> _context;
+    std::unique_ptr<Engine::Graphics> _graphics;
+    std::unique_ptr<Desktop::Desk> _desk;
+    Engine::Vec2 _finger;
+};
+
+}  // namespace Tools
