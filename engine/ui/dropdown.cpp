@@ -43,7 +43,6 @@ void Dropdown::AddOptions(const std::vector<Option>& options) {
 
 void Dropdown::ClearOptions() {
     _options.clear();
-    _value = 0;
 }
 
 void Dropdown::SetValue(int value) {

@@ -1,0 +1,51 @@
+#include "games/shake/level.h"
+
+#include "games/shake/messages.h"
+#include "games/shake/walls.h"
+
+namespace shakedown {
+
+namespace {
+
+Engine::Ref<ShakeDownLevel> enabledLevel;
+
+void RegisterClientsOn(const Engine::Object& object) {
+    for (ManagerClient* client : object.GetAll<ManagerClient>()) {
+        client->RegisterWithManager();
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ShakeDownLevel);
+
+void ShakeDownLevel::Describe(Engine::Schema<ShakeDownLevel>& schema) {
+    schema.Field("managerClientList", &ShakeDownLevel::_managerClientList).Field("wallManager", &ShakeDownLevel::_wallManager);
+}
+
+ShakeDownLevel* ShakeDownLevel::This() {
+    return enabledLevel.Get();
+}
+
+void ShakeDownLevel::RegisterWithManager() {
+    for (const auto& object : _managerClientList) {
+        if (!object) {
+            continue;
+        }
+        RegisterClientsOn(*object);
+        for (const auto& child : object->Children()) {
+            RegisterClientsOn(*child);
+        }
+    }
+    Broadcast(Message::kStartLevel);
+}
+
+void ShakeDownLevel::WhenEnabled() {
+    enabledLevel = this;
+}
+
+void ShakeDownLevel::WhenDisabled() {
+    enabledLevel = nullptr;
+}
+
+}  // namespace shakedown

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "games/shake/ball.h"
+
+namespace shakedown {
+
+// The ball that the robot controls. A HubController on its object aims it; the first shake launches it, and each later
+// one swaps white and black.
+class ShakeDownPlayerBall final : public ShakeDownBasicBall {
+public:
+    static void Describe(Engine::Schema<ShakeDownPlayerBall>& schema);
+
+    // Whether the next shake launches it: at the start, and on a magnet.
+    bool IsFirstShake() const { return _isFirstShake; }
+    void Shake();
+
+    void PauseGame() override;
+
+private:
+    void WhenCreated() override;
+    void EachPhysicsStep() override;
+    void OnStartLevel() override;
+    void ChangeColor(Engine::Color color) override;
+    void FinalizeMagnetReposition() override;
+
+    void LaunchBall();
+    void ToggleState();
+    void ShowArrow(bool show);
+
+    // Seconds; it makes one shake of the several samples that a shake lasts.
+    float _shakeWaitDuration = 0.33f;
+
+    Engine::Ref<Engine::Renderer> _directionArrow;
+    bool _isFirstShake = false;
+    bool _isWhite = true;
+    float _shakeTimer = 0;
+    Engine::Quat _pausedOrientation;
+};
+
+}  // namespace shakedown

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+#include "native/simulation/simulation.h"
+#include "tools/bots/shake_bot.h"
+#include "tools/driver/driver.h"
+
+namespace {
+
+using Tools::ShakeBot;
+
+constexpr const char* kRobot = "ZV-01AB";
+constexpr const char* kToFirstLevel = R"(
+include steps/connect.script
+include steps/open_games.script
+include steps/start_shake.script
+)";
+
+bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition) {
+    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, 40);
+}
+
+bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index) {
+    return PlayUntil(driver, bot, [&] { return bot.Game().CurrentLevelIndex() == index; });
+}
+
+int Stars(int index) {
+    return Engine::Use<Engine::Preferences>().GetInt(fmt::format("PlayerPrefTarquel_StarRatingKey_{}", index));
+}
+
+// Each at the first attempt, and the last is followed by the first.
+void WinEveryLevel(ShakeBot::Error error) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, error);
+    for (int level = 0; level < ShakeBot::LevelCount(); ++level) {
+        ASSERT_TRUE(PlayToLevel(driver, bot, (level + 1) % ShakeBot::LevelCount())) << "level " << level;
+        ASSERT_EQ(bot.Attempts(), level + 1) << "level " << level;
+        EXPECT_EQ(Stars(level), 3) << "level " << level;
+    }
+}
+
+TEST(shake, every_level_is_won_aiming_left_and_shaking_early) {
+    WinEveryLevel({-3, -0.1f});
+}
+
+TEST(shake, every_level_is_won_aiming_left_and_shaking_late) {
+    WinEveryLevel({-3, 0.1f});
+}
+
+TEST(shake, every_level_is_won_aiming_right_and_shaking_early) {
+    WinEveryLevel({3, -0.1f});
+}
+
+TEST(shake, every_level_is_won_aiming_right_and_shaking_late) {
+    WinEveryLevel({3, 0.1f});
+}
+
+TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, {});
+    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return driver.Shows("Perfect!"); }));
+    driver.Play("expect robot ZV-01AB light 255,235,4");
+    ASSERT_TRUE(PlayToLevel(driver, bot, 1));
+
+    driver.Restart();
+    driver.Play("tap Vune\ninclude steps/reach_drive.script\ninclude steps/open_games.script\ntap Shakedown");
+    EXPECT_EQ(Stars(0), 3);
+    driver.Play("until Rebound\ntap Start\nuntil scene:ShakeRebound");
+}
+
+TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resuming) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, {});
+    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
+    driver.Play("key esc\nuntil PAUSED");
+    const Engine::Vec2 place = bot.Game().Ball()->Owner().Position2D();
+    driver.Play("wait 20\ntap Resume\nwait 0.5\nkey esc\nwait 3\nrobot ZV-01AB shake\nwait 1");
+    EXPECT_EQ(bot.Game().Ball()->Owner().Position2D(), place);
+    driver.Play("tap Resume\nuntil Perfect!");
+}
+
+TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, {});
+    ASSERT_TRUE(PlayToLevel(driver, bot, 1));
+    for (const float seconds : {0.1f, 0.6f, 1.6f, 2.6f, 3.9f}) {
+        SCOPED_TRACE(seconds);
+        driver.WaitFor([&] { return bot.Act(), false; }, seconds);
+        driver.Play("key esc\ntap Level\ntap \"First shake\"\ntap Resume");
+        ASSERT_EQ(bot.Game().CurrentLevelIndex(), 0);
+        ASSERT_TRUE(PlayToLevel(driver, bot, 1));
+    }
+}
+
+TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
+    Tools::Driver driver;
+    driver.Play("include steps/connect.script\ninclude steps/open_games.script");
+    constexpr int kTwoAtOnce = 9;
+    auto& preferences = Engine::Use<Engine::Preferences>();
+    preferences.SetInt("PlayerPrefTarquel_LastLevelPlayed", kTwoAtOnce);
+    preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
+    driver.Play("include steps/start_shake.script");
+    ShakeBot bot(kRobot, {});
+    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
+    Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
+
+    ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));
+    EXPECT_FALSE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 8));
+    EXPECT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 6));
+    EXPECT_EQ(bot.Game().CurrentLevelIndex(), kTwoAtOnce);
+    EXPECT_EQ(Stars(kTwoAtOnce), 0);
+}
+
+TEST(shake, a_second_game_plays_like_the_first) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot first(kRobot, {});
+    ASSERT_TRUE(PlayToLevel(driver, first, 1));
+    driver.Play("key esc\ntap \"All games\"\nuntil scene:GameSelection\ninclude steps/start_shake.script");
+    ShakeBot second(kRobot, {});
+    EXPECT_TRUE(PlayToLevel(driver, second, 2));
+    EXPECT_EQ(second.Attempts(), 1);
+}
+
+}  // namespace
