@@ -8,14 +8,14 @@ namespace shakedown {
 
 namespace {
 
-std::vector<Engine::Vec3> Zigzag(float length, float height) {
+std::vector<Engine::Vec2> Zigzag(float length, float height) {
     const int strokes = std::max(2, Engine::RoundToInt(length / height));
-    std::vector<Engine::Vec3> points = {{-length / 2, 0, 0}};
+    std::vector<Engine::Vec2> points = {{-length / 2, 0}};
     for (int i = 0; i < strokes; ++i) {
         const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(strokes) - 0.5f;
-        points.emplace_back(along * length, i % 2 == 0 ? height / 2 : -height / 2, 0);
+        points.emplace_back(along * length, i % 2 == 0 ? height / 2 : -height / 2);
     }
-    points.emplace_back(length / 2, 0, 0);
+    points.emplace_back(length / 2, 0);
     return points;
 }
 

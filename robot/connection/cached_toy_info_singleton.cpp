@@ -82,20 +82,31 @@ float CachedToyInfoSingleton::SpeedModifierFor(const IToy& toy, float normalized
     return Engine::Lerp(MinSpeedModifierOf(toy.ToyType()), kMaxSpeedModifier, normalized);
 }
 
-float CachedToyInfoSingleton::MinSpeedModifierOf(ToyTypes type) const {
+float CachedToyInfoSingleton::*CachedToyInfoSingleton::MinSpeedField(ToyTypes type) {
     switch (type) {
         case ToyTypes::DwixPlus:
-            return _dwixPlusMinSpeedModifier;
+            return &CachedToyInfoSingleton::_dwixPlusMinSpeedModifier;
         case ToyTypes::Zorvik:
-            return _classicMinSpeedModifier;
+            return &CachedToyInfoSingleton::_classicMinSpeedModifier;
         case ToyTypes::ZorvikVune:
-            return _vuneMinSpeedModifier;
+            return &CachedToyInfoSingleton::_vuneMinSpeedModifier;
         case ToyTypes::ZorvikJexo:
-            return _jexoMinSpeedModifier;
+            return &CachedToyInfoSingleton::_jexoMinSpeedModifier;
         case ToyTypes::ZorvikJexoPlus:
-            return _jexoPlusMinSpeedModifier;
+            return &CachedToyInfoSingleton::_jexoPlusMinSpeedModifier;
         default:
-            return 0;
+            return nullptr;
+    }
+}
+
+float CachedToyInfoSingleton::MinSpeedModifierOf(ToyTypes type) const {
+    const auto field = MinSpeedField(type);
+    return field ? this->*field : 0;
+}
+
+void CachedToyInfoSingleton::SetMinSpeedModifierOf(ToyTypes type, float modifier) {
+    if (const auto field = MinSpeedField(type)) {
+        this->*field = modifier;
     }
 }
 

@@ -44,11 +44,17 @@ public:
     // A fresh record with the stored speed setting of the robot's model.
     CachedToyInfo RefreshScaleFromPrefs(const IToy& toy) const;
 
+    // A model's factor at the lowest setting.
+    float MinSpeedModifierOf(Zorvik::Toys::ToyTypes type) const;
+    void SetMinSpeedModifierOf(Zorvik::Toys::ToyTypes type, float modifier);
+
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     float SpeedModifierFor(const IToy& toy, float normalized) const;
-    float MinSpeedModifierOf(Zorvik::Toys::ToyTypes type) const;
+
+    // Null for what is no model.
+    static float CachedToyInfoSingleton::*MinSpeedField(Zorvik::Toys::ToyTypes type);
 
     float _vuneMinSpeedModifier = 0;
     float _dwixPlusMinSpeedModifier = 0;
