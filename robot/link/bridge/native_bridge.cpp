@@ -17,7 +17,7 @@ namespace {
 using namespace Sistrs;
 namespace DLog = Debug::DLog;
 
-// The three callbacks come on the library's threads, with buffers that last only as long as the call.
+// The callbacks come on the library's threads, with buffers that last only as long as the call.
 
 void SistrReceived(ZCB_Handle object, const char* text) {
     if (!text || !*text) {
@@ -33,12 +33,6 @@ void SistrReceived(ZCB_Handle object, const char* text) {
         DLog::LowLevel("Received sistr: {}", text);
         ReceivedSistr.Raise(args);
     });
-}
-
-void ApiResponseReceived(ZCB_Handle toy, uint8_t did, uint8_t cid, const uint8_t* data, uint32_t length,
-                         uint8_t source) {
-    Api::ReceivedApiResponseEventArgs args{toy, did, cid, {data, data ? data + length : data}, length, source};
-    MainThreadEventQueue::Enqueue([args = std::move(args)] { ReceivedApiResponse.Raise(args); });
 }
 
 void ApiFailureReceived(ZCB_Handle toy, uint8_t did, uint8_t cid, uint8_t mrsp, uint8_t source) {
@@ -75,6 +69,12 @@ std::string AskAbout(const std::string& ds, std::string_view question) {
 }
 
 }  // namespace
+
+void ApiResponseReceived(ZCB_Handle toy, uint8_t did, uint8_t cid, const uint8_t* data, uint32_t length,
+                         uint8_t source) {
+    Api::ReceivedApiResponseEventArgs args{toy, did, cid, {data, data ? data + length : data}, length, source};
+    MainThreadEventQueue::Enqueue([args = std::move(args)] { ReceivedApiResponse.Raise(args); });
+}
 
 void Init() {
     // An app that is quitting has no frames left in which to hear from the library, or to stop it.

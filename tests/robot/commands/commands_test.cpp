@@ -1,0 +1,149 @@
+#include <random>
+
+#include "robot/models/dwix_plus_toy.h"
+#include "robot/models/zorvik_jexo_plus_toy.h"
+#include "robot/models/zorvik_jexo_toy.h"
+#include "robot/models/zorvik_toy.h"
+#include "robot/models/zorvik_vune_toy.h"
+#include "tests/robot/link/fake_bridge.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using namespace Zorvik::Toys;
+using testing::ElementsAre;
+namespace Cmd = Zorvik::Commands;
+using Bytes = std::vector<std::uint8_t>;
+
+class Commands : public Testing::WorldTest, public Engine::Tracked {
+protected:
+    Commands() { bridge->Sent(); }
+
+    template <class Model>
+    std::shared_ptr<Model> Make(const char* name) {
+        return std::dynamic_pointer_cast<Model>(bridge->MakeToy(name));
+    }
+
+    // The record that the reply raises, if any.
+    template <class Record>
+    std::optional<Record> Receive(IToy& toy, Cmd::ReplyEvent<Record>& event, int did, int cid, Bytes data) {
+        std::optional<Record> received;
+        Engine::Tracked listener;
+        event.Subscribe(&listener, [&](IToy&, const Record& record) { received = record; });
+        bridge->Reply(toy, did, cid, std::move(data));
+        return received;
+    }
+
+    std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
+    std::shared_ptr<IZorvikVuneToy> vune = Make<IZorvikVuneToy>("ZV-1");
+    std::shared_ptr<IZorvikJexoToy> jexo = Make<IZorvikJexoToy>("ZJ-1");
+    std::shared_ptr<IZorvikJexoPlusToy> plus = Make<IZorvikJexoPlusToy>("jx-1");
+    std::shared_ptr<IDwixPlusToy> dwix = Make<IDwixPlusToy>("DX-1");
+    std::shared_ptr<IZorvikToy> classic = Make<IZorvikToy>("Zorvik");
+};
+
+#define EXPECT_SENDS(call, bytes) EXPECT_EQ((call, bridge->Sent()), bytes)
+
+TEST_F(Commands, SecondGenerationPayloadsAndTargets) {
+    EXPECT_SENDS(vune->DriveWithHeading(100, 0x0102, 1), "16/07>FF 64 01 02 01");
+    EXPECT_SENDS(vune->Sleep(), "13/01>FF");
+    EXPECT_SENDS(vune->SetBatteryCalibration(2, 3.7f), "13/14>FF 02 40 6C CC CD");
+    EXPECT_SENDS(vune->ConfigureCollisionDetection(90, 130, 91, 131, 1), "18/11>FF 01 5A 82 5B 83 01");
+    EXPECT_SENDS(vune->SetBluetoothDeviceName("A\u00E9"), "19/03>FF 41 3F");
+    EXPECT_SENDS(plus->DriveTimeAtYawNormalized(-90, -50, 1.5f), "16/4C>11 FF A6 CE 3F C0 00 00");
+    EXPECT_SENDS(plus->SetAnimationIdAndLooping(258, true), "15/10>11 00 00 01 02 01");
+    EXPECT_SENDS(plus->SetAllLedsWith64BitMask(0x8000000000000001, {1, 2}), "1A/1B>11 80 00 00 00 00 00 00 01 01 02");
+    EXPECT_SENDS(plus->SetCompressedFramePlayerTextScrolling(1, 2, 3, 4, true, "Hi"), "1A/3B>11 01 02 03 04 01 48 69");
+    EXPECT_SENDS(jexo->GetMainAppVersion(0x12), "11/00>12");
+    EXPECT_SENDS(jexo->Ping({1, 2}, 0x11), "10/00>11 01 02");
+    EXPECT_SENDS(jexo->SetAllLedsWith8BitMask(0x3F, Bytes(10, 7)), "1A/1C>11 3F 07 07 07 07 07 07 07 07");
+    EXPECT_SENDS(jexo->ListenForRobotToRobotInfraredMessage(3, 1000), "18/2B>12 03 00 00 03 E8");
+    EXPECT_SENDS(jexo->SaveCompressedFramePlayerAnimation(2, 10, true, 1, {255, 0, 9}, 2, {0, 258}),
+                 "1A/31>12 02 0A 01 01 FF 00 09 00 02 00 00 01 02");
+}
+
+TEST_F(Commands, FirstGenerationPayloads) {
+    using namespace Cmd::Zorvik;
+    EXPECT_SENDS(classic->Roll(0, -10, RollModes::Calibrate, ReverseFlags::On), "02/30>FF 00 FF F6 02 01");
+    EXPECT_SENDS(classic->Sleep(Cmd::Core::IntervalOptions::DeepSleep), "00/22>FF FF FF 00 00 00");
+    EXPECT_SENDS(classic->SelfLevel(true, false, true, true, 10, 15, 30), "02/09>FF 0D 0A 0F 1E");
+    EXPECT_SENDS(dwix->SetPersistentOptions(true, true, true, true, true, true, true), "02/35>FF 00 00 05 1F");
+    EXPECT_SENDS(dwix->SetTemporaryOptions(false, true, false, false, false, true, false), "02/37>FF 00 00 01 02");
+    EXPECT_SENDS(dwix->HereIsPage({9, 8}), "01/03>FF 09 08");
+    EXPECT_SENDS(dwix->GetSku(), "02/3A>FF");
+}
+
+TEST_F(Commands, SecondGenerationReplies) {
+    const auto version = *Receive(*jexo, jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9});
+    EXPECT_EQ(std::tuple(version.Major, version.Minor, version.Revision), std::tuple(5, 1, 300));
+    EXPECT_EQ(Receive(*jexo, jexo->GetSkuResponseHandler, 0x11, 0x38, {0, 0, 0x41, 0x42, 0, 0x43})->Sku, "AB");
+    EXPECT_THAT(Receive(*vune, vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E, {255, 255, 255, 0xF6})->Temperature, ElementsAre(-10));
+    EXPECT_EQ(Receive(*vune, vune->PingResponseHandler, 0x10, 0, Bytes(20, 1))->Data.size(), 16u);
+    EXPECT_EQ(static_cast<int>(Receive(*vune, vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80})->State), 128);
+
+    const auto infrared = *Receive(*plus, plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0});
+    EXPECT_TRUE(infrared.BackLeft && infrared.FrontRight && !infrared.BackRight && !infrared.FrontLeft);
+    const auto calibration = *Receive(*plus, plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler, 0x13, 0x24, {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0});
+    EXPECT_EQ(std::tuple(calibration.HasBatteryBeenCalibrated, calibration.VoltsPerAdcBit, calibration.VoltageOffset), std::tuple(true, 1.5f, 0.25f));
+}
+
+TEST_F(Commands, FirstGenerationReplies) {
+    const auto versions = *Receive(*dwix, dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6});
+    EXPECT_EQ(std::tuple(versions.ModelNumber, versions.MainAppVersionMajor, versions.MainAppVersionMinor, versions.OverlayVersion), std::tuple(3, 7, 34, 6));
+    const auto power = *Receive(*dwix, dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C});
+    EXPECT_EQ(std::tuple(power.State, power.Voltage, power.TimeSinceLastCharge), std::tuple(Cmd::Core::PowerStates::Ok, 523, 300));
+    const auto info = *Receive(*dwix, dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0});
+    EXPECT_EQ(info.Name + "," + info.Address, "AB,12");
+    const auto options = *Receive(*dwix, dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10});
+    EXPECT_TRUE(options.EnableFullSpeed && options.EnableMotionTimeout && !options.EnableGyroMaxNotify);
+
+    const auto hit = *Receive(*classic, classic->CollisionDetectedNotifyHandler, 0xFF, 7, {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0});
+    EXPECT_EQ(std::tuple(hit.AccelerationX, hit.AccelerationY, hit.XAxis, hit.YAxis, hit.PowerY, hit.Speed, hit.Time), std::tuple(-100, 100, false, true, -16, 42, 256u));
+}
+
+TEST_F(Commands, OnlyASoundReplyOfTheRobotsOwnRaisesItsEvent) {
+    auto& version = vune->GetMainAppVersionResponseHandler;
+    EXPECT_FALSE(Receive(*vune, version, 0x11, 0, {}));
+    EXPECT_FALSE(Receive(*jexo, version, 0x11, 0, Bytes(6, 1)));
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Receive(*vune, version, 0x11, 0, Bytes(5, 1)));
+    EXPECT_TRUE(Logged("Malformed reply 11/00"));
+    EXPECT_FALSE(Receive(*jexo, jexo->GetCompressedFramePlayerListOfFramesResponseHandler, 0x1A, 0x34, {0, 7, 1}));
+
+    int acknowledgements = 0;
+    vune->WakeResponseHandler.Subscribe(this, [&] { ++acknowledgements; });
+    bridge->ReceivedApiFailure.Raise({vune->NativeToy(), 0x13, 0x0D, Zorvik::MrspCodes::Busy});
+    bridge->Reply(*vune, 0x13, 0x0D, {1, 2, 3});
+    EXPECT_EQ(acknowledgements, 1);
+}
+
+TEST_F(Commands, AModelHasOnlyItsOwnInterfaces) {
+    EXPECT_FALSE(jexo->As<Cmd::ApiAndShell::IPingCommand>());
+    EXPECT_FALSE(plus->As<Cmd::Drive::ISetStabilizationCommand>());
+    EXPECT_FALSE(vune->As<Zorvik::Controls::IToyMatrixAnimationControl>());
+    EXPECT_FALSE(classic->As<Cmd::Zorvik::IGetSkuCommand>());
+    EXPECT_FALSE(dwix->As<IZorvikToy>());
+}
+
+// Every pair of ids that any device has, with every sensor group streaming.
+TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
+    std::minstd_rand random(1);
+    for (IToy* toy : std::initializer_list<IToy*>{vune.get(), jexo.get(), plus.get(), dwix.get(), classic.get()}) {
+        auto& sensors = toy->As<Zorvik::Controls::IToySensorControl>()->SensorControl();
+        sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
+        sensors.Enable(sensors.SupportedSensorGroupNames());
+        for (const int device : {0x00, 0x01, 0x02, 0x10, 0x11, 0x12, 0x13, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1D, 0x1F, 0xFF}) {
+            for (int command = 0; command <= 0x51; ++command) {
+                for (const std::size_t size : {0, 1, 2, 3, 4, 5, 7, 8, 11, 15, 16, 40, 1101}) {
+                    Bytes data(size);
+                    std::generate(data.begin(), data.end(), std::ref(random));
+                    bridge->Reply(*toy, device, command, std::move(data));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Logged("Malformed reply"));
+    EXPECT_THAT(exceptions, testing::IsEmpty());
+}
+
+}  // namespace

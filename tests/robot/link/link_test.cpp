@@ -1,0 +1,186 @@
+// The kit on the real bridge and library, among the simulated robots.
+
+#include <thread>
+
+#include "native/simulation/simulation.h"
+#include "robot/commands/v1/zorvik.h"
+#include "robot/link/bluetooth_status_provider.h"
+#include "robot/link/bridge/bridge_proxy.h"
+#include "robot/link/bridge/main_thread_event_queue.h"
+#include "robot/link/bridge/native_bridge.h"
+#include "robot/link/toys/toy_box.h"
+#include "robot/link/utilities/zorvik_utilities.h"
+#include "robot/models/controls/drive_control.h"
+#include "robot/models/controls/led_control.h"
+#include "robot/models/controls/sensor_control.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using namespace Zorvik;
+using namespace Zorvik::Controls;
+using namespace Zorvik::Toys;
+using Bridge::MainThreadEventQueue;
+using testing::ElementsAre;
+
+class Link : public Testing::WorldTest, public Engine::Tracked {
+protected:
+    Link() {
+        Simulation::Reset();
+        Note(box.ToyReady, "ready");
+        Note(box.ToyCorrupt, "corrupt");
+        Note(box.ToyFailedToConnect, "failed");
+        Note(box.ToyFailedToConnectInCharger, "in charger");
+        box.ToyPutAway.Subscribe(this, [this](auto& args) { events.push_back(args.Accidental ? "lost" : "put away"); });
+    }
+
+    template <class Event>
+    void Note(Event& event, const char* name) {
+        event.Subscribe(this, [this, name] { events.push_back(name); });
+    }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 20000 && !condition(); ++frame) {
+            if (clockHasItsOwnThread) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                Simulation::Step(Engine::Time::kFrameSeconds);
+            }
+            RunFrames();
+        }
+        return condition();
+    }
+
+    // Runs up to the first event of the attempt.
+    ToyPtr Connect(const std::string& name) {
+        const std::string prefix = Utilities::ZorvikUtilities::PrefixFromName(name);
+        box.LookForToys(Filters::NamePrefixToyFilter({prefix}), 20);
+        EXPECT_TRUE(RunUntil([&] { return !box.DiscoveryInfosByPrefix().at(prefix).empty(); }));
+        EXPECT_TRUE(box.ReadyToy(name));
+        const ToyPtr toy = box.ToysByName().at(name);
+        events.clear();
+        EXPECT_TRUE(RunUntil([&] { return !events.empty(); }));
+        return toy;
+    }
+
+    static void LightRed(IToy& toy) {
+        if (auto* firstGeneration = toy.As<Commands::Zorvik::ISetMainLedCommand>()) {
+            firstGeneration->SetMainLed(200, 0, 0);
+            return;
+        }
+        const ToyTypes type = toy.ToyType();
+        const int red = type == ToyTypes::ZorvikVune ? 0x2 : type == ToyTypes::ZorvikJexo ? 0x1 : 0x1000;
+        toy.As<IToyMultiLedControl>()->MultiLedControl().SetLeds({{red, 200}, {red << 1, 0}, {red << 2, 0}});
+    }
+
+    ToyBox& box = ToyBox::Instance();
+    std::vector<std::string> events;
+    float gravity = 0;
+    bool clockHasItsOwnThread = false;
+};
+
+class EachModel : public Link, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EachModel, IsFoundConnectedDrivenLitStreamedFromAndPutAwayTwice) {
+    const auto robot = [] { return Simulation::Snapshot(GetParam()); };
+    for (const short heading : {90, 200}) {
+        const ToyPtr toy = Connect(GetParam());
+        ASSERT_THAT(events, ElementsAre("ready"));
+
+        gravity = 0;
+        toy->As<IToySensorControl>()->SensorControl().SensorDataAccelerationHandler.Subscribe(
+            this, [this](auto& sample) { gravity = std::hypot(sample.X, sample.Y, sample.Z); });
+        EXPECT_TRUE(RunUntil([&] { return std::abs(gravity - 1) < 0.05f; }));
+
+        LightRed(*toy);
+        toy->As<IToyDriveControl>()->DriveControl().RollStart(heading, 120);
+        EXPECT_TRUE(RunUntil([&] { return robot().speed == 120 && std::abs(robot().heading - heading) < 1; }));
+        EXPECT_EQ(robot().light, (Simulation::Rgb{200, 0, 0}));
+
+        box.PutAwayToy(*toy);
+        ASSERT_TRUE(RunUntil([&] { return box.Toys().empty(); }));
+        EXPECT_THAT(events, ElementsAre("ready", "put away"));
+        EXPECT_EQ(robot().link, Simulation::LinkState::Disconnected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, EachModel, testing::Values("ZV-01AB", "ZJ-4F2A", "JX-9C3D", "DX-77C0", "ZORVIK-RGB"));
+
+TEST_F(Link, EachWayOfFailingHasItsOwnEvent) {
+    const std::pair<const char*, const char*> cases[] = {{"connect-fails", "failed"}, {"corrupt", "corrupt"}, {"in-charger", "in charger"}};
+    for (const auto& [fault, event] : cases) {
+        Simulation::SetFault("ZV-01AB", fault);
+        Connect("ZV-01AB");
+        EXPECT_THAT(events, ElementsAre(event));
+        box.Reset();
+        Simulation::Reset();
+    }
+    Connect("ZV-01AB");
+    Simulation::Switch("ZV-01AB", false);
+    RunUntil([&] { return events.size() > 1; });
+    EXPECT_THAT(events, ElementsAre("ready", "lost"));
+}
+
+TEST_F(Link, BluetoothStatusIsAnsweredOncePerRequestAndNotWhileStopped) {
+    std::vector<BluetoothStatusEventArgs::BluetoothStatusValue> answers;
+    BluetoothStatusProvider::OnBluetoothStatusUpdated.Subscribe(this, [&](auto& args) { answers.push_back(args.BluetoothStatus); });
+    Bridge::BridgeProxy::FinalizeCoreBridge();
+    BluetoothStatusProvider::RequestBluetoothStatus();
+    EXPECT_EQ(Bridge::NativeBridge::SendApiCommand(1, 0, 1, {}, 255), -1);
+
+    Bridge::BridgeProxy::InitializeCoreBridge();
+    Simulation::SetBluetooth(false);
+    BluetoothStatusProvider::RequestBluetoothStatus();
+    Simulation::Step(1);
+    RunFrames();
+    EXPECT_THAT(answers, ElementsAre(BluetoothStatusEventArgs::BluetoothStatusValue::Off));
+}
+
+TEST_F(Link, TheQueueRunsLateEntriesInTheSameFrameAndThoseBehindAFailureInTheNext) {
+    MainThreadEventQueue::Enqueue([this] { MainThreadEventQueue::Enqueue([this] { events.push_back("late"); }); });
+    MainThreadEventQueue::Enqueue([this] { events.push_back("second"); });
+    RunFrames();
+    EXPECT_THAT(events, ElementsAre("second", "late"));
+
+    MainThreadEventQueue::Enqueue([] { throw std::runtime_error("failure"); });
+    MainThreadEventQueue::Enqueue([this] { events.push_back("behind"); });
+    RunFrames();
+    EXPECT_EQ(std::exchange(exceptions, {}).size(), 1u);
+    EXPECT_EQ(events.size(), 2u);
+    RunFrames();
+    EXPECT_EQ(events.back(), "behind");
+}
+
+TEST_F(Link, QuittingStopsTheLibraryAndLateCallbacksAreDropped) {
+    Connect("ZV-01AB");
+    world.Quit();
+    EXPECT_EQ(Simulation::Snapshot("ZV-01AB").link, Simulation::LinkState::Disconnected);
+
+    auto payload = std::make_shared<int>();
+    MainThreadEventQueue::Enqueue([payload] {});
+    EXPECT_EQ(payload.use_count(), 1);
+}
+
+// The handler runs under the queue's lock, for which the library's thread is by then waiting with the next sample.
+TEST_F(Link, ThreadedRestartInsideAHandlerWhileRobotsStream) {
+    clockHasItsOwnThread = true;
+    Simulation::StartClock();
+    for (int round = 0; round < 2; ++round) {
+        int samples = 0;
+        for (const char* name : {"ZV-01AB", "DX-77C0"}) {
+            auto& sensors = Connect(name)->As<IToySensorControl>()->SensorControl();
+            sensors.SensorDataGyroscopeHandler.Subscribe(this, [&] {
+                if (box.Toys().size() == 2 && !events.empty() && ++samples == 10) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                    Bridge::BridgeProxy::FinalizeCoreBridge();
+                    box.Reset();
+                    Bridge::BridgeProxy::InitializeCoreBridge();
+                }
+            });
+        }
+        EXPECT_TRUE(RunUntil([&] { return box.Toys().empty(); }));
+    }
+    Simulation::StopClock();
+}
+
+}  // namespace
