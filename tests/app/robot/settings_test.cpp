@@ -1,0 +1,54 @@
+#include "engine/animation/animator.h"
+#include "engine/device/preferences.h"
+#include "tests/support/robot_test.h"
+
+namespace {
+
+class RobotSettingsTest : public Testing::RobotTest {
+protected:
+    void Open(const char* robot) {
+        ASSERT_TRUE(Connect(robot));
+        LoadObjects(R"(
+- name: DeskToy
+  template: app/robot/settings/switch_row
+  IndexedActiveToyCriteria:
+  DeskToyManager: {activeToyCriteria: ., animator: .}
+- name: AutoHeading
+  template: app/robot/settings/switch_row
+  AutoHeadingAdjustTogglerBehaviour: .
+)");
+    }
+
+    bool IsOn(const char* row) { return At<Engine::Animator>(row).GetBool("toggle"); }
+};
+
+TEST_F(RobotSettingsTest, TheDeskToySwitchShowsOnlyWhatTheRobotAnswersAndAsksUntilItDoes) {
+    Open(kVune);
+    RunFrames(5);
+    Simulation::SetFault(kVune, "silent");
+    At("DeskToy").Send("ToggleClicked");
+    RunSeconds(2.5f);
+    EXPECT_FALSE(IsOn("DeskToy"));
+    At("DeskToy").Send("ToggleClicked");
+    EXPECT_TRUE(Logged("desktoy state is uninitialized"));
+
+    Simulation::SetFault(kVune, "none");
+    RunSeconds(1.2f);
+    const bool before = IsOn("DeskToy");
+    At("DeskToy").Send("ToggleClicked");
+    RunSeconds(0.2f);
+    EXPECT_NE(IsOn("DeskToy"), before);
+    EXPECT_EQ(IsOn("DeskToy"), Robot(kVune).deskToy);
+}
+
+TEST_F(RobotSettingsTest, AutoHeadingBeginsOffOnAndroidAndIsStored) {
+    Open(kJexo);
+    EXPECT_FALSE(IsOn("AutoHeading"));
+    for (const int stored : {1, 0}) {
+        At("AutoHeading").Send("ToggleAutoHeadingAdjust");
+        EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("AutoHeadingAdjust", -1), stored);
+        EXPECT_EQ(IsOn("AutoHeading"), stored == 1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "engine/audio/audio.h"
+#include "engine/device/preferences.h"
+#include "games/framework/hud_connection.h"
+#include "games/shake/manager.h"
+#include "tests/support/world_test.h"
+
+namespace shakedown {
+namespace {
+
+using Engine::Vec2;
+
+// The game's own scene beside the HUD, with no robot. Tests aim, shake and place the ball by hand.
+class ShakeGameTest : public Testing::WorldTest {
+protected:
+    // Indexes of the levels that have no hint.
+    enum Level { kZigzag = 10, kRevolvingDoor = 12, kGrandFinale = 13 };
+
+    void Open(Level level) {
+        Engine::Use<Engine::Preferences>().SetInt("PlayerPrefTarquel_LastLevelPlayed", level);
+        Engine::Use<Engine::Preferences>().SetInt("PlayerPrefTarquel_LastLevelUnlocked", level);
+        ZorvikVune::GameManagement::Game game;
+        game.DisplayNameKey = "game_shakedown";
+        Engine::CreatePersistentObject("Core").Add<ZorvikVune::HudConnection>().SetCurrentGame(game);
+        world.LoadScene("Shakedown");
+        world.LoadScene("GameHUD");
+        RunFrames(3);
+    }
+
+    void Start(Level level) {
+        Open(level);
+        State().SendStartGameEvent();
+        RunSeconds(3.2f);
+    }
+
+    ZorvikVune::GameState& State() { return At<ZorvikVune::GameState>("Game"); }
+    ShakeDownManager& Manager() { return At<ShakeDownManager>("Manager"); }
+    Engine::Object& Player() { return At("Level/Player"); }
+    Vec2 Velocity() { return Player().Require<Engine::Body2D>().Velocity(); }
+    void Shake() { Manager().Ball()->Shake(); }
+
+    void Put(Vec2 position, Vec2 velocity = {}) {
+        Player().SetPosition2D(position);
+        Player().Require<Engine::Body2D>().SetVelocity(velocity);
+        RunFrames(3);
+    }
+
+    // Leaves the ball at rest where it was, ready for the next shake.
+    void Launch() {
+        Shake();
+        Put(Player().Position2D());
+        RunSeconds(0.4f);
+    }
+
+    int Stars(Level level) {
+        return Engine::Use<Engine::Preferences>().GetInt(fmt::format("PlayerPrefTarquel_StarRatingKey_{}", +level));
+    }
+};
+
+TEST_F(ShakeGameTest, AWallThatTurnsSolidAroundTheBallLetsItOutFirst) {
+    Start(kZigzag);
+    Launch();
+    Put({-3.6f, 2});  // Inside the black wall.
+    Shake();
+    Put({-3.6f, 2}, {5, 0});
+    RunSeconds(0.3f);
+    EXPECT_EQ(Velocity(), Vec2(5, 0));
+
+    Put(Player().Position2D(), {-5, 0});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Velocity().x, 5, 0.01f);
+}
+
+TEST_F(ShakeGameTest, AMissedCoinLeavesOneStar) {
+    Start(kZigzag);
+    Launch();
+    Put(At("Level/Goal").Position2D());
+    RunSeconds(1.2f);
+    EXPECT_EQ(Stars(kZigzag), 1);
+}
+
+TEST_F(ShakeGameTest, ABounceOverParLeavesTwoStarsAndAGoalTakesTheBallWhenItTurnsItsColour) {
+    Start(kZigzag);
+    Launch();
+    Put(At("Level/Coin").Position2D());
+    for (const int markersLeft : {1, 0, 0}) {
+        Put({2.6f, -4}, {5, 0});
+        RunSeconds(0.2f);
+        EXPECT_EQ(State().RowCounter()->Layout()->ChildCount(), markersLeft);
+    }
+    Shake();
+    Put(At("Level/Goal").Position2D());
+    RunSeconds(2);
+    EXPECT_EQ(Stars(kZigzag), 0);
+    Shake();
+    RunSeconds(1.2f);
+    EXPECT_EQ(Stars(kZigzag), 2);
+}
+
+TEST_F(ShakeGameTest, AGoalAfterAFailureDoesNotAdvanceTheLevel) {
+    Start(kGrandFinale);
+    Launch();
+    Put({20, 0});
+    RunSeconds(0.35f);
+    ASSERT_FALSE(Player().IsActive());
+    At("Level/Ball").SetPosition2D({2.6f, 4.7f});
+    RunSeconds(6);
+    EXPECT_EQ(Manager().CurrentLevelIndex(), kGrandFinale);
+    EXPECT_EQ(Stars(kGrandFinale), 0);
+    EXPECT_TRUE(Manager().Ball()->IsFirstShake());
+}
+
+TEST_F(ShakeGameTest, ATurnstyleTurnsTheWayItIsPushedAndStandsStillInAPause) {
+    Start(kRevolvingDoor);
+    Launch();
+    const Engine::Object& hub = At("Level/Turnstyle");
+    Put({0, -1.4f}, {0, 5});
+    RunSeconds(0.15f);
+    State().SendPauseGameEvent();
+    const float halfWay = hub.Angle();
+    EXPECT_GT(halfWay, 91);
+    EXPECT_LT(halfWay, 179);
+    RunSeconds(2);
+    EXPECT_EQ(hub.Angle(), halfWay);
+
+    State().SendStartGameEvent();
+    RunSeconds(1.8f);
+    EXPECT_NEAR(hub.Angle(), 90, 0.01f);
+    EXPECT_NEAR(Velocity().y, -5, 0.01f);
+}
+
+TEST_F(ShakeGameTest, APauseFromBeforeTheStartIsLiftedByIt) {
+    Open(kZigzag);
+    State().SendPauseGameEvent();
+    State().SendStartGameEvent();
+    RunSeconds(3.2f);
+    EXPECT_TRUE(Manager().IsCurtainOpen());
+    EXPECT_EQ(State().Score(), 14);
+    EXPECT_TRUE(Engine::Use<Engine::Audio>().IsPlaying(Engine::SoundEvent("PLAY_VUNE_PUZZLE_GAME")));
+}
+
+TEST_F(ShakeGameTest, APauseDuringATitleHoldsAfterAnEarlierResume) {
+    Start(kZigzag);
+    State().SendPauseGameEvent();
+    State().SendStartGameEvent();
+    RunSeconds(1.5f);
+    Launch();
+    Put({2, 1.2f});  // On the zap.
+    RunSeconds(2);
+    ASSERT_FALSE(Manager().IsCurtainOpen());
+
+    State().SendPauseGameEvent();
+    RunSeconds(5);
+    EXPECT_TRUE(Manager().Paused());
+    State().SendStartGameEvent();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Manager().IsCurtainOpen());
+}
+
+}  // namespace
+}  // namespace shakedown
