@@ -41,7 +41,7 @@ endfunction()
 
 # zorvik_program(<target> <main.cpp> <layers>...)
 #
-# Makes a program that runs the whole app, and so needs its content package.
+# Makes a program of its main file and the layers below it.
 function(zorvik_program target main)
     add_executable(${target} ${main})
     target_link_libraries(${target} PRIVATE ${ARGN})

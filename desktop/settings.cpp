@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/services/service_settings.h"
 #include "engine/scene/schema.h"
 
 namespace Desktop {
@@ -41,6 +42,17 @@ std::vector<Simulation::RobotSetup> ReadRobots(const DataNode& list) {
     return robots;
 }
 
+std::map<std::string, std::string> ReadServices(const DataNode& map) {
+    std::map<std::string, std::string> services;
+    for (const DataNode& entry : map.Entries()) {
+        if (!ZorvikVune::ServiceSettings::IsKnown(entry.Key())) {
+            entry.Fail("unknown service '" + entry.Key() + "'; settings.example.yaml lists them");
+        }
+        services[entry.Key()] = entry.Text();
+    }
+    return services;
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
@@ -48,7 +60,9 @@ Settings Settings::Load(const std::filesystem::path& file) {
     root.AllowKeys({"device", "robots", "services"});
     Settings settings;
     ReadIfGiven(settings.device, root, "device");
-    ReadIfGiven(settings.services, root, "services");
+    if (const DataNode* services = root.Find("services")) {
+        settings.services = ReadServices(*services);
+    }
     if (const DataNode* robots = root.Find("robots")) {
         settings.robots = ReadRobots(*robots);
     }

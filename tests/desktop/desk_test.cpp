@@ -1,0 +1,66 @@
+#include "desktop/bench/layout.h"
+#include "tests/support/world_test.h"
+#include "tools/driver/driver.h"
+#include "tools/driver/sight.h"
+
+namespace Desktop {
+namespace {
+
+using Engine::PointerAction;
+using Engine::Vec2;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A window of half the desk's size, with 100 spare pixels on either side.
+const Vec2 kWindow = Vec2(712 + 200, 664);
+const Vec2 kPhoneCorner{112, 12};
+const Vec2 kBenchCorner{480, 12};
+
+void Click(Tools::Driver& driver, Vec2 pixel) {
+    for (const PointerAction action : {PointerAction::Press, PointerAction::Release}) {
+        driver.GetDesk().Point(action, Engine::kMouseId, pixel, kWindow);
+        driver.RunFrames(2);
+    }
+}
+
+TEST(Desks, ClicksReachThePhoneAndTheBenchInAWindowOfAnyShape) {
+    Tools::Driver driver;
+    driver.Play("until Welcome to Zorvik\nwait 1");
+    Click(driver, kPhoneCorner + Tools::Sight::PlaceToTap("Agree and continue").value() / 2.0f);
+    driver.Until("AgeSlider");
+
+    Click(driver, kBenchCorner + BenchLayout::PlaceOf(Simulation::Snapshot("DX-77C0")) / 2.0f);
+    Click(driver, kBenchCorner + BenchLayout::Third(BenchLayout::kButtons, 0).Center() / 2.0f);
+    EXPECT_FALSE(Simulation::Snapshot("DX-77C0").on);
+    EXPECT_TRUE(Simulation::Snapshot("ZV-01AB").on);
+}
+
+TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {
+    Tools::Driver driver;
+    const std::pair<std::string, std::string> cases[] = {
+        {"until Nowhere 1", "'Nowhere' did not show"},
+        {"absent Welcome*", "still shows"},
+        {"expect robot ZV-01AB battery <50", "the battery of ZV-01AB is 100"},
+        {"robot ZV-01AB fault wobbly", "wobbly"},
+        {"wait soon", "expected a number"},
+        {"dance", "there is no command"},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT([&] { driver.Play("wait 1\n" + line); },
+                    ThrowsMessage<Tools::Failure>(
+                        testing::AllOf(HasSubstr("script:2:"), HasSubstr(message), HasSubstr("Welcome to Zorvik"))));
+    }
+}
+
+TEST(Scripts, ACoveredButtonIsNotHit) {
+    Tools::Driver driver;
+    driver.Play("until Agree and continue");
+    driver.GetDesk().GetWorld().Data().AddDocument("cover.scene.yaml", R"(
+name: Cover
+objects: [{name: Cover, Canvas: {order: 200}, HitArea: }])");
+    driver.GetDesk().GetWorld().LoadScene("Cover");
+    EXPECT_THAT([&] { driver.Tap("Agree and continue"); }, ThrowsMessage<Tools::Failure>(HasSubstr("is covered")));
+}
+
+}  // namespace
+}  // namespace Desktop

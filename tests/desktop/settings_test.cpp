@@ -1,0 +1,38 @@
+#include "desktop/settings.h"
+
+#include <fstream>
+
+#include "desktop/launch.h"
+#include "tests/support/world_test.h"
+
+namespace Desktop {
+namespace {
+
+TEST(SettingsFile, TheExampleLoads) {
+    const Settings settings = Settings::Load(DataFolder().parent_path() / "settings.example.yaml");
+    EXPECT_EQ(settings.robots.at(1).signal, -80);
+    EXPECT_THAT(settings.robots.at(4).faults, testing::ElementsAre("in-charger"));
+    EXPECT_THAT(settings.services, testing::IsEmpty());
+}
+
+TEST(SettingsFile, AFaultGivesItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\nrobot: []", "unknown key 'robot'"},
+        {"device:\n  dpi: high", "expected a number"},
+        {"device:\n  platform: Amiga", "expected one of: Android"},
+        {"robots:\n  - {name: XX-1}", "XX-1"},
+        {"robots:\n  - {name: ZV-1, faults: [wobbly]}", "wobbly"},
+        {"services:\n  contents: https://example.com", "unknown service 'contents'"},
+    };
+    const Engine::TemporaryFolder folder;
+    const auto file = folder.Path() / "settings.yaml";
+    for (const auto& [text, message] : cases) {
+        std::ofstream(file) << text;
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<Engine::DataError>(
+                        testing::AllOf(testing::HasSubstr("settings.yaml:2: "), testing::HasSubstr(message))));
+    }
+}
+
+}  // namespace
+}  // namespace Desktop
