@@ -26,6 +26,12 @@ float RadiusOf(Model model) {
     return model == Model::Vune ? 0.82f * kRobotRadius : kRobotRadius;
 }
 
+// An unlit shell has a dull shade of the colour that the app pictures its model in.
+Color UnlitShellOf(Model model, const Palette& palette) {
+    const Color accents[] = {palette.cyan, palette.violet, palette.lime, palette.coral, palette.amber};
+    return Engine::Lerp(palette.raised, accents[static_cast<size_t>(model)], 0.6f);
+}
+
 std::string_view StatusOf(const RobotSnapshot& robot) {
     if (!robot.on) {
         return "off";
@@ -65,6 +71,15 @@ void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, cons
     }
 }
 
+// The selected robot's matrix, upright and large enough to read, in a corner of the floor.
+void PaintCloseUp(Painter& painter, const RobotSnapshot& robot, const Palette& palette) {
+    constexpr float kSide = 116;
+    constexpr float kInset = 14;
+    const Painter::Scope scope(painter);
+    painter.Translate(kFloor.min + kInset + kSide / 2);
+    PaintPicture(painter, robot, kSide, palette);
+}
+
 // What tells the models with no matrix apart, drawn with the robot facing up.
 void PaintMarkings(Painter& painter, Model model, float radius, Color ink) {
     if (model == Model::DwixPlus) {
@@ -84,7 +99,7 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     const Color light = ToColor(robot.light);
     const float lit = Brightness(light);
     const Color hue = lit > 0 ? (light * (1 / lit)).WithAlpha(1) : light;
-    const Color shell = Engine::Lerp(Engine::Lerp(palette.raised, palette.quiet, 0.6f), hue, std::sqrt(lit));
+    const Color shell = Engine::Lerp(UnlitShellOf(robot.model, palette), hue, std::sqrt(lit));
 
     painter.Translate(PlaceOf(robot));
     if (robot.shaking) {
@@ -117,17 +132,28 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-void PaintLabel(Painter& painter, const RobotSnapshot& robot, bool selected, const Palette& palette) {
-    constexpr float kHalfWidth = 76;
-    constexpr float kLineHeight = 26;
+// The line of a robot's name: below it, unless the wall is in the way.
+Box LabelOf(const RobotSnapshot& robot) {
+    const Vec2 size(152, 26);
     const Vec2 place = PlaceOf(robot);
     const float reach = kRobotRadius + 30;
-    const float direction = place.y - reach - 1.5f * kLineHeight > kFloor.min.y ? -1 : 1;
-    Vec2 at(Engine::Clamp(place.x, kFloor.min.x + kHalfWidth, kFloor.max.x - kHalfWidth), place.y + direction * reach);
+    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
+    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
+    return Box::Around({x, place.y + (fitsBelow ? -reach : reach)}, size);
+}
+
+// The selected robot and its name go before the names of others.
+void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapshot& selected, const Palette& palette) {
+    const Box label = LabelOf(robot);
+    const bool isSelected = &robot == &selected;
+    if (!isSelected &&
+        (label.Overlaps(LabelOf(selected)) || label.Overlaps(Box::Around(PlaceOf(selected), Vec2(kRobotRadius))))) {
+        return;
+    }
     const Engine::TextStyle style{.size = 22, .weight = Engine::FontWeight::Medium};
-    painter.DrawText(robot.name, {at, at}, style, selected ? palette.text : palette.quiet);
-    at.y += direction * kLineHeight;
-    painter.DrawText(StatusOf(robot), {at, at}, style, palette.amber);
+    const Vec2 nextLine(0, label.Size().y * Engine::Sign(label.min.y - PlaceOf(robot).y));
+    painter.DrawText(robot.name, label, style, isSelected ? palette.text : palette.quiet);
+    painter.DrawText(StatusOf(robot), {label.min + nextLine, label.max + nextLine}, style, palette.amber);
 }
 
 }  // namespace
@@ -137,6 +163,13 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     const Painter::Scope scope(painter);
     painter.Clip(kFloor);
 
+    const RobotSnapshot* selected = bench.Selected();
+    if (!selected) {
+        return;
+    }
+    if (selected->picture) {
+        PaintCloseUp(painter, *selected, palette);
+    }
     float age = 0;
     for (const Vec2& point : bench.Trail()) {
         age += 1.0f / static_cast<float>(bench.Trail().size());
@@ -146,12 +179,10 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
         PaintRobot(painter, robot, palette);
     }
     for (const RobotSnapshot& robot : bench.Robots()) {
-        PaintLabel(painter, robot, &robot == bench.Selected(), palette);
+        PaintLabel(painter, robot, *selected, palette);
     }
-    if (const RobotSnapshot* robot = bench.Selected()) {
-        painter.DrawCircle(PlaceOf(*robot), RadiusOf(robot->model) + 14,
-                           {.color = palette.text.WithAlpha(0.7f), .outline = 2});
-    }
+    painter.DrawCircle(PlaceOf(*selected), RadiusOf(selected->model) + 14,
+                       {.color = palette.text.WithAlpha(0.7f), .outline = 2});
 }
 
 }  // namespace Desktop

@@ -22,6 +22,8 @@ struct Palette {
     Engine::Color cyan = Named("cyan");
     Engine::Color coral = Named("coral");
     Engine::Color amber = Named("amber");
+    Engine::Color lime = Named("lime");
+    Engine::Color violet = Named("violet");
 };
 
 }  // namespace Desktop
