@@ -5,13 +5,19 @@
 
 namespace ZorvikVune {
 
-// Silences the console and the robot link in a release build.
+#ifdef NDEBUG
+constexpr bool kIsReleaseBuild = true;
+#else
+constexpr bool kIsReleaseBuild = false;
+#endif
+
+// Silences the console and the robot link in a release build. Tests and tools, which run headless, keep their log.
 class DisableDebugLoggingOnReleaseBuildsBehaviour final : public Engine::Component {
     void WhenCreated() override {
-#ifdef NDEBUG
-        Engine::Log::SetEnabled(false);
-        Zorvik::Debug::DLog::SetSdkLoggingEnabled(false);
-#endif
+        if (kIsReleaseBuild && !Engine::Use<Engine::Device>().IsHeadless()) {
+            Engine::Log::SetEnabled(false);
+            Zorvik::Debug::DLog::SetSdkLoggingEnabled(false);
+        }
     }
 };
 

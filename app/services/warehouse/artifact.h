@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "app/services/json.h"
+
+namespace Zorvik::Platform::Warehouse {
+
+// A named and versioned thing that a record can tell of.
+struct Artifact {
+    JSON::Node ToJson() const { return JSON::Object{{"Name", Name}, {"Version", Version}}; }
+
+    std::string Name;
+    std::string Version;
+};
+
+}  // namespace Zorvik::Platform::Warehouse

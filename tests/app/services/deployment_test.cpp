@@ -1,0 +1,234 @@
+#include "app/services/asset_paths.h"
+#include "app/services/content/deploy_assets.h"
+#include "app/services/deployed_firmware.h"
+#include "engine/core/text.h"
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/preferences.h"
+#include "tests/support/content_service.h"
+#include "tests/support/world_test.h"
+
+namespace ZorvikVune::AssetManagement {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Use;
+using Firmware::FirmwareTargets;
+using Testing::BundleFiles;
+using Zorvik::Platform::Content::Bundle;
+using Zorvik::Toys::ToyTypes;
+
+// The content, and what the preferences say of it.
+struct Content {
+    BundleFiles files;
+    std::string timestamp;
+    std::string firmware;
+
+    bool operator==(const Content&) const = default;
+};
+
+const Content kOld{
+    {{"Core/a.fw", "old"}, {"Core/gone", "1"}, {"Core/sub/same", "2"}}, "2020-01-01T00:00:00.0000000Z", "1.0.0"};
+const Content kNew{
+    {{"Core/a.fw", "new"}, {"Core/added", "3"}, {"Core/sub/same", "2"}}, "2020-01-01T00:00:00.0000001Z", "2.0.0"};
+
+struct DeploymentTest : Testing::WorldTest {
+    DeploymentTest() {
+        Configure();
+        Package(kOld);
+        LoadObjects(
+            "- {name: Web, Client: ., ProductionTopology: ~, PlatformClientProviderSingletonBehaviour: ., HTTP: ~}");
+    }
+
+    // Also reads the preferences anew, as a new start does.
+    void Configure() {
+        Use<Engine::Device>().Configure({.profileFolder = folder.Path() / "profile", .packageFolder = folder.Path()});
+    }
+
+    Bundle BundleOf(const Content& content) {
+        Bundle bundle = Testing::HostBundle(server, content.files, content.timestamp);
+        bundle.Assets.front().Metadata = {{"Firmware", R"({"_toyType": 9, "_fwTarget": 0})"},
+                                          {"AssetVersion", fmt::format(R"({{"_major": {}}})", content.firmware[0])}};
+        return bundle;
+    }
+
+    void Package(const Content& content) {
+        for (const auto& [file, bytes] : content.files) {
+            Engine::WriteFile(AssetPaths::GetPrebundlePath(file), bytes);
+        }
+        Engine::WriteFile(AssetPaths::GetPrebundledBundlePath("Core"), BundleOf(content).ToJson());
+    }
+
+    void Offer(const Bundle& bundle) {
+        Testing::OfferBundle(server, bundle);
+        Use<Engine::Device>().SetService("content", server.Url());
+    }
+
+    // Runs a new deployment to its end, and gives whether it reported success.
+    bool Deploy(const std::string& options = {}) {
+        auto& scene = LoadObjects("- {name: D, BundleFetchHandler: ~, DeployAssets: {remoteBundleRetriever: ., " +
+                                  options + "}}");
+        auto& deployer = scene.Roots().front()->Require<DeployAssets>();
+        std::optional<bool> succeeded;
+        deployer.OnSuccess.Subscribe(&deployer, [&] { succeeded = true; });
+        deployer.OnFail.Subscribe(&deployer, [&] { succeeded = false; });
+        deployer.Deploy();
+        for (int frame = 0; frame < 5000 && !succeeded; ++frame) {
+            RunFrames();
+        }
+        return succeeded.value();
+    }
+
+    static Content Deployed() {
+        Content content{
+            .timestamp = Use<Engine::Preferences>().GetString("BTS_Core"),
+            .firmware = DeployedFirmware::GetVersion(ToyTypes::ZorvikVune, FirmwareTargets::Nordic).ToString()};
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(AssetPaths::GetDeployPath("Core"), ignored)) {
+            if (entry.is_regular_file()) {
+                content.files[entry.path().lexically_relative(AssetPaths::RootDeployPath())] = *Engine::ReadFile(entry);
+            }
+        }
+        return content;
+    }
+
+    // Goes back to the old content, with no newer one to be had.
+    void DeployOld() {
+        Use<Engine::Device>().SetService("content", "");
+        Package(kOld);
+        ASSERT_TRUE(Deploy("forcePrebundledOnly: true"));
+    }
+
+    Testing::LoopbackServer server;
+};
+
+TEST_F(DeploymentTest, ThePackageIsCopiedOnceAndAgainIfTheCopyIsDeleted) {
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kOld);
+    const auto& preferences = Use<Engine::Preferences>();
+    EXPECT_EQ(preferences.GetString("LAV"), "1.0.0");
+    EXPECT_EQ(preferences.GetString("FWV_Nordic_9"), "1.0.0");
+    EXPECT_EQ(preferences.GetString("FWP_9_0"), "Core/a.fw");
+
+    log.clear();
+    EXPECT_TRUE(Deploy());
+    EXPECT_FALSE(Logged("Wrote"));
+
+    fs::remove_all(AssetPaths::RootDeployPath());
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kOld);
+}
+
+TEST_F(DeploymentTest, ALaterBundleDownloadsOnlyWhatChangedAndTriesThrice) {
+    DeployOld();
+    Engine::WriteFile(AssetPaths::GetTempPath("Core/leftover"), "of a killed run");
+    Bundle bundle = BundleOf(kNew);
+    bundle.Assets.back().MD5 = Engine::ToUpper(bundle.Assets.back().MD5);
+    Offer(bundle);
+    server.ServeInTurn("/files/Core/added", {{"", 500}, {"corrupt"}, {"3"}});
+
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kNew);
+    EXPECT_EQ(server.Requests().at(0).target, "/v1/bundles?name=ZorvikVune%2FCore&version=1.0.0");
+    EXPECT_EQ(server.Requests("/files/").size(), 4u);
+
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(server.Requests("/files/").size(), 4u);
+}
+
+TEST_F(DeploymentTest, AnUnsafeOrBrokenBundleLeavesTheOldContent) {
+    const std::string outside = folder.Path() / "outside";
+    Engine::WriteFile(folder.Path() / "secret", "new");
+    const std::function<void(Bundle&)> spoilers[] = {
+        [](Bundle& bundle) { bundle.Assets.clear(); },
+        [](Bundle& bundle) { bundle.Assets[1].File = "Core/../../../../outside"; },
+        [&](Bundle& bundle) { bundle.Assets[1].File = outside; },
+        [](Bundle& bundle) { bundle.Assets[1].File = "Corex/added"; },
+        [](Bundle& bundle) { bundle.Assets[1].File = "Core//added"; },
+        [](Bundle& bundle) { bundle.Assets[1].File = std::string("Core/a\0b", 8); },
+        [](Bundle& bundle) { bundle.Assets[0].File = "Core/a;b.fw"; },
+        [](Bundle& bundle) { bundle.Assets[0].Metadata[1].Value = "1.2.3"; },
+        [](Bundle& bundle) { bundle.Assets[0].MD5 = ""; },
+        [&](Bundle& bundle) { bundle.Assets[0].Ref = "file://" + (folder.Path() / "secret").string(); },
+    };
+    for (const auto& spoil : spoilers) {
+        SCOPED_TRACE(&spoil - spoilers);
+        Bundle bundle = BundleOf(kNew);
+        spoil(bundle);
+        Offer(bundle);
+        EXPECT_FALSE(Deploy("requireRemoteBundleSuccess: true"));
+        EXPECT_TRUE(Deploy());
+        EXPECT_EQ(Deployed(), kOld);
+    }
+    EXPECT_FALSE(fs::exists(outside));
+}
+
+TEST_F(DeploymentTest, AServiceThatAnswersRubbishCostsAWarning) {
+    Offer({});
+    for (const char* reply : {"<html>", "[]", R"({"Version": "1.2.3.4"})", R"({"Timestamp": "soon"})"}) {
+        log.clear();
+        server.Serve("/v1/bundles", {reply});
+        EXPECT_TRUE(Deploy("requireRemoteBundleSuccess: true"));
+        EXPECT_TRUE(Logged("Failed to download bundle Core with error 400 Bad Request")) << reply;
+        EXPECT_EQ(Deployed(), kOld);
+    }
+}
+
+enum class Mishap { OneFailure, DiskGone, Kill };
+
+// Has the mishap strike at the Nth file operation of an update, for every N.
+struct DeploymentMishapTest : DeploymentTest, testing::WithParamInterface<std::tuple<Mishap, bool>> {
+    // False if the update has fewer operations.
+    bool UpdateWithMishapAt(int operation) {
+        const Mishap mishap = std::get<Mishap>(GetParam());
+        const fs::path profile = Use<Engine::Device>().ProfileFolder();
+        const fs::path atKill = folder.Path() / "at-kill";
+        int count = 0;
+        Use<Engine::Files>().SetFault([&] {
+            if (++count == operation && mishap == Mishap::Kill) {
+                fs::copy(profile, atKill, fs::copy_options::recursive);
+            }
+            return mishap == Mishap::DiskGone ? count >= operation : mishap == Mishap::OneFailure && count == operation;
+        });
+        Deploy();
+        RunFrames();
+        Use<Engine::Files>().SetFault({});
+
+        // A kill leaves the profile as it was on disk at that moment.
+        if (fs::exists(atKill)) {
+            Use<Engine::Preferences>().Open(":memory:");
+            fs::remove_all(profile);
+            fs::rename(atKill, profile);
+        }
+        return count >= operation;
+    }
+};
+
+TEST_P(DeploymentMishapTest, TheNextStartHasWhollyTheOldContentOrWhollyTheNew) {
+    std::vector<Content> outcomes;
+    for (bool struck = true; struck;) {
+        DeployOld();
+        if (std::get<bool>(GetParam())) {
+            Offer(BundleOf(kNew));
+        } else {
+            Package(kNew);
+        }
+        struck = UpdateWithMishapAt(static_cast<int>(outcomes.size()) + 1);
+
+        // With neither a package nor a service, the next start can only make the best of what it finds.
+        Configure();
+        fs::remove_all(AssetPaths::RootPrebundlePath());
+        Deploy();
+        outcomes.push_back(Deployed());
+    }
+    EXPECT_THAT(outcomes, testing::Each(testing::AnyOf(kOld, kNew)));
+    EXPECT_THAT(outcomes, testing::Contains(kOld));
+    EXPECT_EQ(outcomes.back(), kNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromPackageAndService, DeploymentMishapTest,
+                         testing::Combine(testing::Values(Mishap::OneFailure, Mishap::DiskGone, Mishap::Kill),
+                                          testing::Bool()));
+
+}  // namespace
+}  // namespace ZorvikVune::AssetManagement

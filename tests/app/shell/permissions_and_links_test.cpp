@@ -1,0 +1,85 @@
+#include "app/shell/first_run.h"
+#include "app/shell/native_permissions.h"
+#include "engine/device/files.h"
+#include "engine/device/opener.h"
+#include "engine/device/permissions.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using Engine::PermissionAnswer;
+using Engine::Use;
+
+struct PermissionsTest : Testing::WorldTest {
+    std::string Ask(const std::string& fields) {
+        auto& scene = LoadObjects("- {name: Ask, NativePermissions: {" + fields + "}}");
+        auto& permissions = scene.Roots().front()->Require<Permissions::NativePermissions>();
+        std::string heard;
+        permissions.OnAllowed.Subscribe(&permissions, [&] { heard += "allowed"; });
+        permissions.OnDenied.Subscribe(&permissions, [&] { heard += "denied"; });
+        permissions.OnNeverAskAgain.Subscribe(&permissions, [&] { heard += "never"; });
+        permissions.GetPermission();
+        return heard;
+    }
+
+    static void Answer(const char* name, PermissionAnswer answer) {
+        Use<Engine::Permissions>().SetAnswer(name, answer);
+    }
+};
+
+TEST_F(PermissionsTest, ACheckRemembersARefusalForGoodOfItsGroupUntilItIsGranted) {
+    const std::string checkRead = "permission: FileRead, isCheckOnly: true";
+    Answer("READ_EXTERNAL_STORAGE", PermissionAnswer::Refuse);
+    Answer("WRITE_EXTERNAL_STORAGE", PermissionAnswer::RefuseForGood);
+    EXPECT_EQ(Ask(checkRead), "denied");
+    EXPECT_EQ(Ask("permission: FileWrite"), "never");
+    EXPECT_EQ(Ask(checkRead), "never");
+
+    Answer("READ_EXTERNAL_STORAGE", PermissionAnswer::Allow);
+    EXPECT_EQ(Ask(checkRead), "allowed");
+    Answer("READ_EXTERNAL_STORAGE", PermissionAnswer::Refuse);
+    EXPECT_EQ(Ask(checkRead), "denied");
+    EXPECT_EQ(Ask("permission: None"), "");
+
+    Use<Engine::Device>().Profile().platform = Engine::Platform::Editor;
+    EXPECT_EQ(Ask("permission: Camera, inEditorState: false, inEditorDontAskAgainState: true"), "never");
+}
+
+struct LinksTest : Testing::WorldTest {
+    // What the component opens on the message, if anything.
+    std::string Opens(const std::string& component, const char* message) {
+        const auto& opened = Use<Engine::Opener>().Opened();
+        const size_t before = opened.size();
+        LoadObjects("- {name: Link, " + component + "}").Roots().front()->Send(message);
+        return opened.size() > before ? opened.back() : "";
+    }
+};
+
+TEST_F(LinksTest, EachOpenerHasItsOwnDefaultSchemeAndGatedOnesWaitForTheAge) {
+    EXPECT_EQ(Opens("OpenBrowserAtUrl: example.com", "OpenUrl"), "http://example.com");
+    EXPECT_EQ(Opens("OpenNativeWebView: {url: example.com}", "OpenUrl"), "http://example.com");
+    EXPECT_EQ(Opens("OpenWebView: 'http://example.com'", "OpenUrl"), "http://example.com");
+    EXPECT_EQ(Opens("OpenWebView: ''", "OpenUrl"), "");
+
+    const std::string gated = "OpenWebView: {url: example.com, isAgeGated: true}";
+    EXPECT_EQ(Opens(gated, "OpenUrl"), "");
+    ZorvikVune::AppStart::FtueAgeSelect::SetIsUserOfAge(true);
+    EXPECT_EQ(Opens(gated, "OpenUrl"), "https://example.com");
+}
+
+TEST_F(LinksTest, ADeployedPageOpensInTheDevicesLanguageAndElseTheFallback) {
+    auto& device = Use<Engine::Device>();
+    const std::filesystem::path page = device.ProfileFolder() / "Data/Core/pl.html";
+    Engine::WriteFile(page, "");
+    const std::string link =
+        "OpenNativeWebView: {realativeHtmlDeployPath: Core/missing.html, url: example.com, "
+        "languageSpecificRelativeHtmlPathOverrides: [[Polish, //Core/pl.html], [Polish, Core/no.html]]}";
+    EXPECT_EQ(Opens(link, "OpenWebView"), "http://example.com");
+    device.Profile().locale = "pl_PL";
+    EXPECT_EQ(Opens(link, "OpenWebView"), "file://" + page.string());
+
+    device.Profile().platform = Engine::Platform::Editor;
+    EXPECT_EQ(Opens("OpenNativeWebView: Core/pl.html", "OpenWebView"), "file://" + page.string());
+}
+
+}  // namespace
