@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kIdentifierCharacters = "0123456789-ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// Takes a lead and the run of allowed characters after it off the text, and gives the run. With no run it takes nothing.
+// Takes a lead and the run of allowed characters after it off the text, and gives the run. With no run it takes
+// nothing.
 std::string_view TakeRun(std::string_view& text, std::string_view lead, std::string_view allowed) {
     if (!text.starts_with(lead)) {
         return {};
@@ -56,7 +57,11 @@ std::strong_ordering CompareIdentifiers(std::string_view a, std::string_view b) 
 }  // namespace
 
 Semver::Semver(int major, int minor, int patch, Identifiers preRelease, Identifiers buildInfo)
-    : _major(major), _minor(minor), _patch(patch), _preRelease(std::move(preRelease)), _buildInfo(std::move(buildInfo)) {}
+    : _major(major),
+      _minor(minor),
+      _patch(patch),
+      _preRelease(std::move(preRelease)),
+      _buildInfo(std::move(buildInfo)) {}
 
 Semver::Semver(std::string_view text) {
     std::string_view rest = text.substr(std::min(text.find_first_of(kDigits), text.size()));

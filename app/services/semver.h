@@ -7,7 +7,8 @@
 
 namespace Zorvik::Platform {
 
-// A semantic version. Its order is that of Semantic Versioning 2.0.0, which ignores build identifiers; equality does not.
+// A semantic version. Its order is that of Semantic Versioning 2.0.0, which ignores build identifiers; equality does
+// not.
 class Semver {
 public:
     using Identifiers = std::vector<std::string>;
@@ -15,7 +16,8 @@ public:
     Semver() = default;
     Semver(int major, int minor, int patch, Identifiers preRelease = {}, Identifiers buildInfo = {});
 
-    // Takes the one version in the text, passing over what has no digits: "v1.2" is 1.2.0. Throws std::invalid_argument.
+    // Takes the one version in the text, passing over what has no digits: "v1.2" is 1.2.0. Throws
+    // std::invalid_argument.
     explicit Semver(std::string_view text);
 
     int Major() const { return _major; }

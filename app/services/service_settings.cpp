@@ -9,8 +9,9 @@
 namespace ZorvikVune::ServiceSettings {
 
 bool IsKnown(std::string_view name) {
-    static constexpr std::string_view kNames[] = {kContent, kWarehouse, kSignups, kFeedback, kAgeGate, kEventApi,
-        kEventApiKey, kAnalyticsKey, kSignupSecret, kEducationAppPage, kProgrammingAppPage};
+    static constexpr std::string_view kNames[] = {kContent,      kWarehouse,        kSignups,           kFeedback,
+                                                  kAgeGate,      kEventApi,         kEventApiKey,       kAnalyticsKey,
+                                                  kSignupSecret, kEducationAppPage, kProgrammingAppPage};
     const std::string_view deployment = name.substr(0, name.find('.') + 1);
     return (deployment.empty() || deployment == kStaging || deployment == kDevelopment || deployment == kTesting) &&
            std::ranges::count(kNames, name.substr(deployment.size())) > 0;

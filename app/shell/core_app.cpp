@@ -29,7 +29,8 @@ private:
             return;
         }
         Engine::Log::Info("Unable to find CoreApp in the scene, creating new CoreApp.");
-        _coreAppInstance = Engine::Instantiate(*_coreAppPrefab, nullptr, [](Engine::Object& copy) { copy.SetName(kName); });
+        _coreAppInstance =
+            Engine::Instantiate(*_coreAppPrefab, nullptr, [](Engine::Object& copy) { copy.SetName(kName); });
     }
 
     static inline Engine::Ref<Engine::Object> _coreAppInstance;

@@ -8,8 +8,32 @@
 namespace ZorvikVune {
 
 // Named as the console's markup names them.
-enum class LogColor { aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow };
-ENUM_NAMES(LogColor, aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow);
+enum class LogColor {
+    aqua,
+    black,
+    blue,
+    brown,
+    cyan,
+    darkblue,
+    fuchsia,
+    green,
+    grey,
+    lightblue,
+    lime,
+    magenta,
+    maroon,
+    navy,
+    olive,
+    orange,
+    purple,
+    red,
+    silver,
+    teal,
+    white,
+    yellow
+};
+ENUM_NAMES(LogColor, aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magenta, maroon,
+           navy, olive, orange, purple, red, silver, teal, white, yellow);
 
 // Lines of the console that are marked with a colour. Plain ones are written with Engine::Log.
 namespace Debugging {

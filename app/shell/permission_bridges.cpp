@@ -36,7 +36,8 @@ class AndroidNativePermissionsBridge final : public INativePermissionsBridge {
         } else if (granted || !isCheckOnly) {
             denied.erase(group);
         }
-        OnAllowed.Raise({granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied, denied.contains(group)});
+        OnAllowed.Raise(
+            {granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied, denied.contains(group)});
     }
 
     void OpenSettingsNative() override { Engine::Use<Engine::Permissions>().OpenAppSettings(); }

@@ -7,7 +7,8 @@
 namespace ZorvikVune::QuaternionConverter {
 
 // A robot's streamed attitude as a rotation of the scene, not normalised.
-inline Engine::Quat GetWorldQuaternionFromZorvikQuaternionDataSensorArgs(const Zorvik::Sensors::SensorDataQuaternionArgs& attitude, Zorvik::Toys::ToyTypes toyType) {
+inline Engine::Quat GetWorldQuaternionFromZorvikQuaternionDataSensorArgs(
+    const Zorvik::Sensors::SensorDataQuaternionArgs& attitude, Zorvik::Toys::ToyTypes toyType) {
     Engine::Quat rotation;
     rotation.x = -attitude.Q2;
     rotation.y = toyType == Zorvik::Toys::ToyTypes::ZorvikJexoPlus ? attitude.Q0 : -attitude.Q0;

@@ -52,7 +52,8 @@ public:
 protected:
     void Send(UiElementEventStateEnum moment, std::optional<float> value = {}) {
         for (const AnimatorParameterSetter& entry : _events) {
-            if (entry.sendOn == moment && (!value || Compare(*value, entry.relationalOperator, entry.compairsonValue))) {
+            if (entry.sendOn == moment &&
+                (!value || Compare(*value, entry.relationalOperator, entry.compairsonValue))) {
                 entry.ApplyTo(*_setter);
             }
         }

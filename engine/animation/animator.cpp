@@ -236,8 +236,8 @@ void Animator::TakeTransition(size_t layer) {
     const StateMachine::Layer& states = _source.machine->layers[layer];
     for (const auto* transitions : {&states.fromAnyState, &states.states[playhead.state].transitions}) {
         for (const Transition& transition : *transitions) {
-            const bool wouldSpin =
-                transitions == &states.fromAnyState && transition.target == playhead.state && transition.triggers.empty();
+            const bool wouldSpin = transitions == &states.fromAnyState && transition.target == playhead.state &&
+                                   transition.triggers.empty();
             if (!wouldSpin && Holds(transition, _valuesAtStart, playhead.time >= 1)) {
                 for (const int trigger : transition.triggers) {
                     _values[trigger] = 0;
@@ -338,7 +338,8 @@ void Animator::PoseLayer(size_t layer) {
             const Vec4 rest = _restValues[track.property];
             Vec4 value = track.Sample(time, state.ease, playhead.from[i], rest);
             if (playhead.weight < 1) {
-                value = Lerp(IsDrivenBelow(layer, track.property) ? property.Get(*target) : rest, value, playhead.weight);
+                value =
+                    Lerp(IsDrivenBelow(layer, track.property) ? property.Get(*target) : rest, value, playhead.weight);
             }
             property.Set(*target, value);
         } else if (const int key = track.KeyAt(time); key >= 0 && playhead.weight >= kLeastWeightToJump &&

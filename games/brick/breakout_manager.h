@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/robot/extensions/toy_stabilization_setter.h"
+#include "app/robot/sensors/hub_controller.h"
+#include "engine/render/camera.h"
 #include "games/brick/ball.h"
 #include "games/brick/bricks.h"
 #include "games/brick/hub_scale.h"
@@ -14,9 +17,6 @@
 #include "games/framework/effects/flying_text.h"
 #include "games/framework/game_state.h"
 #include "games/framework/pools/component_pool.h"
-#include "app/robot/sensors/hub_controller.h"
-#include "app/robot/extensions/toy_stabilization_setter.h"
-#include "engine/render/camera.h"
 
 namespace ZorvikVune::OrbitLap {
 

@@ -1,6 +1,7 @@
 #include "games/shake/ball.h"
 
 #include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/render/renderer.h"
 #include "games/shake/colors.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
 #include "engine/physics/collider_2d.h"
 #include "games/shake/freezable.h"
 #include "games/shake/pieces.h"

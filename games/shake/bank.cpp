@@ -1,6 +1,7 @@
 #include "games/shake/bank.h"
 
 #include <algorithm>
+
 #include "games/shake/messages.h"
 
 namespace shakedown {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "games/shake/level.h"
 
 namespace shakedown {
@@ -24,7 +25,9 @@ public:
 private:
     void OnLevelStart();
     void OnCoinCollected(Engine::Object* coin);
-    std::vector<ShakeDownCoin*> Coins() const { return Owner().GetAllInChildren<ShakeDownCoin>(Engine::Inactive::Include); }
+    std::vector<ShakeDownCoin*> Coins() const {
+        return Owner().GetAllInChildren<ShakeDownCoin>(Engine::Inactive::Include);
+    }
 };
 
 }  // namespace shakedown

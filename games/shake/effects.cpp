@@ -11,8 +11,7 @@ using Effects = ShakeDownEffects;
 REGISTER_COMPONENT(ShakeDownEffects);
 
 void ShakeDownEffects::Describe(Engine::Schema<ShakeDownEffects>& schema) {
-    schema
-        .Field("particlePoolWallImpact", &Effects::_particlePoolWallImpact)
+    schema.Field("particlePoolWallImpact", &Effects::_particlePoolWallImpact)
         .Field("particlePoolGoalImpact", &Effects::_particlePoolGoalImpact)
         .Field("particlePoolStarImpact", &Effects::_particlePoolStarImpact)
         .Field("bounceSounds", &Effects::_bounceSounds)

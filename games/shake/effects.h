@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/sound.h"
 #include "games/framework/pools/component_pool.h"
 

@@ -20,7 +20,8 @@ void RegisterClientsOn(const Engine::Object& object) {
 REGISTER_COMPONENT(ShakeDownLevel);
 
 void ShakeDownLevel::Describe(Engine::Schema<ShakeDownLevel>& schema) {
-    schema.Field("managerClientList", &ShakeDownLevel::_managerClientList).Field("wallManager", &ShakeDownLevel::_wallManager);
+    schema.Field("managerClientList", &ShakeDownLevel::_managerClientList)
+        .Field("wallManager", &ShakeDownLevel::_wallManager);
 }
 
 ShakeDownLevel* ShakeDownLevel::This() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "app/robot/extensions/toy_stabilization_setter.h"
 #include "app/robot/sensors/sensor_filter.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +21,8 @@ namespace shakedown {
 
 // Runs the puzzle: loads each level's scene behind a curtain, shows its hint and title, passes the robot's shakes to
 // the ball, judges the outcome and pauses it all. Its object also has the effects, the scorecard and the text manager.
-class ShakeDownManager final : public ZorvikVune::RamExtensions::SensorFilter, public ZorvikVune::Ui::ScreenTapListener {
+class ShakeDownManager final : public ZorvikVune::RamExtensions::SensorFilter,
+                               public ZorvikVune::Ui::ScreenTapListener {
 public:
     static void Describe(Engine::Schema<ShakeDownManager>& schema);
 

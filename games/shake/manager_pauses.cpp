@@ -1,7 +1,6 @@
-#include "games/shake/manager.h"
-
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
+#include "games/shake/manager.h"
 
 namespace shakedown {
 

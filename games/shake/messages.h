@@ -10,22 +10,22 @@ namespace Message {
 inline constexpr char kStartLevel[] = "StartLevel";
 inline constexpr char kEndGame[] = "EndGame";
 inline constexpr char kGameOver[] = "gameOver";
-inline constexpr char kAddBall[] = "addBall";  // The ball's object.
-inline constexpr char kAddBank[] = "addBank";  // The bank's object.
-inline constexpr char kWallAdded[] = "WallAdded";  // The wall's object.
+inline constexpr char kAddBall[] = "addBall";              // The ball's object.
+inline constexpr char kAddBank[] = "addBank";              // The bank's object.
+inline constexpr char kWallAdded[] = "WallAdded";          // The wall's object.
 inline constexpr char kWallDestroyed[] = "WallDestroyed";  // The wall's object.
 inline constexpr char kBallLaunched[] = "BallLaunched";
 inline constexpr char kUserToggledState[] = "userToggledState";  // The ball's object.
-inline constexpr char kIgnoreColor[] = "ignoreColor";  // ColorChangeInfo
-inline constexpr char kCoinCollected[] = "coinCollected";  // The coin's object.
-inline constexpr char kBallHitArrow[] = "ballHitArrow";  // The arrow's object.
+inline constexpr char kIgnoreColor[] = "ignoreColor";            // ColorChangeInfo
+inline constexpr char kCoinCollected[] = "coinCollected";        // The coin's object.
+inline constexpr char kBallHitArrow[] = "ballHitArrow";          // The arrow's object.
 inline constexpr char kBallHitInk[] = "ballHitInk";
-inline constexpr char kBallHitZap[] = "ballHitZap";  // The ball's object.
-inline constexpr char kBallHitGoal[] = "ballHitGoal";  // The ball's object.
-inline constexpr char kShowGoalHit[] = "showGoalHit";  // The goal's object.
+inline constexpr char kBallHitZap[] = "ballHitZap";            // The ball's object.
+inline constexpr char kBallHitGoal[] = "ballHitGoal";          // The ball's object.
+inline constexpr char kShowGoalHit[] = "showGoalHit";          // The goal's object.
 inline constexpr char kBallOutOfBounds[] = "ballOutOfBounds";  // The ball's object.
 inline constexpr char kBallBounced[] = "ballBounced";
-inline constexpr char kShowWallImpact[] = "showWallImpact";  // Engine::Vec2, the point of contact.
+inline constexpr char kShowWallImpact[] = "showWallImpact";          // Engine::Vec2, the point of contact.
 inline constexpr char kTurnstyleCollision[] = "TurnstyleCollision";  // TurnstyleHit
 }  // namespace Message
 

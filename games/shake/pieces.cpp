@@ -44,7 +44,9 @@ void TurnstyleRotate::EachFrame() {
 }
 
 void ShakeDownBar::Describe(Engine::Schema<ShakeDownBar>& schema) {
-    schema.Field("from", &ShakeDownBar::_from).Field("to", &ShakeDownBar::_to).Field("thickness", &ShakeDownBar::_thickness);
+    schema.Field("from", &ShakeDownBar::_from)
+        .Field("to", &ShakeDownBar::_to)
+        .Field("thickness", &ShakeDownBar::_thickness);
 }
 
 void ShakeDownBar::WhenCreated() {

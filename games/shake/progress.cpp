@@ -1,6 +1,7 @@
 #include "games/shake/progress.h"
 
 #include <algorithm>
+
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 
@@ -33,11 +34,18 @@ void Save(std::string_view key, int value) {
 }  // namespace
 
 void LevelInfo::Describe(Engine::Schema<LevelInfo>& schema) {
-    schema.Field("sceneName", &LevelInfo::sceneName).Field("titleKey", &LevelInfo::titleKey).Field("parTime", &LevelInfo::parTime).Field("par", &LevelInfo::par).Field("hintKey", &LevelInfo::hintKey);
+    schema.Field("sceneName", &LevelInfo::sceneName)
+        .Field("titleKey", &LevelInfo::titleKey)
+        .Field("parTime", &LevelInfo::parTime)
+        .Field("par", &LevelInfo::par)
+        .Field("hintKey", &LevelInfo::hintKey);
 }
 
 GameSaveData::GameSaveData(std::vector<LevelInfo> levels, ZorvikVune::Ui::HudLevelSelect& levelSelect)
-    : _levels(std::move(levels)), _levelSelect(levelSelect), _lastLevelPlayed(Load(kLastLevelPlayedKey)), _lastLevelUnlocked(Load(kLastLevelUnlockedKey)) {
+    : _levels(std::move(levels)),
+      _levelSelect(levelSelect),
+      _lastLevelPlayed(Load(kLastLevelPlayedKey)),
+      _lastLevelUnlocked(Load(kLastLevelUnlockedKey)) {
     ShowLevels();
     levelSelect.SelectItem(_lastLevelPlayed);
     levelSelect.SetSelectedItemIndex(_lastLevelPlayed);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/device/localization.h"
 #include "engine/scene/component.h"
 #include "games/framework/hud/hud_level_select.h"
@@ -14,8 +15,8 @@ struct LevelInfo {
 
     std::string sceneName;
     Engine::TextKey titleKey;
-    float parTime = 0;  // Seconds; the player has twice as long. 0 stands for the usual 7.
-    int par = 0;  // The bounces that three stars allow.
+    float parTime = 0;        // Seconds; the player has twice as long. 0 stands for the usual 7.
+    int par = 0;              // The bounces that three stars allow.
     Engine::TextKey hintKey;  // Empty for no hint.
 };
 

@@ -1,6 +1,7 @@
 #include "games/shake/scorecard.h"
 
 #include <array>
+
 #include "app/shell/localization.h"
 
 namespace shakedown {
@@ -18,7 +19,8 @@ constexpr std::array kRatingKeys = {"rating_good", "rating_great", "rating_perfe
 REGISTER_COMPONENT(ShakeDownScorecard);
 
 void ShakeDownScorecard::Describe(Engine::Schema<ShakeDownScorecard>& schema) {
-    schema.Field("globalGameState", &ShakeDownScorecard::_globalGameState).Field("poolBounceCounters", &ShakeDownScorecard::_poolBounceCounters);
+    schema.Field("globalGameState", &ShakeDownScorecard::_globalGameState)
+        .Field("poolBounceCounters", &ShakeDownScorecard::_poolBounceCounters);
 }
 
 void ShakeDownScorecard::Prepare(const LevelInfo& level) {

@@ -8,7 +8,9 @@ namespace shakedown {
 REGISTER_COMPONENT(ShakeDownTextManager);
 
 void ShakeDownTextManager::Describe(Engine::Schema<ShakeDownTextManager>& schema) {
-    schema.Base<Freezable>().Field("textPrefab", &ShakeDownTextManager::_textPrefab).Field("globalGameState", &ShakeDownTextManager::_globalGameState);
+    schema.Base<Freezable>()
+        .Field("textPrefab", &ShakeDownTextManager::_textPrefab)
+        .Field("globalGameState", &ShakeDownTextManager::_globalGameState);
 }
 
 Engine::Animator* ShakeDownTextManager::ShowMessage(std::string messageText) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/animation/animator.h"
 #include "games/framework/game_state.h"
 #include "games/shake/freezable.h"

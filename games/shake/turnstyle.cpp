@@ -7,7 +7,9 @@ namespace shakedown {
 REGISTER_COMPONENT(ShakeDownTurnstyle);
 
 void ShakeDownTurnstyle::Describe(Engine::Schema<ShakeDownTurnstyle>& schema) {
-    schema.Base<Freezable>().Field("rotationTime", &ShakeDownTurnstyle::_rotationTime).Field("openCurve", &ShakeDownTurnstyle::_openCurve);
+    schema.Base<Freezable>()
+        .Field("rotationTime", &ShakeDownTurnstyle::_rotationTime)
+        .Field("openCurve", &ShakeDownTurnstyle::_openCurve);
 }
 
 void ShakeDownTurnstyle::RegisterWithManager() {

@@ -1,6 +1,7 @@
 #include "games/shake/walls.h"
 
 #include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/physics/collider_2d.h"
 #include "games/shake/level.h"
 #include "games/shake/messages.h"

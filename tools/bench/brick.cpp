@@ -33,7 +33,8 @@ BENCHMARK(SampleLatency, "latency.sample") {
     Simulation::Twist(kRobot, 180);
     Simulation::Step(kTwoSamplesSeconds);
     int frames = 0;
-    for (; std::abs(Engine::DeltaAngle(angle, hub.Angle())) < 0.5f && frames < Engine::Time::kFramesPerSecond; ++frames) {
+    for (; std::abs(Engine::DeltaAngle(angle, hub.Angle())) < 0.5f && frames < Engine::Time::kFramesPerSecond;
+         ++frames) {
         driver.RunFrames();
     }
     Tools::Report("latency.sample", frames, "frames");

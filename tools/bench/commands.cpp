@@ -1,9 +1,9 @@
 #include "engine/scene/world.h"
 #include "robot/link/bridge/native_bridge.h"
+#include "robot/link/bridge/native_bridge_adapter.h"
 #include "robot/models/controls/drive_control.h"
 #include "robot/models/controls/sensor_control.h"
 #include "robot/models/toy_factory.h"
-#include "robot/link/bridge/native_bridge_adapter.h"
 #include "tools/bench/benchmark.h"
 
 namespace {
@@ -19,7 +19,8 @@ constexpr NativeHandle kUnknownHandle = 1 << 30;
 // A small robot on the real bridge, in a world with nothing else to do.
 struct Rig {
     Engine::World world{{}};
-    Toys::ToyPtr toy = Toys::ToyFactory::CreateToy(std::make_shared<Bridge::NativeBridgeAdapter>(), kUnknownHandle, "ZV-", "");
+    Toys::ToyPtr toy =
+        Toys::ToyFactory::CreateToy(std::make_shared<Bridge::NativeBridgeAdapter>(), kUnknownHandle, "ZV-", "");
 };
 
 void ReportNanoseconds(std::string_view name, const std::function<void()>& round) {
@@ -48,7 +49,8 @@ BENCHMARK(CommandSend, "command.send") {
 BENCHMARK(CommandSample, "command.sample") {
     Rig rig;
     int heard = 0;
-    rig.toy->As<Controls::IToySensorControl>()->SensorControl().SensorDataAccelerationHandler.Subscribe(rig.toy.get(), [&heard] { ++heard; });
+    rig.toy->As<Controls::IToySensorControl>()->SensorControl().SensorDataAccelerationHandler.Subscribe(
+        rig.toy.get(), [&heard] { ++heard; });
     Bridge::NativeBridge::ApiResponseReceived(kUnknownHandle, 0x18, 0x00, nullptr, 0, 0);
 
     const std::uint8_t sample[12] = {0x3F, 0x80};

@@ -16,20 +16,20 @@ struct Shot {
 
 // A level with magnets takes several shots.
 const std::vector<std::vector<Shot>> kSolutions = {
-    {{18.2f}},                    // First shake
-    {{48.5f}},                    // Rebound
-    {{0, {1}}},                   // Black and white
-    {{45}},                       // Small change
-    {{60.8f}},                    // This way
-    {{55}, {-51.3f}, {59}},       // Attraction
-    {{0}},                        // Knock knock
-    {{26.6f, {2.05f}}},           // Wet paint
-    {{18, {0.9f}}},               // High voltage
-    {{43}},                       // Two at once
-    {{50, {1.3f, 2.75f}}},        // Zigzag
+    {{18.2f}},                        // First shake
+    {{48.5f}},                        // Rebound
+    {{0, {1}}},                       // Black and white
+    {{45}},                           // Small change
+    {{60.8f}},                        // This way
+    {{55}, {-51.3f}, {59}},           // Attraction
+    {{0}},                            // Knock knock
+    {{26.6f, {2.05f}}},               // Wet paint
+    {{18, {0.9f}}},                   // High voltage
+    {{43}},                           // Two at once
+    {{50, {1.3f, 2.75f}}},            // Zigzag
     {{0, {0.6f}}, {62.7f, {0.65f}}},  // Wrong turn
-    {{45.2f}, {-42.5f, {1}}},     // Revolving door
-    {{71.6f}, {-60, {1.65f}}},    // Grand finale
+    {{45.2f}, {-42.5f, {1}}},         // Revolving door
+    {{71.6f}, {-60, {1.65f}}},        // Grand finale
 };
 
 constexpr float kOnTargetDegrees = 0.3f;
@@ -45,7 +45,9 @@ int ShakeBot::LevelCount() {
 }
 
 ShakeBot::ShakeBot(std::string robot, Error error)
-    : _robot(std::move(robot)), _error(error), _game(Engine::World::Current().FindFirst<shakedown::ShakeDownManager>()) {}
+    : _robot(std::move(robot)),
+      _error(error),
+      _game(Engine::World::Current().FindFirst<shakedown::ShakeDownManager>()) {}
 
 void ShakeBot::Act() {
     _sinceShake += Engine::Time::kFrameSeconds;

@@ -33,7 +33,8 @@ private:
             former->CollisionDetectedNotifyHandler.UnsubscribeAll(this);
         }
         if (toy && toy->ToyType() == Zorvik::Toys::ToyTypes::ZorvikJexo) {
-            toy->As<IConfigureCollisionDetectionCommand>()->ConfigureCollisionDetection(kThreshold, kSpeed, kThreshold, kSpeed, kDeadTime);
+            toy->As<IConfigureCollisionDetectionCommand>()->ConfigureCollisionDetection(kThreshold, kSpeed, kThreshold,
+                                                                                        kSpeed, kDeadTime);
             _source = toy->As<ICollisionDetectedNotify>();
             _source->CollisionDetectedNotifyHandler.Subscribe(this, &Self::OnCollision);
         }

@@ -9,9 +9,9 @@
 namespace _Vune::Scripts::Settings {
 namespace {
 
+using Zorvik::Toys::ToyTypes;
 using ZorvikRam::Connection::CachedToyInfoSingleton;
 using ZorvikRam::ToyInteraction::GyroHeadingModifier;
-using Zorvik::Toys::ToyTypes;
 
 // The toggle that makes "forward" follow the phone as the user turns.
 class AutoHeadingAdjustTogglerBehaviour final : public Engine::Component {

@@ -16,8 +16,10 @@ void EventBehaviour::Fire() {
 
 JSON::Object EventBehaviour::ToJson() {
     const Batch& batch = Batch::Instance();
-    JSON::Object json{
-        {"Mode", batch.Mode()}, {"ID", Engine::NewGuid()}, {"Timestamp", Timestamp::Now()}, {"Session", batch.Session()}};
+    JSON::Object json{{"Mode", batch.Mode()},
+                      {"ID", Engine::NewGuid()},
+                      {"Timestamp", Timestamp::Now()},
+                      {"Session", batch.Session()}};
     Record(json);
     return json;
 }

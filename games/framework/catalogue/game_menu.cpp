@@ -78,7 +78,8 @@ void GameMenuInitializerBehaviour::FirstFrame() {
     }
     for (auto game = games.rbegin(); game != games.rend(); ++game) {
         if (IsPlayable(*game)) {
-            Engine::Instantiate(*_gameMenuItemPrefab, _menuItemParent.Get()).InitializeForGame(*game, game->IconAmong(_gameIconSprites));
+            Engine::Instantiate(*_gameMenuItemPrefab, _menuItemParent.Get())
+                .InitializeForGame(*game, game->IconAmong(_gameIconSprites));
         }
     }
 }

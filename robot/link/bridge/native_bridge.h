@@ -34,7 +34,8 @@ std::int8_t RssiFromDiscoveryString(const std::string& ds);
 void EnableLogging(bool isEnabled);
 
 // The library's callback for replies: the one thing here that any thread may call.
-void ApiResponseReceived(NativeHandle toy, std::uint8_t did, std::uint8_t cid, const std::uint8_t* data, std::uint32_t length, std::uint8_t source);
+void ApiResponseReceived(NativeHandle toy, std::uint8_t did, std::uint8_t cid, const std::uint8_t* data,
+                         std::uint32_t length, std::uint8_t source);
 
 inline Engine::Event<const Sistrs::ReceivedSistrEventArgs&> ReceivedSistr;
 inline Engine::Event<const Api::ReceivedApiResponseEventArgs&> ReceivedApiResponse;

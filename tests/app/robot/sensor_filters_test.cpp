@@ -57,7 +57,8 @@ TEST_F(SensorFiltersTest, TheHubStandsStillWhileShakenOrPaused) {
 TEST_F(SensorFiltersTest, AShakeIsABumpUnlessTheCoolDownLetsItsForcesThrough) {
     Connect(kVune);
     for (const auto& [cooldown, expected] : {std::pair("0.5", "bump "), {"0", "bump shake "}}) {
-        Load(fmt::format("AccelMagFilter: {{activeToyCriteria: ., secondsCooldown: {}}}, BumpShakeFilter: .", cooldown));
+        Load(
+            fmt::format("AccelMagFilter: {{activeToyCriteria: ., secondsCooldown: {}}}, BumpShakeFilter: .", cooldown));
         std::string heard;
         At<BumpShakeFilter>("Hand").Bumped.Subscribe(this, [&] { heard += "bump "; });
         At<BumpShakeFilter>("Hand").Shook.Subscribe(this, [&] { heard += "shake "; });
@@ -82,7 +83,7 @@ TEST_F(SensorFiltersTest, EachModelShowsItsAddress) {
 TEST(GyroDirections, AreEighthsOfATurn) {
     using enum GyroDirection;
     const std::pair<Engine::Vec2, GyroDirection> cases[] = {
-        {{0, 100}, Up},       {{-100, 1}, Left},     {{-100, -1}, Left},       {{100, 40}, Right},
+        {{0, 100}, Up},        {{-100, 1}, Left},    {{-100, -1}, Left},       {{100, 40}, Right},
         {{100, 43}, TopRight}, {{-70, 70}, TopLeft}, {{70, -70}, BottomRight}, {{-70, -70}, BottomLeft},
     };
     for (const auto& [flick, direction] : cases) {

@@ -13,8 +13,9 @@ using testing::ElementsAre;
 class SceneFlowTest : public Testing::WorldTest, public Engine::Tracked {
 protected:
     SceneFlowTest() {
-        LoadObjects("- {name: Shell, template: app/shell/core, SceneFlowControllerSingletonBehaviour: "
-                    "{baseScenes: [Home, Away]}}");
+        LoadObjects(
+            "- {name: Shell, template: app/shell/core, SceneFlowControllerSingletonBehaviour: "
+            "{baseScenes: [Home, Away]}}");
         for (const std::string name : {"Home", "Away", "Over"}) {
             AddScene(name, fmt::format("- {{name: {0}, template: ui/screen, UiContext: {0}}}", name));
         }

@@ -139,17 +139,15 @@ states:
 
 TEST_F(GraphTest, NamesTheFileAndLineOfAFault) {
     const std::pair<const char*, const char*> faults[] = {
-        {"{do: [Sing]}", "no action 'Sing'"},
-        {"{to: {A: Note}}", "no condition 'Note'"},
-        {"{to: {B: done}}", "no state 'B'"},
-        {"{do: [Note: $missing]}", "no variable '$missing'"},
-        {"{do: [Note: $flag]}", "another kind"},
-        {"{do: [Note: {txt: a}]}", "no field 'txt'"},
+        {"{do: [Sing]}", "no action 'Sing'"},    {"{to: {A: Note}}", "no condition 'Note'"},
+        {"{to: {B: done}}", "no state 'B'"},     {"{do: [Note: $missing]}", "no variable '$missing'"},
+        {"{do: [Note: $flag]}", "another kind"}, {"{do: [Note: {txt: a}]}", "no field 'txt'"},
     };
     int count = 0;
     for (const auto& [state, message] : faults) {
         const std::string name = fmt::format("fault{}", ++count);
-        world.Data().AddDocument(name + ".graph.yaml", fmt::format("variables: {{flag: true}}\nstates:\n  A: {}", state));
+        world.Data().AddDocument(name + ".graph.yaml",
+                                 fmt::format("variables: {{flag: true}}\nstates:\n  A: {}", state));
         world.Data().AddDocument(name + ".template.yaml", "GraphOwner: " + name);
         EXPECT_THAT([&] { world.Template(name); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                        HasSubstr(name + ".graph.yaml:3"), HasSubstr(message))));

@@ -75,7 +75,8 @@ TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resu
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
     ShakeBot bot(kRobot, {});
-    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
+    ASSERT_TRUE(
+        PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
     driver.Play("key esc\nuntil PAUSED");
     const Engine::Vec2 place = bot.Game().Ball()->Owner().Position2D();
     driver.Play("wait 20\ntap Resume\nwait 0.5\nkey esc\nwait 3\nrobot ZV-01AB shake\nwait 1");
@@ -106,7 +107,8 @@ TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
     driver.Play("include steps/start_shake.script");
     ShakeBot bot(kRobot, {});
-    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
+    ASSERT_TRUE(
+        PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
     Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
 
     ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));

@@ -77,28 +77,38 @@ TEST_F(Commands, SecondGenerationReplies) {
     const auto version = *Receive(*jexo, jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9});
     EXPECT_EQ(std::tuple(version.Major, version.Minor, version.Revision), std::tuple(5, 1, 300));
     EXPECT_EQ(Receive(*jexo, jexo->GetSkuResponseHandler, 0x11, 0x38, {0, 0, 0x41, 0x42, 0, 0x43})->Sku, "AB");
-    EXPECT_THAT(Receive(*vune, vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E, {255, 255, 255, 0xF6})->Temperature, ElementsAre(-10));
+    EXPECT_THAT(
+        Receive(*vune, vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E, {255, 255, 255, 0xF6})->Temperature,
+        ElementsAre(-10));
     EXPECT_EQ(Receive(*vune, vune->PingResponseHandler, 0x10, 0, Bytes(20, 1))->Data.size(), 16u);
     EXPECT_EQ(static_cast<int>(Receive(*vune, vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80})->State), 128);
 
     const auto infrared = *Receive(*plus, plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0});
     EXPECT_TRUE(infrared.BackLeft && infrared.FrontRight && !infrared.BackRight && !infrared.FrontLeft);
-    const auto calibration = *Receive(*plus, plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler, 0x13, 0x24, {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0});
-    EXPECT_EQ(std::tuple(calibration.HasBatteryBeenCalibrated, calibration.VoltsPerAdcBit, calibration.VoltageOffset), std::tuple(true, 1.5f, 0.25f));
+    const auto calibration = *Receive(*plus, plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler, 0x13, 0x24,
+                                      {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0});
+    EXPECT_EQ(std::tuple(calibration.HasBatteryBeenCalibrated, calibration.VoltsPerAdcBit, calibration.VoltageOffset),
+              std::tuple(true, 1.5f, 0.25f));
 }
 
 TEST_F(Commands, FirstGenerationReplies) {
     const auto versions = *Receive(*dwix, dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6});
-    EXPECT_EQ(std::tuple(versions.ModelNumber, versions.MainAppVersionMajor, versions.MainAppVersionMinor, versions.OverlayVersion), std::tuple(3, 7, 34, 6));
+    EXPECT_EQ(std::tuple(versions.ModelNumber, versions.MainAppVersionMajor, versions.MainAppVersionMinor,
+                         versions.OverlayVersion),
+              std::tuple(3, 7, 34, 6));
     const auto power = *Receive(*dwix, dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C});
-    EXPECT_EQ(std::tuple(power.State, power.Voltage, power.TimeSinceLastCharge), std::tuple(Cmd::Core::PowerStates::Ok, 523, 300));
-    const auto info = *Receive(*dwix, dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0});
+    EXPECT_EQ(std::tuple(power.State, power.Voltage, power.TimeSinceLastCharge),
+              std::tuple(Cmd::Core::PowerStates::Ok, 523, 300));
+    const auto info =
+        *Receive(*dwix, dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0});
     EXPECT_EQ(info.Name + "," + info.Address, "AB,12");
     const auto options = *Receive(*dwix, dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10});
     EXPECT_TRUE(options.EnableFullSpeed && options.EnableMotionTimeout && !options.EnableGyroMaxNotify);
 
-    const auto hit = *Receive(*classic, classic->CollisionDetectedNotifyHandler, 0xFF, 7, {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0});
-    EXPECT_EQ(std::tuple(hit.AccelerationX, hit.AccelerationY, hit.XAxis, hit.YAxis, hit.PowerY, hit.Speed, hit.Time), std::tuple(-100, 100, false, true, -16, 42, 256u));
+    const auto hit = *Receive(*classic, classic->CollisionDetectedNotifyHandler, 0xFF, 7,
+                              {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0});
+    EXPECT_EQ(std::tuple(hit.AccelerationX, hit.AccelerationY, hit.XAxis, hit.YAxis, hit.PowerY, hit.Speed, hit.Time),
+              std::tuple(-100, 100, false, true, -16, 42, 256u));
 }
 
 TEST_F(Commands, OnlyASoundReplyOfTheRobotsOwnRaisesItsEvent) {
@@ -132,7 +142,8 @@ TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
         auto& sensors = toy->As<Zorvik::Controls::IToySensorControl>()->SensorControl();
         sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
         sensors.Enable(sensors.SupportedSensorGroupNames());
-        for (const int device : {0x00, 0x01, 0x02, 0x10, 0x11, 0x12, 0x13, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1D, 0x1F, 0xFF}) {
+        for (const int device :
+             {0x00, 0x01, 0x02, 0x10, 0x11, 0x12, 0x13, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1D, 0x1F, 0xFF}) {
             for (int command = 0; command <= 0x51; ++command) {
                 for (const std::size_t size : {0, 1, 2, 3, 4, 5, 7, 8, 11, 15, 16, 40, 1101}) {
                     Bytes data(size);

@@ -28,7 +28,8 @@ public:
 
     void Reply(const Zorvik::Toys::IToy& toy, int did, int cid, std::vector<std::uint8_t> data = {}) {
         const auto length = static_cast<std::uint32_t>(data.size());
-        ReceivedApiResponse.Raise({toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), std::move(data), length});
+        ReceivedApiResponse.Raise(
+            {toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), std::move(data), length});
     }
 
     void Report(Handle object, std::string_view sistr) {
@@ -37,10 +38,14 @@ public:
         }
     }
 
-    void SendSistr(Handle object, const std::string& sistr) override { _sent.push_back(fmt::format("{} {}", object, sistr)); }
+    void SendSistr(Handle object, const std::string& sistr) override {
+        _sent.push_back(fmt::format("{} {}", object, sistr));
+    }
 
-    int SendApiCommand(Handle, std::uint8_t did, std::uint8_t cid, std::span<const std::uint8_t> data, std::uint8_t target) override {
-        _sent.emplace_back(Engine::Trim(fmt::format("{:02X}/{:02X}>{:02X} {:02X}", did, cid, target, fmt::join(data, " "))));
+    int SendApiCommand(Handle, std::uint8_t did, std::uint8_t cid, std::span<const std::uint8_t> data,
+                       std::uint8_t target) override {
+        _sent.emplace_back(
+            Engine::Trim(fmt::format("{:02X}/{:02X}>{:02X} {:02X}", did, cid, target, fmt::join(data, " "))));
         return 0;
     }
 

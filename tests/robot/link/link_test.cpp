@@ -107,7 +107,8 @@ TEST_P(EachModel, IsFoundConnectedDrivenLitStreamedFromAndPutAwayTwice) {
 INSTANTIATE_TEST_SUITE_P(Link, EachModel, testing::Values("ZV-01AB", "ZJ-4F2A", "JX-9C3D", "DX-77C0", "ZORVIK-RGB"));
 
 TEST_F(Link, EachWayOfFailingHasItsOwnEvent) {
-    const std::pair<const char*, const char*> cases[] = {{"connect-fails", "failed"}, {"corrupt", "corrupt"}, {"in-charger", "in charger"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"connect-fails", "failed"}, {"corrupt", "corrupt"}, {"in-charger", "in charger"}};
     for (const auto& [fault, event] : cases) {
         Simulation::SetFault("ZV-01AB", fault);
         Connect("ZV-01AB");
@@ -123,7 +124,8 @@ TEST_F(Link, EachWayOfFailingHasItsOwnEvent) {
 
 TEST_F(Link, BluetoothStatusIsAnsweredOncePerRequestAndNotWhileStopped) {
     std::vector<BluetoothStatusEventArgs::BluetoothStatusValue> answers;
-    BluetoothStatusProvider::OnBluetoothStatusUpdated.Subscribe(this, [&](auto& args) { answers.push_back(args.BluetoothStatus); });
+    BluetoothStatusProvider::OnBluetoothStatusUpdated.Subscribe(
+        this, [&](auto& args) { answers.push_back(args.BluetoothStatus); });
     Bridge::BridgeProxy::FinalizeCoreBridge();
     BluetoothStatusProvider::RequestBluetoothStatus();
     EXPECT_EQ(Bridge::NativeBridge::SendApiCommand(1, 0, 1, {}, 255), -1);

@@ -29,9 +29,8 @@ TEST_F(LinkText, ControlStringsAreBuiltInOrderAndParsedBack) {
 TEST_F(LinkText, AMalformedControlStringIsRefusedWithItsReason) {
     DLog::SetMinLogLevel(DLog::LogLevel::Error);
     const std::pair<const char*, const char*> cases[] = {
-        {"b", "more than one character"},    {"bx(a=1;)", "second character"},
-        {"b:x(a=(1);)", "open parenthesis"}, {"b:x", "open parenthesis"},
-        {"b:x(", "closing parenthesis"},     {"b:x(a;)", "right format: a"},
+        {"b", "more than one character"}, {"bx(a=1;)", "second character"}, {"b:x(a=(1);)", "open parenthesis"},
+        {"b:x", "open parenthesis"},      {"b:x(", "closing parenthesis"},  {"b:x(a;)", "right format: a"},
     };
     for (const auto& [text, reason] : cases) {
         log.clear();

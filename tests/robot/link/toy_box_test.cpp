@@ -80,8 +80,25 @@ TEST_F(Registry, ARobotOutlivesTheReplyWhoseListenerDropsIt) {
 }
 
 TEST_F(Registry, AnyTextIsHarmlessAsAControlString) {
-    const std::vector<std::string> pieces = {"b:", "toyfound", "toychangedstate", "getpairedclassic", "(", ")", ";", "=", "ds=", "state=",
-                                             "commaseparatednames=", "ZV-1", ",", "0", "2", "-7", "99999999999", "\xFF", "{}"};
+    const std::vector<std::string> pieces = {"b:",
+                                             "toyfound",
+                                             "toychangedstate",
+                                             "getpairedclassic",
+                                             "(",
+                                             ")",
+                                             ";",
+                                             "=",
+                                             "ds=",
+                                             "state=",
+                                             "commaseparatednames=",
+                                             "ZV-1",
+                                             ",",
+                                             "0",
+                                             "2",
+                                             "-7",
+                                             "99999999999",
+                                             "\xFF",
+                                             "{}"};
     std::minstd_rand random(1);
     FindAndReady("ZV-1");
     for (int i = 0; i < 20000; ++i) {

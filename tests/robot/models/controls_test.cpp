@@ -8,8 +8,8 @@
 namespace {
 
 using namespace Zorvik::Controls;
-using Zorvik::Toys::ToyPtr;
 using testing::ElementsAre;
+using Zorvik::Toys::ToyPtr;
 
 class Controls : public Testing::WorldTest, public Engine::Tracked {
 public:
@@ -98,7 +98,8 @@ TEST_F(Controls, AFirstGenerationSampleIsCutInTableOrderAndScaled) {
     ISensorControl& sensors = Make<IToySensorControl>("DX-1").SensorControl();
     EXPECT_EQ(atConstruction, "02/11>FF 00 0A 00 00 00 00 00 00 00 00 00 00 00");
     sensors.SensorDataLocatorHandler.Subscribe(this, &Controls::NoteLocator);
-    sensors.SensorDataAccelerationHandler.Subscribe(this, [this](auto& a) { heard.push_back(fmt::format("{} {} {}", a.X, a.Y, a.Z)); });
+    sensors.SensorDataAccelerationHandler.Subscribe(
+        this, [this](auto& a) { heard.push_back(fmt::format("{} {} {}", a.X, a.Y, a.Z)); });
     sensors.Enable({"backEmf", "ambientLight"});
     EXPECT_THAT(bridge->Sent(), testing::EndsWith("02/11>FF 00 0A 00 01 00 00 E0 60 00 0C 00 00 00"));
 
@@ -119,13 +120,13 @@ TEST_F(Controls, AnimationsGoOutAsBitPlanesAndAreAcknowledgedInOrder) {
     frame.Pixels[0][0] = 5;
     frame.Pixels[7][7] = 0x18;
     matrix.SaveMatrixAnimation({{10, true, {{1, 2, 3}}, {{}}}, {4, false, {}, {frame}}});
-    EXPECT_THAT(bridge->Sent(),
-                testing::EndsWith("1A/31>12 00 0A 01 01 01 02 03 00 01 00 00 | "
-                                  "1A/30>12 00 01 00 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00 "
-                                  "00 00 00 00 00 00 00 80 01 00 00 00 00 00 00 00 | "
-                                  "1A/31>12 01 04 00 00 00 01 00 01"));
+    EXPECT_THAT(bridge->Sent(), testing::EndsWith("1A/31>12 00 0A 01 01 01 02 03 00 01 00 00 | "
+                                                  "1A/30>12 00 01 00 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00 "
+                                                  "00 00 00 00 00 00 00 80 01 00 00 00 00 00 00 00 | "
+                                                  "1A/31>12 01 04 00 00 00 01 00 01"));
 
-    matrix.AnimationSavedHandler.Subscribe(this, [this](auto& args) { heard.push_back(std::to_string(args.AnimationIndex)); });
+    matrix.AnimationSavedHandler.Subscribe(
+        this, [this](auto& args) { heard.push_back(std::to_string(args.AnimationIndex)); });
     matrix.AnimationSetSavedHandler.Subscribe(this, [this] { heard.push_back("all"); });
     for (int i = 0; i < 3; ++i) {
         bridge->Reply(*toy, 0x1A, 0x31, {9});
