@@ -48,6 +48,7 @@ void Driver::Play(std::string_view script) {
 void Driver::RunFrames(int count, const std::function<void()>& draw) {
     for (int i = 0; i < count; ++i) {
         _desk->RunFrame(draw);
+        ++_framesRun;
         FailOnExceptions();
     }
 }
@@ -148,12 +149,16 @@ void Driver::Restart() {
     _desk = std::make_unique<Desktop::Desk>(_launch, Desktop::Pace::Stepped);
 }
 
-void Driver::Screenshot(const std::filesystem::path& file, float scale) {
+Engine::Graphics& Driver::Draw(float scale) {
     const Vec2 pixels = glm::round(Desktop::Desk::kSize * scale);
     Engine::Graphics& graphics = GraphicsFor(pixels);
     _desk->Draw(graphics, pixels);
-    graphics.SavePng(file);
     FailOnExceptions();
+    return graphics;
+}
+
+void Driver::Screenshot(const std::filesystem::path& file, float scale) {
+    Draw(scale).SavePng(file);
 }
 
 Engine::Graphics& Driver::GraphicsFor(Vec2 pixels) {

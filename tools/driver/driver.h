@@ -63,6 +63,7 @@ public:
     void Restart();
 
     // The phone and the bench, at so many pixels to the screen's unit.
+    Engine::Graphics& Draw(float scale);
     void Screenshot(const std::filesystem::path& file, float scale = kScreenshotScale);
 
     // Graphics on a surface of that size, made on first use.
@@ -70,6 +71,11 @@ public:
 
     Desktop::Desk& GetDesk() { return *_desk; }
     const std::filesystem::path& ProfileFolder() const { return _launch.profileFolder; }
+
+    std::uint64_t Seed() const { return _launch.seed.value_or(0); }
+
+    // Restarts and time in the background included.
+    std::int64_t FramesRun() const { return _framesRun; }
 
     void FailOnExceptions();
 
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<Engine::Graphics> _graphics;
     std::unique_ptr<Desktop::Desk> _desk;
     Engine::Vec2 _finger;
+    std::int64_t _framesRun = 0;
 };
 
 }  // namespace Tools

@@ -10,6 +10,7 @@
 #include "engine/device/opener.h"
 #include "engine/device/permissions.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/monkey.h"
 #include "tools/driver/sight.h"
 #include "tools/driver/words.h"
 
@@ -122,6 +123,12 @@ void Permission(Line& line) {
     Engine::Use<Engine::Permissions>().SetAnswer(name, Named<Engine::PermissionAnswer>(line.Word()));
 }
 
+void Monkey(Line& line) {
+    for (const auto& [place, seconds] : RunMonkey(line.driver, line.Number())) {
+        fmt::print("{:8.1f} s in {}\n", seconds, place);
+    }
+}
+
 // `wanted` is a text or a number, or a bound such as ">0" or "!off".
 bool Fits(const std::string& field, const std::string& actual, std::string_view wanted, float tolerance) {
     if (wanted.starts_with('!')) {
@@ -194,6 +201,7 @@ const std::map<std::string, void (*)(Line&)> kCommands = {
     {"phone", Phone},
     {"voice", Voice},
     {"permission", Permission},
+    {"monkey", Monkey},
     {"expect", [](Line& line) { Expect(line, 0); }},
     {"await", [](Line& line) { Expect(line, 6 * Driver::kPatienceSeconds); }},
 };
