@@ -146,8 +146,11 @@ TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
     EXPECT_TRUE(Speed().IsMoving());
 }
 
-TEST_F(TunnelRun, TheFirstGateCanBeReachedWithoutABoost) {
-    RunSeconds(60);
+TEST_F(TunnelRun, TheFirstGateCanBeReachedWithAPadEveryFiveSeconds) {
+    for (int pad = 0; pad < 12; ++pad) {
+        Speed().HitSpeedPad();
+        RunSeconds(5);
+    }
     EXPECT_EQ(At<TunnelLevelManager>("Managers").CurrentLevel(), 1);
     EXPECT_GT(Clock().TrueTimer(), 0);
 }

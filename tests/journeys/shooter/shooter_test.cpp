@@ -43,7 +43,7 @@ TEST(shooter, a_bot_plays_the_campaign_to_its_end) {
 TEST(shooter, a_player_who_does_nothing_loses_and_a_second_game_plays_like_the_first) {
     Tools::Driver driver;
     driver.Play(kToFirstWave);
-    driver.Until("Game over", 400);
+    driver.Until("Game over", 80);
     const int score = Hub().Score();
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");

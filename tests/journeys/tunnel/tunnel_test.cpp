@@ -41,7 +41,7 @@ TEST(tunnel, bot_passes_two_checkpoints) {
     driver.TapAt({360, 500});
     EXPECT_TRUE(driver.WaitFor([] { return The<ShockwaveManager>().Energy() < 100; }, 0.2f));
 
-    for (const char* text : {"Bonus *", "Extra seconds: *", "Ride the green arrows*", "Bonus *", "Collect 20 stars*"}) {
+    for (const char* text : {"Bonus *", "Extra seconds: *", "Walls end your boost*", "Bonus *", "Collect 20 stars*"}) {
         ASSERT_TRUE(PlayUntil(driver, [&] { return driver.Shows(text); })) << text << driver.Report();
     }
     EXPECT_EQ(ReportCount("LevelResult"), 2u);
@@ -50,7 +50,7 @@ TEST(tunnel, bot_passes_two_checkpoints) {
 TEST(tunnel, idle_player_loses_and_plays_again) {
     Tools::Driver driver;
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
-    driver.Until("Game over", 600);
+    driver.Until("Game over", 140);
     driver.Until("Start");
     EXPECT_EQ(ReportCount("GameSessionFinished"), 1u);
 
