@@ -152,6 +152,9 @@ TEST(drive, golf) {
         wait 4
         expect @ stabilization on       # The wait after the last shot does not relax it while aiming.
         tap Ready
+        until "Aim again"
+        key esc
+        tap Ready
         tap Modes
         wait 0.2
         expect @ stabilization on
@@ -231,6 +234,11 @@ TEST(drive, the_mode_is_kept_and_stopped_while_another_screen_covers_it) {
         until scene:Aim
         expect @ speed 0
         tap Done
+        until "Flick the puck*"
+        tap Games
+        until scene:GameSelection
+        wait 1
+        key esc
         until "Flick the puck*"
     )");
 }
