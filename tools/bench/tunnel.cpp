@@ -9,14 +9,14 @@ BENCHMARK(Tunnel, "logic.tunnel", "frame.tunnel") {
     const TunnelBot bot("ZV-01AB");
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
     const auto isAtFourthLevel = [&] {
-        bot.Steer();
+        bot.Act();
         return driver.Shows("Catch a whole star spiral*");
     };
     if (!driver.WaitFor(isAtFourthLevel, 240)) {
         throw Failure("the bot did not reach the fourth level");
     }
     driver.Wait(5);
-    ReportFrames(driver, "tunnel", 10, [&] { bot.Steer(); });
+    ReportFrames(driver, "tunnel", 10, [&] { bot.Act(); });
 }
 
 }  // namespace Tools

@@ -54,7 +54,7 @@ float WorthOf(float turnDegrees, const std::vector<Sighting>& sightings) {
 
 }  // namespace
 
-void TunnelBot::Steer() const {
+void TunnelBot::Act() const {
     float best = 0;
     if (const Player* player = Engine::World::Current().FindFirst<Player>()) {
         std::vector<Sighting> sightings;

@@ -10,7 +10,7 @@ public:
     explicit TunnelBot(std::string robot) : _robot(std::move(robot)) {}
 
     // Once a frame: heads for pads and stars, and round walls.
-    void Steer() const;
+    void Act() const;
 
 private:
     std::string _robot;

@@ -24,11 +24,11 @@ size_t ReportCount(std::string_view name) {
 // Lets the bot steer for as long as a level can last.
 bool PlayUntil(Tools::Driver& driver, const std::function<bool()>& condition) {
     const Tools::TunnelBot bot("ZV-01AB");
-    const auto steerAndAsk = [&] {
-        bot.Steer();
+    const auto actAndAsk = [&] {
+        bot.Act();
         return condition();
     };
-    return driver.WaitFor(steerAndAsk, 65);
+    return driver.WaitFor(actAndAsk, 65);
 }
 
 TEST(tunnel, bot_passes_two_checkpoints) {
