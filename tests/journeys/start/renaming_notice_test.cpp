@@ -18,7 +18,8 @@ TEST(start, the_renaming_notice_greets_a_long_time_user_once) {
     driver.Play(R"(
         restart
         until "Same app. New name."
-        tap "Got it"
+        wait 0.5
+        key esc
         absent "Same app. New name." 1
         tap Vune
         until "Looking for robots"
