@@ -32,7 +32,7 @@ void Ball::SetColor(Engine::Color color) {
     for (const auto& renderer : _tinted) {
         renderer->SetColor(color.WithAlpha(renderer->GetColor().a));
     }
-    Bus().Broadcast(Message::kBallChangedColor, color);
+    Broadcast(Message::kBallChangedColor, color);
     if (auto* light = _toyLedSetterProvider ? _toyLedSetterProvider->GetToyLedSetter() : nullptr) {
         light->SetLinkDisplayWithLeds(true);
         light->SetColor(color);
@@ -52,7 +52,7 @@ void Ball::Reset() {
 }
 
 void Ball::FirstFrame() {
-    Bus().ListenFor(Message::kStartNewGame, {this, &Ball::OnStartGame});
+    ListenFor(Message::kStartNewGame, {this, &Ball::OnStartGame});
 }
 
 void Ball::EachFrame() {
@@ -99,8 +99,8 @@ void Ball::WhenCollisionEntered(const Engine::Collision2D& collision) {
         _velocityBeforeFreeze = incoming;
     }
     Body().SetVelocity(glm::reflect(incoming, collision.normal));
-    Bus().Broadcast(Message::kBrickCollision, collision.other.Owner());
-    Bus().Broadcast(Message::kBallCollision, collision.other.Owner());
+    Broadcast(Message::kBrickCollision, collision.other.Owner());
+    Broadcast(Message::kBallCollision, collision.other.Owner());
 }
 
 void Ball::WhenTriggerExited(Engine::Collider2D& other) {
@@ -113,7 +113,7 @@ void Ball::BallEscaped() {
     Owner().SetPosition2D({0, 0});
     Owner().SkipInterpolation();
     _onEscaped.Invoke();
-    Bus().Broadcast(Message::kBallEscaped);
+    Broadcast(Message::kBallEscaped);
 }
 
 void Ball::OnStartGame() {

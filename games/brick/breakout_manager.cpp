@@ -1,12 +1,13 @@
 #include "games/brick/breakout_manager.h"
 
+#include "app/shell/game_utils.h"
+#include "app/shell/localization.h"
 #include "engine/core/random.h"
-#include "engine/device/device.h"
-#include "engine/device/localization.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "games/brick/messages.h"
-#include "games/framework/game_manager.h"
+#include "games/framework/destabilize.h"
+#include "games/framework/play_zone.h"
 #include "games/framework/pools/pool_entities.h"
 #include "games/framework/ranks.h"
 
@@ -15,14 +16,14 @@ namespace {
 
 constexpr float kRingRadius = 2.8f;
 constexpr float kGameBeginDelaySeconds = 1;
-constexpr float kDestabilizePeriodSeconds = 1;
+
 constexpr int kLevelCount = static_cast<int>(kLevels.size());
 constexpr int kScorePerSide = 25;
 constexpr int kGreatTripScore = 10000;
 constexpr int kBricksUntilTutorialEnds = 3;
 
 // The camera's size suits a screen of this shape, or a wider one.
-constexpr float kDesignAspect = 640.0f / 960;
+constexpr Engine::Vec2 kDesignScreen{640, 960};
 
 }  // namespace
 
@@ -54,50 +55,28 @@ void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
         .Field("absMinComboSpawnTime", &Self::_absMinComboSpawnTime)
         .Operation("StartGame", &Self::StartGame)
         .Operation("PauseGame", &Self::PauseGame)
-        .Operation("UnpauseGame", &Self::UnpauseGame);
+        .Operation("UnpauseGame", &Self::UnpauseGame)
+        .Operation("ResumeGame", &Self::ResumeGame);
 }
 
 void BreakoutManager::WhenCreated() {
-    ResizeScreenAndPlayZone();
+    Games::ResizeScreenAndPlayZone(*_camera, kDesignScreen, _playZone.Get());
     ResetPickupSpawnTimer();
-    StartRoutine(Destabilize());
+    StartRoutine(Games::Destabilize(_zorvikStabilizer));
 }
 
 void BreakoutManager::FirstFrame() {
-    Bus().ListenFor(Message::kBrickCollision, {this, &BreakoutManager::OnBrickCollision});
-    Bus().ListenFor(Message::kBallEscaped, {this, &BreakoutManager::OnBallEscaped});
-    Bus().ListenFor(Message::kBallCollision, {this, &BreakoutManager::OnBallCollision});
+    ListenFor(Message::kBrickCollision, {this, &BreakoutManager::OnBrickCollision});
+    ListenFor(Message::kBallEscaped, {this, &BreakoutManager::OnBallEscaped});
+    ListenFor(Message::kBallCollision, {this, &BreakoutManager::OnBallCollision});
     ListenToPickups();
     _hubController->SetAllowRotation(false);
-    _gameState->HudElementsRetreived.Subscribe(this, [this] {
-        if (auto* counter = _gameState->CollectibleCounter()) {
-            counter->SetIsShowing(false);
-            counter->SetEnabled(false);
-        }
-    });
+    _gameState->HudElementsRetreived.Subscribe(this, [this] { _gameState->HideCollectibleCounter(); });
 }
 
 void BreakoutManager::WhenDestroyed() {
-    if (_oldSleepTimeout) {
-        Engine::Use<Engine::Device>().SetSleepTimeout(*_oldSleepTimeout);
-    }
-    HideIntroText();
-}
-
-void BreakoutManager::ResizeScreenAndPlayZone() {
-    const float size = _camera->OrthographicSize() * std::max(kDesignAspect / _camera->Aspect(), 1.0f);
-    _camera->SetOrthographicSize(size);
-    _playZone->SetSize({2 * size * _camera->Aspect(), 2 * size});
-}
-
-// Again and again, since whatever else talks to the robot may switch it back on.
-Engine::Routine BreakoutManager::Destabilize() {
-    while (true) {
-        if (_zorvikStabilizer->ActiveToy()) {
-            _zorvikStabilizer->SetIsStabilizationOn(false);
-        }
-        co_await Engine::Seconds(kDestabilizePeriodSeconds);
-    }
+    _wakeLock.Release();
+    _introText.Hide();
 }
 
 void BreakoutManager::StartGame() {
@@ -106,8 +85,7 @@ void BreakoutManager::StartGame() {
         tutorial->SetIsShowing(true);
     }
     if (_tripIntroTextPool) {
-        _tripIntroTextPool->SetSpawnParent(_gameState->FlyOverParent());
-        _tripIntroTextPool->Initialize(&GameManagement::GameManager::FreeFlyingText);
+        _gameState->InitializeFlyingTexts(*_tripIntroTextPool);
     }
 }
 
@@ -124,12 +102,10 @@ void BreakoutManager::BeginGame() {
 }
 
 void BreakoutManager::StartNewGame() {
-    auto& device = Engine::Use<Engine::Device>();
-    _oldSleepTimeout = _oldSleepTimeout.value_or(device.SleepTimeout());
-    device.SetSleepTimeout(Engine::Device::kNeverSleep);
+    _wakeLock.Hold();
     _levelsThisGame = 0;
     _paused = false;
-    Bus().Broadcast(Message::kStartNewGame);
+    Broadcast(Message::kStartNewGame);
     StartRun();
 }
 
@@ -143,18 +119,17 @@ void BreakoutManager::StartRun() {
     _level = 0;
     _wantsNewLevel = false;
     _hubScale.ResetDilation();
-    SetComboCounter(1);
+    ResetComboCounter();
     ResetPickupSpawnTimer();
-    _scoreBonusRefCount = 0;
-    _scoreCountTimer = 0;
+    ResetScoreBonus();
     StartPickups();
-    Bus().Broadcast(Message::kReset, _ball->Owner());
+    Broadcast(Message::kReset, _ball->Owner());
     StartLevel(0);
 }
 
 void BreakoutManager::PauseGame() {
     if (!std::exchange(_paused, true)) {
-        Engine::World::Current().Broadcast("OnPauseGame");
+        GameUtils::Broadcast("OnPauseGame");
         _orbitLapAnalytics->FinishGame();
     }
 }
@@ -162,7 +137,7 @@ void BreakoutManager::PauseGame() {
 void BreakoutManager::UnpauseGame() {
     // Before the first ring there is nothing to resume: BeginGame is still to come.
     if (_level > 0 && std::exchange(_paused, false)) {
-        Engine::World::Current().Broadcast("OnResumeGame");
+        GameUtils::Broadcast("OnResumeGame");
         _hubController->SetAllowRotation(true);
     }
 }
@@ -175,8 +150,7 @@ void BreakoutManager::EachFrame() {
         RefreshBrickCollision();
     }
     if (std::exchange(_wantsNewLevel, false)) {
-        _ball->Accelerate();
-        StartLevel(_score);
+        NewLevel();
     }
     UpdatePickups();
 }
@@ -187,12 +161,17 @@ void BreakoutManager::EachPhysicsStep() {
     }
     UpdateColorSpin();
     ScaleHub();
-    if (_currentMessage && _currentMessage->IsOn()) {
-        HideIntroText();
+    if (_introText.Current() && _introText.Current()->IsOn()) {
+        _introText.Hide();
     }
     if (_comboCounter == 1) {
         ShowComboMeter(false);
     }
+}
+
+void BreakoutManager::NewLevel() {
+    _ball->Accelerate();
+    StartLevel(_score);
 }
 
 void BreakoutManager::StartLevel(int score) {
@@ -208,12 +187,12 @@ void BreakoutManager::StartLevel(int score) {
     const ProgressionInfo& ring = kLevels[_level++];
     if (score == 0) {
         _hitGreatTripBreakpoint = false;
-        ShowIntroText();
+        _introText.Show(_tripIntroTextPool.Get(), Localization::Localize("new_trip"));
     } else if (ring.colors == 1 && FiftyFifty()) {
         SpawnDriftMessage("groovy_color");
     }
     LayOutRing(ring);
-    Bus().Broadcast(Message::kStartLevel, _ball->Owner());
+    Broadcast(Message::kStartLevel, _ball->Owner());
     if (auto* border = _gameState->BorderMeter()) {
         border->SetMeterValue(static_cast<float>(_level) / kLevelCount);
     }
@@ -247,21 +226,6 @@ void BreakoutManager::LayOutRing(const ProgressionInfo& ring) {
     }
     _brickManager->FilterCollisions(Engine::kBlack, _ball->Collider());
     _wantsBallReactivation = true;
-}
-
-void BreakoutManager::ShowIntroText() {
-    HideIntroText();
-    _currentMessage = _tripIntroTextPool ? _tripIntroTextPool->Spawn<Zorvik::FlyingText>(true) : nullptr;
-    if (_currentMessage) {
-        _currentMessage->SetText(Engine::Use<Engine::Localization>().Localize("new_trip"));
-        _currentMessage->Show();
-    }
-}
-
-void BreakoutManager::HideIntroText() {
-    if (const auto message = std::exchange(_currentMessage, nullptr)) {
-        message->Hide();
-    }
 }
 
 void BreakoutManager::ScaleHub() {
@@ -303,6 +267,13 @@ void BreakoutManager::SpawnBrickParticles(const Brick& brick) {
 
 void BreakoutManager::RefreshBrickCollision() {
     _brickManager->FilterCollisions(_ball->GetColor(), _ball->Collider());
+}
+
+void BreakoutManager::ColorizeBricks(Engine::Color color) {
+    for (const auto& brick : _brickManager->Bricks()) {
+        brick->SetColor(color);
+    }
+    RefreshBrickCollision();
 }
 
 bool BreakoutManager::FiftyFifty() {

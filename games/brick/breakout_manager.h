@@ -14,9 +14,10 @@
 #include "games/brick/levels.h"
 #include "games/brick/orbit_lap_game_results.h"
 #include "games/brick/pickups.h"
-#include "games/framework/effects/flying_text.h"
+#include "games/framework/effects/message_line.h"
 #include "games/framework/game_state.h"
 #include "games/framework/pools/component_pool.h"
+#include "games/framework/wake_lock.h"
 
 namespace ZorvikVune::OrbitLap {
 
@@ -32,6 +33,7 @@ public:
     void StartGame();
     void PauseGame();
     void UnpauseGame();
+    void ResumeGame() { UnpauseGame(); }
 
     // Which ring is in play, from 1; 0 before the start.
     int Level() const { return _level; }
@@ -46,15 +48,12 @@ private:
     void EachPhysicsStep() override;
     void WhenDestroyed() override;
 
-    void ResizeScreenAndPlayZone();
-    Engine::Routine Destabilize();
     void BeginGame();
     void StartNewGame();
     void StartRun();
     void StartLevel(int score);
     void LayOutRing(const ProgressionInfo& ring);
-    void ShowIntroText();
-    void HideIntroText();
+    void NewLevel();
     void ScaleHub();
 
     void OnBrickCollision(Engine::Object& other);
@@ -62,21 +61,25 @@ private:
     void OnBallEscaped();
     void SpawnBrickParticles(const Brick& brick);
     void RefreshBrickCollision();
+    void ColorizeBricks(Engine::Color color);
     void AddToScore(int points);
     static bool FiftyFifty();
 
     void ListenToPickups();
     void StartPickups();
     void UpdatePickups();
+    bool AnyPickupsActive() const;
     void UpdateColorSpin();
     void ResetPickupSpawnTimer();
     void DeployPickup();
     Engine::Vec2 PickupPosition() const;
     void OnRemovePickup(Engine::Object& object);
     void SetComboCounter(int counter);
+    void ResetComboCounter() { SetComboCounter(1); }
     void ShowComboMeter(bool shown);
     void StartScoreBonus();
     void StopScoreBonus();
+    void ResetScoreBonus();
     void SpawnPowerupMessage(std::string_view key, std::string_view suffix = {});
     void SpawnDriftMessage(std::string_view key);
     void SpawnPopup(std::string_view text, Engine::Vec3 position);
@@ -137,8 +140,8 @@ private:
 
     // The palette index of a ring of one colour; -1 for others.
     int _lastColorIndex = -1;
-    std::optional<int> _oldSleepTimeout;
-    Engine::Ref<Zorvik::FlyingText> _currentMessage;
+    Games::WakeLock _wakeLock;
+    Games::MessageLine _introText;
 
     std::vector<Engine::Ref<Pickup>> _pickups;
     float _pickupSpawnTimer = 0;

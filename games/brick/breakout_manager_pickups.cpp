@@ -1,8 +1,8 @@
 // The manager's side of the pickups: when and where they show, the combo, and what each of them does.
 
+#include "app/shell/localization.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
-#include "engine/device/localization.h"
 #include "engine/scene/world.h"
 #include "games/brick/breakout_manager.h"
 #include "games/brick/messages.h"
@@ -48,9 +48,9 @@ void BreakoutManager::ListenToPickups() {
         {"onDilateExpired", &Self::OnDilateExpired},
     };
     for (const auto& [message, handler] : handlers) {
-        Bus().ListenFor(message, {this, handler});
+        ListenFor(message, {this, handler});
     }
-    Bus().ListenFor(Message::kRemovePickup, {this, &Self::OnRemovePickup});
+    ListenFor(Message::kRemovePickup, {this, &Self::OnRemovePickup});
 }
 
 void BreakoutManager::StartPickups() {
@@ -65,7 +65,7 @@ void BreakoutManager::StartPickups() {
 }
 
 void BreakoutManager::UpdatePickups() {
-    if (std::ranges::none_of(_pickups, [](const auto& pickup) { return pickup->IsActive(); })) {
+    if (!AnyPickupsActive()) {
         _pickupSpawnTimer -= Engine::Time::Delta();
         if (_pickupSpawnTimer < 0 && !_pickups.empty()) {
             DeployPickup();
@@ -77,6 +77,10 @@ void BreakoutManager::UpdatePickups() {
             AddToScore(kBonusPoints);
         }
     }
+}
+
+bool BreakoutManager::AnyPickupsActive() const {
+    return std::ranges::any_of(_pickups, [](const auto& pickup) { return pickup->IsActive(); });
 }
 
 void BreakoutManager::UpdateColorSpin() {
@@ -108,7 +112,7 @@ void BreakoutManager::DeployPickup() {
         candidate.Deploy(PickupPosition());
         ResetPickupSpawnTimer();
     } else if (continuesCombo) {
-        SetComboCounter(1);
+        ResetComboCounter();
         candidate.Hide(false);
     }
 }
@@ -132,7 +136,7 @@ void BreakoutManager::OnRemovePickup(Engine::Object& object) {
         pickup.Redeploy(PickupPosition());
         ResetPickupSpawnTimer();
     } else {
-        SetComboCounter(1);
+        ResetComboCounter();
     }
 }
 
@@ -161,20 +165,21 @@ void BreakoutManager::StopScoreBonus() {
     _scoreBonusRefCount = std::max(_scoreBonusRefCount - 1, 0);
 }
 
+void BreakoutManager::ResetScoreBonus() {
+    _scoreBonusRefCount = 0;
+    _scoreCountTimer = 0;
+}
+
 void BreakoutManager::SpawnPowerupMessage(std::string_view key, std::string_view suffix) {
-    SpawnPopup(Engine::Use<Engine::Localization>().Localize(key).append(suffix), _ball->Owner().Position());
+    SpawnPopup(Localization::Localize(key).append(suffix), _ball->Owner().Position());
 }
 
 void BreakoutManager::SpawnDriftMessage(std::string_view key) {
-    SpawnPopup(Engine::Use<Engine::Localization>().Localize(key), Owner().Position());
+    SpawnPopup(Localization::Localize(key), Owner().Position());
 }
 
 void BreakoutManager::SpawnPopup(std::string_view text, Engine::Vec3 position) {
-    const Games::PoolEntity* entity = _powerUpTextPool ? _powerUpTextPool->Spawn(true) : nullptr;
-    if (!entity) {
-        return;
-    }
-    if (auto* popup = entity->GetObject().GetInChildren<Games::FloatingCombatText>(Engine::Inactive::Include)) {
+    if (auto* popup = Games::FloatingCombatText::SpawnFrom(_powerUpTextPool.Get())) {
         popup->ShowString(StripUnicode(text));
         popup->SetWorldPosition(position);
         popup->AlignToView(*_camera);
@@ -218,10 +223,7 @@ void BreakoutManager::OnColorSyncCollected() {
     }
     const Engine::Color color = _brickColors.at(index);
     _ball->SetColor(color);
-    for (const auto& brick : _brickManager->Bricks()) {
-        brick->SetColor(color);
-    }
-    RefreshBrickCollision();
+    ColorizeBricks(color);
     SpawnPowerupMessage("be_one");
 }
 
@@ -230,22 +232,22 @@ void BreakoutManager::OnGravityWellCollected() {
     if (FiftyFifty()) {
         SpawnPowerupMessage("neutron_star");
     }
-    Bus().Broadcast(Message::kGravityWellOn, _ball->Owner());
+    Broadcast(Message::kGravityWellOn, _ball->Owner());
 }
 
 void BreakoutManager::OnGravityWellExpired() {
-    Bus().Broadcast(Message::kGravityWellOff, _ball->Owner());
+    Broadcast(Message::kGravityWellOff, _ball->Owner());
     StopScoreBonus();
     _ball->RestoreSpeed();
 }
 
 void BreakoutManager::OnInnerHubCollected() {
     SpawnPowerupMessage("mental_block");
-    Bus().Broadcast(Message::kBrickShieldOn, _ball->Owner());
+    Broadcast(Message::kBrickShieldOn, _ball->Owner());
 }
 
 void BreakoutManager::OnInnerHubExpired() {
-    Bus().Broadcast(Message::kBrickShieldOff, _ball->Owner());
+    Broadcast(Message::kBrickShieldOff, _ball->Owner());
     StopScoreBonus();
 }
 

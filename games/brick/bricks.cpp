@@ -93,10 +93,10 @@ void BrickShield::Describe(Engine::Schema<BrickShield>& schema) {
 }
 
 void BrickShield::FirstFrame() {
-    Bus().ListenFor(Message::kReset, {this, &BrickShield::OnBrickShieldOff});
-    Bus().ListenFor(Message::kBallChangedColor, {this, &BrickShield::OnBallChangedColor});
-    Bus().ListenFor(Message::kBrickShieldOn, {this, &BrickShield::OnBrickShieldOn});
-    Bus().ListenFor(Message::kBrickShieldOff, {this, &BrickShield::OnBrickShieldOff});
+    ListenFor(Message::kReset, {this, &BrickShield::OnBrickShieldOff});
+    ListenFor(Message::kBallChangedColor, {this, &BrickShield::OnBallChangedColor});
+    ListenFor(Message::kBrickShieldOn, {this, &BrickShield::OnBrickShieldOn});
+    ListenFor(Message::kBrickShieldOff, {this, &BrickShield::OnBrickShieldOff});
 
     if (std::ssize(_brickManager->Bricks()) < _shieldPieces) {
         return;
@@ -113,7 +113,7 @@ void BrickShield::FirstFrame() {
 void BrickShield::OnBrickShieldOn(Engine::Object* ball) {
     ShowPieces(true, ball);
     if (!std::exchange(_active, true)) {
-        Bus().Broadcast(Message::kStartScoreBonus);
+        Broadcast(Message::kStartScoreBonus);
     }
 }
 

@@ -18,9 +18,9 @@ void GravityWell::Describe(Engine::Schema<GravityWell>& schema) {
 }
 
 void GravityWell::FirstFrame() {
-    Bus().ListenFor(Message::kGravityWellOn, {this, &GravityWell::OnGravityWellActivated});
-    Bus().ListenFor(Message::kGravityWellOff, {this, &GravityWell::OnGravityWellDeactivated});
-    Bus().ListenFor(Message::kReset, {this, &GravityWell::OnGravityWellDeactivated});
+    ListenFor(Message::kGravityWellOn, {this, &GravityWell::OnGravityWellActivated});
+    ListenFor(Message::kGravityWellOff, {this, &GravityWell::OnGravityWellDeactivated});
+    ListenFor(Message::kReset, {this, &GravityWell::OnGravityWellDeactivated});
 }
 
 void GravityWell::EachPhysicsStep() {
@@ -40,8 +40,8 @@ void GravityWell::OnGravityWellActivated(Engine::Object& ball) {
     _ball = ball.Get<Engine::Body2D>();
     _safeCollider->SetIgnored(circle, false);
     if (!_safeRenderer->IsEnabled()) {
-        Bus().Broadcast(Message::kStartGravityWellLoop);
-        Bus().Broadcast(Message::kStartScoreBonus);
+        Broadcast(Message::kStartGravityWellLoop);
+        Broadcast(Message::kStartScoreBonus);
         _safeRenderer->SetEnabled(true);
     }
     if (_particles) {
@@ -53,7 +53,7 @@ void GravityWell::OnGravityWellActivated(Engine::Object& ball) {
 void GravityWell::OnGravityWellDeactivated(Engine::Object& ball) {
     _ball = nullptr;
     _safeRenderer->SetEnabled(false);
-    Bus().Broadcast(Message::kStopGravityWellLoop);
+    Broadcast(Message::kStopGravityWellLoop);
     if (_particles) {
         _particles->Stop();
     }

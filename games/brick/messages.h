@@ -6,10 +6,8 @@
 
 namespace ZorvikVune::OrbitLap {
 
-// The bus of the game's scene, over which all its parts talk.
-inline Games::Switchboard& Bus() {
-    return *Engine::Ref(Games::Switchboard::This());
-}
+using Games::Broadcast;
+using Games::ListenFor;
 
 // The messages, by what they carry. Those of the pickups' effects are named in the scene.
 namespace Message {
@@ -38,6 +36,7 @@ inline constexpr std::string_view kBallCollision = "onBallCollision";
 // The pickup's object.
 inline constexpr std::string_view kRemovePickup = "onRemovePickup";
 inline constexpr std::string_view kPickupCollected = "pickupCollected";
+inline constexpr std::string_view kPickupRemoved = "OnPickupRemoved";
 
 // The colour.
 inline constexpr std::string_view kBallChangedColor = "BallChangedColor";

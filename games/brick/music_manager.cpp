@@ -37,12 +37,12 @@ void MusicManager::Describe(Engine::Schema<MusicManager>& schema) {
 }
 
 void MusicManager::FirstFrame() {
-    Bus().ListenFor(Message::kBallCollision, {this, &MusicManager::OnBallCollision});
-    Bus().ListenFor(Message::kPickupCollected, {this, &MusicManager::OnPickupCollected});
-    Bus().ListenFor(Message::kStartGravityWellLoop, {this, &MusicManager::OnStartGravityWellLoop});
-    Bus().ListenFor(Message::kStopGravityWellLoop, {this, &MusicManager::OnStopGravityWellLoop});
-    Bus().ListenFor(Message::kPowerUpSpawned, {this, &MusicManager::OnPowerUpSpawned});
-    Bus().ListenFor(Message::kPowerDownSpawned, {this, &MusicManager::OnPowerDownSpawned});
+    ListenFor(Message::kBallCollision, {this, &MusicManager::OnBallCollision});
+    ListenFor(Message::kPickupCollected, {this, &MusicManager::OnPickupCollected});
+    ListenFor(Message::kStartGravityWellLoop, {this, &MusicManager::OnStartGravityWellLoop});
+    ListenFor(Message::kStopGravityWellLoop, {this, &MusicManager::OnStopGravityWellLoop});
+    ListenFor(Message::kPowerUpSpawned, {this, &MusicManager::OnPowerUpSpawned});
+    ListenFor(Message::kPowerDownSpawned, {this, &MusicManager::OnPowerDownSpawned});
 }
 
 void MusicManager::WhenDestroyed() {
@@ -71,9 +71,9 @@ Engine::Routine MusicManager::PlayProgression() {
 void MusicManager::OnBallCollision(Engine::Object* other) {
     const std::string tag = other ? Engine::ToLower(other->Tag()) : "";
     if (tag == "gravitywell") {
-        PlayAny(_gravityWellBounceEvents);
+        PlayGravityWellBounce();
     } else if (tag == "obstacles") {
-        PlayAny(_innerWallBounceEvents);
+        PlayInnerCollisionNote();
     } else {
         PlayNotes(1, !_playTonicTone);
     }
@@ -107,16 +107,23 @@ void MusicManager::PlayNotes(int count, bool randomize) {
     _ignorePassingNotes = playedPassingNote;
 }
 
-void MusicManager::PlayNote(const std::string& note) {
+Engine::SoundEvent MusicManager::GetEventNameForNote(std::string_view note) const {
     const std::string key = Engine::ToLower(Unmarked(note));
     for (const auto& [name, sound] : _noteList) {
         if (Engine::EqualsIgnoringCase(name, key)) {
-            Engine::PostSound(sound, Owner());
-            return;
+            return sound;
         }
     }
     Engine::Log::Info("!!! Can't find clip for note {}", key);
-    Engine::Log::Info("!!! Note not found: {}", note);
+    return {};
+}
+
+void MusicManager::PlayNote(const std::string& note) {
+    if (const Engine::SoundEvent sound = GetEventNameForNote(note)) {
+        Engine::PostSound(sound, Owner());
+    } else {
+        Engine::Log::Info("!!! Note not found: {}", note);
+    }
 }
 
 void MusicManager::PlayForChord(const Sounds& sounds) {
@@ -125,9 +132,15 @@ void MusicManager::PlayForChord(const Sounds& sounds) {
     }
 }
 
-void MusicManager::PlayAny(const Sounds& sounds) {
-    if (!sounds.empty()) {
-        Engine::PostSound(Engine::Random::Pick(sounds), Owner());
+void MusicManager::PlayInnerCollisionNote() {
+    if (_innerWallBounceEvents.empty()) {
+        return;
+    }
+    const int index = Engine::Random::Range(0, static_cast<int>(_innerWallBounceEvents.size()));
+    if (const Engine::SoundEvent& sound = _innerWallBounceEvents[index]) {
+        Engine::PostSound(sound, Owner());
+    } else {
+        Engine::Log::Info("!!! Invalid inner wall bounce event: {}", index);
     }
 }
 
@@ -145,7 +158,7 @@ void MusicManager::OnPowerDownSpawned() {
 
 void MusicManager::OnStartGravityWellLoop() {
     _gravityWellSound = Engine::PostSound("PLAY_OLP_GRAVWELL_LOOP", Owner());
-    PlayAny(_gravityWellBounceEvents);
+    PlayGravityWellBounce();
 }
 
 void MusicManager::OnStopGravityWellLoop() {

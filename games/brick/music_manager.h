@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/component.h"
+#include "games/framework/effects/random_sound.h"
 
 namespace ZorvikVune::OrbitLap {
 
@@ -21,8 +22,14 @@ public:
     // Of the current step; nothing before the progression has begun.
     void PlayNotes(int count, bool randomize);
 
+    // None, and a line in the log, if the note has no sound.
+    Engine::SoundEvent GetEventNameForNote(std::string_view note) const;
+
+    void PlayGravityWellBounce() { Games::PlayRandomSound(_gravityWellBounceEvents, Owner()); }
+    void PlayInnerCollisionNote();
+
 private:
-    using Sounds = std::vector<Engine::SoundEvent>;
+    using Sounds = Games::Sounds;
 
     struct ProgressionData {
         static void Describe(Engine::Schema<ProgressionData>& schema);
@@ -48,7 +55,6 @@ private:
 
     void PlayNote(const std::string& note);
     void PlayForChord(const Sounds& sounds);
-    void PlayAny(const Sounds& sounds);
 
     Sounds _chords;
     Sounds _powerUpChords;

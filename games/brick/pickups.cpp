@@ -34,7 +34,7 @@ void Pickup::Init(Engine::Collider2D& collector) {
 void Pickup::Deploy(Engine::Vec2 position) {
     Owner().SetPosition2D(position);
     Reactivate();
-    Bus().Broadcast(SpawnedMessage());
+    Broadcast(SpawnedMessage());
 }
 
 void Pickup::Redeploy(Engine::Vec2 position) {
@@ -51,8 +51,23 @@ void Pickup::Hide(bool instantly) {
     Animator().SetBool("on", false);
 }
 
+void Pickup::Cancel() {
+    if (_collected) {
+        Deactivate();
+    }
+}
+
+void Pickup::ResetTimers() {
+    _effectTimer = 0;
+    _timeoutTimer = 0;
+}
+
+bool Pickup::HasEffect(std::string_view effect) const {
+    return Engine::Contains(Engine::ToLower(_onCollected), effect);
+}
+
 void Pickup::FirstFrame() {
-    Bus().ListenFor(Message::kReset, {this, &Pickup::Remove});
+    ListenFor(Message::kReset, {this, &Pickup::Remove});
     Animator().StateEntered.Subscribe(this, [this](const Engine::AnimatorState& state) {
         if (state.tag == "Gone") {
             OnDidAnimateOut();
@@ -107,31 +122,31 @@ void Pickup::OnCollected() {
     _collected = true;
     _effectTimer = _duration;
     _timeoutTimer = 0;
-    Bus().Broadcast(_onCollected, Owner());
+    Broadcast(_onCollected, Owner());
     Hide(true);
     if (_effectTimer <= 0) {
         OnExpired();
     }
-    Bus().Broadcast(Message::kRemovePickup, Owner());
-    Bus().Broadcast(Message::kPickupCollected, Owner());
+    Broadcast(Message::kRemovePickup, Owner());
+    Broadcast(Message::kPickupCollected, Owner());
 }
 
 void Pickup::OnExpired() {
     Deactivate();
-    Bus().Broadcast(_onExpired, Owner());
+    Broadcast(_onExpired, Owner());
 }
 
 void Pickup::OnDidAnimateOut() {
     if (_wantsShow) {
         Reactivate();
     } else {
-        Bus().Broadcast(Message::kRemovePickup, Owner());
+        Broadcast(Message::kRemovePickup, Owner());
         Deactivate();
     }
 }
 
-bool PowerUp::IsComboPowerUp() const {
-    return Engine::Contains(Engine::ToLower(CollectedMessage()), "combo");
+void PowerUp::OnStartLevel() {
+    Broadcast(Message::kPickupRemoved, Owner());
 }
 
 std::string_view PowerUp::SpawnedMessage() const {

@@ -27,6 +27,12 @@ public:
     void Redeploy(Engine::Vec2 position);
     void Hide(bool instantly);
 
+    // One that has been collected no longer counts as such.
+    void Cancel();
+
+    // Stops both clocks, with nothing told of it.
+    void ResetTimers();
+
     bool Deployed() const { return Animator().CurrentState().tag == "On"; }
     bool Collected() const { return _collected; }
 
@@ -36,7 +42,8 @@ public:
     virtual bool IsComboPowerUp() const { return false; }
 
 protected:
-    const std::string& CollectedMessage() const { return _onCollected; }
+    // By the name of its message, in lower case.
+    bool HasEffect(std::string_view effect) const;
 
 private:
     virtual std::string_view SpawnedMessage() const = 0;
@@ -68,15 +75,23 @@ private:
     bool _wantsShow = false;
 };
 
+// A pickup that helps.
 class PowerUp final : public Pickup {
 public:
-    bool IsComboPowerUp() const override;
+    bool IsComboPowerUp() const override { return HasEffect("combo"); }
+    bool IsDeceleratorPowerUp() const { return HasEffect("decelerator"); }
+    void OnStartLevel();
 
 private:
     std::string_view SpawnedMessage() const override;
 };
 
+// A pickup that hinders.
 class PowerDown final : public Pickup {
+public:
+    bool IsDilator() const { return HasEffect("dilate"); }
+
+private:
     std::string_view SpawnedMessage() const override;
 };
 

@@ -1,8 +1,11 @@
 #include "games/framework/game_state.h"
 
+#include "app/shell/scene_flow_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/world.h"
 #include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
+#include "games/framework/pools/component_pool.h"
 #include "games/framework/ranks.h"
 
 namespace ZorvikVune {
@@ -68,6 +71,23 @@ void GameState::SendDialogOpenedEvent() {
     _onDialogOpened.Invoke();
 }
 
+void GameState::ReloadGame() {
+    StartRoutine(ReloadWhenFlowIsFree());
+}
+
+// A request made during another change would be dropped, and leave the game over for good.
+Engine::Routine GameState::ReloadWhenFlowIsFree() {
+    const Engine::Ref flow(SceneFlowControllerSingletonBehaviour::Instance());
+    while (flow && flow->InTransition()) {
+        co_await Engine::NextFrame();
+    }
+    if (flow) {
+        const SceneNames scenes{Owner().GetScene()->Name(), "GameHUD"};
+        auto wipe = SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand);
+        flow->InitiateSceneFlowChange(scenes, scenes, std::move(wipe), true);
+    }
+}
+
 int GameState::Score() const {
     const auto* element = ScoreHud();
     return element ? element->Score() : 0;
@@ -115,6 +135,18 @@ void GameState::HideVignette() {
     if (_manager) {
         _manager->HideVignette();
     }
+}
+
+void GameState::HideCollectibleCounter() {
+    if (auto* counter = CollectibleCounter()) {
+        counter->SetIsShowing(false);
+        counter->SetEnabled(false);
+    }
+}
+
+void GameState::InitializeFlyingTexts(Games::ComponentPool& pool) const {
+    pool.SetSpawnParent(FlyOverParent());
+    pool.Initialize(&GameManagement::GameManager::FreeFlyingText);
 }
 
 void GameState::WhenCreated() {

@@ -15,6 +15,10 @@ namespace GameManagement {
 class GameManager;
 }
 
+namespace Games {
+class ComponentPool;
+}
+
 // The hub of a running game, in the game's own scene: its score, its start and pause events and its way to the HUD.
 class GameState final : public Engine::Component {
 public:
@@ -28,6 +32,9 @@ public:
     void SendStartGameEvent();
     void SendPauseGameEvent();
     void SendDialogOpenedEvent();
+
+    // Loads the game and the HUD afresh, once any other change of scenes is over.
+    void ReloadGame();
 
     // Also before the start.
     bool IsPaused() const { return _isPaused; }
@@ -45,6 +52,10 @@ public:
     Engine::Object* FlyOverParent() const;
     void ShowVignette();
     void HideVignette();
+    void HideCollectibleCounter();
+
+    // Fills a pool of flying texts, with the copies under the fly-over parent.
+    void InitializeFlyingTexts(Games::ComponentPool& pool) const;
 
     // Each is null while the HUD has no such element, whether or not the game shows it.
     Ui::HudScore* ScoreHud() const { return Slot<Ui::HudScore>(Context::CurrentScore); }
@@ -82,6 +93,7 @@ private:
 
     void WhenCreated() override;
     void WhenDestroyed() override;
+    Engine::Routine ReloadWhenFlowIsFree();
     void OnCurrentGameManagerUpdated(GameManagement::GameManager& manager);
 
     bool _autoAdjustHighScore = true;

@@ -96,4 +96,22 @@ void Switchboard::ReportChangeInBroadcast(std::string_view operation) const {
     }
 }
 
+void Broadcast(std::string_view message, const Engine::Value& data) {
+    if (Switchboard* bus = Switchboard::This()) {
+        bus->Broadcast(message, data);
+    }
+}
+
+void ListenFor(std::string_view message, const Switchboard::GenericHandler& listener) {
+    if (Switchboard* bus = Switchboard::This()) {
+        bus->ListenFor(message, listener);
+    }
+}
+
+void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& listener) {
+    if (Switchboard* bus = Switchboard::This()) {
+        bus->UnlistenFor(message, listener);
+    }
+}
+
 }  // namespace ZorvikVune::Games

@@ -74,4 +74,9 @@ private:
     bool _inMessageStack = false;
 };
 
+// These go to the bus of the running game, and do nothing without one: a scene of a game's may outlast its bus.
+void Broadcast(std::string_view message, const Engine::Value& data = {});
+void ListenFor(std::string_view message, const Switchboard::GenericHandler& listener);
+void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& listener);
+
 }  // namespace ZorvikVune::Games

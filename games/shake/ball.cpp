@@ -5,8 +5,8 @@
 #include "engine/core/text.h"
 #include "engine/render/renderer.h"
 #include "games/shake/colors.h"
+#include "games/shake/constants.h"
 #include "games/shake/messages.h"
-#include "games/shake/walls.h"
 
 namespace shakedown {
 
@@ -34,7 +34,7 @@ void ShakeDownBasicBall::WhenCreated() {
 void ShakeDownBasicBall::FirstFrame() {
     ListenFor(Message::kStartLevel, {this, &ShakeDownBasicBall::OnStartLevel});
     ListenFor(Message::kEndGame, {this, &ShakeDownBasicBall::Hide});
-    Owner().Require<Engine::Renderer>().SetRenderQueue(kRenderLastQueue);
+    Owner().Require<Engine::Renderer>().SetRenderQueue(ShakeDownConstants::kRenderLastQueue);
 }
 
 void ShakeDownBasicBall::OnStartLevel() {

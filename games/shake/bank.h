@@ -22,6 +22,9 @@ public:
     // Also when it has none.
     bool AllCoinsCollected() const;
 
+    // A percentage, all or nothing.
+    float CollectionRating() const { return AllCoinsCollected() ? 100 : 0; }
+
 private:
     void OnLevelStart();
     void OnCoinCollected(Engine::Object* coin);

@@ -41,6 +41,20 @@ void ShakeDownLevel::RegisterWithManager() {
     Broadcast(Message::kStartLevel);
 }
 
+void ShakeDownLevel::SetWallManager(ShakeDownWallManager& manager) {
+    _wallManager = manager;
+    if (std::find(_managerClientList.begin(), _managerClientList.end(), &manager.Owner()) == _managerClientList.end()) {
+        _managerClientList.emplace(_managerClientList.begin(), manager.Owner());
+    }
+}
+
+void ShakeDownLevel::ReplaceInitializer(Engine::Object* oldClient, Engine::Object* newClient) {
+    std::erase(_managerClientList, oldClient);
+    if (newClient) {
+        _managerClientList.emplace_back(newClient);
+    }
+}
+
 void ShakeDownLevel::WhenEnabled() {
     enabledLevel = this;
 }

@@ -29,6 +29,10 @@ public:
     // Registers the clients on the listed objects and on their children, and then starts the level.
     void RegisterWithManager();
 
+    // For laying a level out. The wall manager goes to the head of the list, and a new client, if any, to its end.
+    void SetWallManager(ShakeDownWallManager& manager);
+    void ReplaceInitializer(Engine::Object* oldClient, Engine::Object* newClient);
+
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "games/framework/destabilize.h"
+#include "games/framework/play_zone.h"
 
 namespace shakedown {
 
 namespace {
 
-// The screen that levels are laid out for. A taller one sees more, and a narrower one no less.
-constexpr Engine::Vec2 kReferenceScreen{640, 820};
+// The screen that levels are laid out for.
+constexpr Engine::Vec2 kDesignScreen{640, 820};
 
 constexpr Engine::Color kGoalLight{1, 0.92156863f, 0.015686275f};
 constexpr float kOpenCurtainAlpha = 0.01f;
-constexpr float kStabilizationPeriodSeconds = 1;
+
 constexpr float kLevelDelaySeconds = 0.5f;
 constexpr float kLevelPollSeconds = 0.1f;
 constexpr float kRestartSeconds = 0.5f;
@@ -31,6 +33,8 @@ void ShakeDownManager::Describe(Engine::Schema<ShakeDownManager>& schema) {
         .Field("levelList", &Manager::_levelList)
         .Field("accelThresh", &Manager::_accelThresh)
         .Field("camera", &Manager::_camera)
+        .Field("playZone", &Manager::_playZone)
+        .Field("zorvikGyroFilter", &Manager::_zorvikGyroFilter)
         .Field("globalGameState", &Manager::_globalGameState)
         .Field("fadePlane", &Manager::_fadePlane)
         .Field("hintText", &Manager::_hintText)
@@ -41,15 +45,15 @@ void ShakeDownManager::Describe(Engine::Schema<ShakeDownManager>& schema) {
         .Operation("StartGame", &Manager::StartGame)
         .Operation("PauseGame", &Manager::PauseGame)
         .Operation("UnpauseGame", &Manager::UnpauseGame)
-        .Operation("OnDialogOpen", &Manager::OnDialogOpen);
+        .Operation("OnDialogOpen", &Manager::OnDialogOpen)
+        .Operation("RestoreLight", &Manager::RestoreLight);
 }
 
 void ShakeDownManager::WhenCreated() {
     _effects = Owner().Require<ShakeDownEffects>();
     _scorecard = Owner().Require<ShakeDownScorecard>();
     _textManager = Owner().Require<ShakeDownTextManager>();
-    const float widening = kReferenceScreen.x / kReferenceScreen.y / _camera->Aspect();
-    _camera->SetOrthographicSize(_camera->OrthographicSize() * std::max(widening, 1.0f));
+    ZorvikVune::Games::ResizeScreenAndPlayZone(*_camera, kDesignScreen, _playZone.Get());
 
     ListenFor(Message::kAddBall, {this, &Manager::OnAddBall});
     ListenFor(Message::kAddBank, {this, &Manager::OnAddBank});
@@ -67,7 +71,8 @@ void ShakeDownManager::Enable() {
 }
 
 void ShakeDownManager::FirstFrame() {
-    StartRoutine(KeepStabilizationOff());
+    _zorvikGyroFilter->RelativeDegrees.Subscribe(this, &Manager::OnGyroDataReceived);
+    StartRoutine(ZorvikVune::Games::Destabilize(_zorvikStabilizer));
     StartRoutine(PrepareHud());
 }
 
@@ -88,15 +93,6 @@ Engine::Routine ShakeDownManager::PrepareHud() {
     _globalGameState->LevelSelect()->SetRequired(true);
 }
 
-Engine::Routine ShakeDownManager::KeepStabilizationOff() {
-    while (true) {
-        if (ActiveRobot()) {
-            _zorvikStabilizer->SetIsStabilizationOn(false);
-        }
-        co_await Engine::Seconds(kStabilizationPeriodSeconds);
-    }
-}
-
 bool ShakeDownManager::IsCurtainOpen() const {
     return _fadePlane->Alpha() < kOpenCurtainAlpha;
 }
@@ -112,7 +108,20 @@ void ShakeDownManager::OnSample(Engine::Vec3 acceleration, float /*realtimeDelta
     }
 }
 
+void ShakeDownManager::OnGyroDataReceived(const ZorvikVune::RamExtensions::Gyro1DEventArgs& sample) {
+    if (_ball && !_ball->IsFrozen()) {
+        _ball->SetSpin(sample.Value);
+    }
+}
+
+void ShakeDownManager::RestoreLight() {
+    if (_light) {
+        SetLight(*_light);
+    }
+}
+
 void ShakeDownManager::SetLight(Engine::Color color) {
+    _light = color;
     if (auto* setter = _toyLedSetterProvider ? _toyLedSetterProvider->GetToyLedSetter() : nullptr) {
         setter->SetColor(color);
     }

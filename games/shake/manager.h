@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/robot/extensions/toy_stabilization_setter.h"
+#include "app/robot/sensors/gyro_filter_1d.h"
 #include "app/robot/sensors/sensor_filter.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/canvas.h"
 #include "games/framework/effects/fade_plane.h"
 #include "games/framework/hud/screen_tap_agent.h"
@@ -34,6 +36,9 @@ public:
     void UnpauseGame();
     void OnDialogOpen();
 
+    // For a robot that has just connected.
+    void RestoreLight();
+
     int CurrentLevelIndex() const { return _currentLevelIndex; }
     bool Paused() const { return _paused; }
     bool HintPaused() const { return _hintPaused; }
@@ -50,10 +55,10 @@ private:
     void EachPhysicsStep() override;
     void Disable() override;
     Engine::Routine PrepareHud();
-    Engine::Routine KeepStabilizationOff();
 
     // The player.
     void OnSample(Engine::Vec3 acceleration, float realtimeDelta) override;
+    void OnGyroDataReceived(const ZorvikVune::RamExtensions::Gyro1DEventArgs& sample);
     void OnScreenTapped(Engine::Vec3, Engine::Vec3) override {}
     void OnScreenUntapped() override { EndHint(); }
     void SetLight(Engine::Color color);
@@ -96,6 +101,8 @@ private:
     std::vector<LevelInfo> _levelList;
     float _accelThresh = 3;  // In g.
     Engine::Ref<Engine::Camera> _camera;
+    Engine::Ref<Engine::BoxCollider2D> _playZone;
+    Engine::Ref<ZorvikVune::RamExtensions::GyroFilter1D> _zorvikGyroFilter;
     Engine::Ref<ZorvikVune::GameState> _globalGameState;
     Engine::Ref<ZorvikVune::Games::FadePlane> _fadePlane;
     Engine::Ref<Engine::Text> _hintText;
@@ -118,6 +125,7 @@ private:
     bool _launched = false;
     bool _wantsReplayLevel = false;
     bool _isWhite = true;
+    std::optional<Engine::Color> _light;
 
     bool _paused = false;
     bool _hintPaused = false;

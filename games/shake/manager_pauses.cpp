@@ -1,3 +1,4 @@
+#include "app/shell/game_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "games/shake/manager.h"
@@ -17,7 +18,7 @@ constexpr float kFadedAlpha = 0.01f;
 // The manager hears its own broadcasts too.
 void ShakeDownManager::TellAll(std::string_view operation) {
     _reentrant = true;
-    Engine::World::Current().Broadcast(operation);
+    GameUtils::Broadcast(operation);
     _reentrant = false;
 }
 
@@ -43,6 +44,9 @@ void ShakeDownManager::PauseGame() {
     _resumption.Stop();
     if (!std::exchange(_paused, true)) {
         TellAll("PauseGame");
+    }
+    if (!_launched) {
+        _globalGameState->PauseButton()->InstantOff();
     }
     _globalGameState->LevelSelect()->SetRequired(true);
     _fadePlane->StartFadeIn();
@@ -77,6 +81,7 @@ Engine::Routine ShakeDownManager::Resume() {
 void ShakeDownManager::UnpauseAll() {
     TellAll("UnpauseGame");
     _paused = false;
+    _globalGameState->PauseButton()->SetIsOn(!_hintPaused);
 }
 
 // The hint if there is one, then the title, and then the curtain opens.

@@ -21,6 +21,7 @@ std::vector<Engine::Vec2> Zigzag(float length, float height) {
 
 }  // namespace
 
+REGISTER_COMPONENT(ShakeDownIconStore);
 REGISTER_COMPONENT(ShakeDownArrow);
 REGISTER_COMPONENT(ShakeDownMagnet);
 REGISTER_COMPONENT(TurnstyleRotate);
@@ -29,6 +30,17 @@ REGISTER_COMPONENT(ShakeDownBar);
 Engine::Color ColorOf(const Engine::Object& object) {
     const auto* renderer = object.Get<Engine::Renderer>();
     return renderer ? renderer->GetColor() : Engine::Color{0.5f, 0.5f, 0.5f};
+}
+
+Engine::Color ShakeDownIcon::GetColor() const {
+    const auto* renderer = Owner().Get<Engine::Renderer>();
+    return renderer ? renderer->MaterialColor() : Engine::Color{1, 0, 0};
+}
+
+void ShakeDownIcon::SetColor(Engine::Color color) {
+    if (auto* renderer = Owner().Get<Engine::Renderer>()) {
+        renderer->SetMaterialColor(color);
+    }
 }
 
 void ShakeDownMagnet::Describe(Engine::Schema<ShakeDownMagnet>& schema) {

@@ -7,8 +7,26 @@ namespace shakedown {
 // The colour of an object's renderer; grey without one.
 Engine::Color ColorOf(const Engine::Object& object);
 
+// A sign that lies on the floor of a level.
+class ShakeDownIcon : public Engine::Component {
+public:
+    bool WasTriggered() const { return _wasTriggered; }
+    void SetWasTriggered(bool triggered) { _wasTriggered = triggered; }
+    void OnSpawned() { _wasTriggered = false; }
+
+    // That of its renderer's material; red without one.
+    Engine::Color GetColor() const;
+    void SetColor(Engine::Color color);
+
+private:
+    bool _wasTriggered = false;
+};
+
+// Marks an object that holds icons.
+class ShakeDownIconStore final : public Engine::Component {};
+
 // Sends a ball the way of its object's right-hand side.
-class ShakeDownArrow final : public Engine::Component {};
+class ShakeDownArrow final : public ShakeDownIcon {};
 
 // Catches the player's ball, to be aimed and launched again.
 class ShakeDownMagnet final : public Engine::Component {

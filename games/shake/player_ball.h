@@ -13,6 +13,10 @@ public:
 
     // Whether the next shake launches it: at the start, and on a magnet.
     bool IsFirstShake() const { return _isFirstShake; }
+    // The latest twist of the robot, in degrees a second.
+    float Spin() const { return _spin; }
+    void SetSpin(float spin) { _spin = spin; }
+
     void Shake();
 
     void PauseGame() override;
@@ -35,6 +39,7 @@ private:
     bool _isFirstShake = false;
     bool _isWhite = true;
     float _shakeTimer = 0;
+    float _spin = 0;
     Engine::Quat _pausedOrientation;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "games/shake/colors.h"
+#include "games/shake/constants.h"
 #include "games/shake/pieces.h"
 
 namespace shakedown {
@@ -29,7 +30,7 @@ REGISTER_COMPONENT(ShakeDownWallManager);
 
 void ShakeDownWall::FirstFrame() {
     if (auto* renderer = Owner().Get<Engine::Renderer>()) {
-        renderer->SetRenderQueue(kRenderLastQueue);
+        renderer->SetRenderQueue(ShakeDownConstants::kRenderLastQueue);
     }
 }
 
@@ -37,6 +38,11 @@ void ShakeDownWallManager::RegisterWithManager() {
     _walls.clear();
     ListenFor(Message::kWallAdded, {this, &ShakeDownWallManager::OnWallAdded});
     ListenFor(Message::kWallDestroyed, {this, &ShakeDownWallManager::OnWallDestroyed});
+}
+
+void ShakeDownWallManager::Replace(Engine::Object* wallOld, Engine::Object* wallNew) {
+    OnWallDestroyed(wallOld);
+    OnWallAdded(wallNew);
 }
 
 void ShakeDownWallManager::OnWallAdded(Engine::Object* wall) {

@@ -8,9 +8,6 @@
 
 namespace shakedown {
 
-// Balls and walls are drawn over the rest of a level.
-inline constexpr int kRenderLastQueue = 4000;
-
 // A wall, which enters itself in the level's list.
 class ShakeDownWall final : public Engine::Component, public ManagerClient {
 public:
@@ -28,6 +25,9 @@ public:
     void RegisterWithManager() override;
 
     const std::vector<Engine::Ref<Engine::Object>>& Walls() const { return _walls; }
+
+    // For laying a level out. Either may be null.
+    void Replace(Engine::Object* wallOld, Engine::Object* wallNew);
 
     // Sorts the walls into solid and passable ones for the ball's new colour.
     void OnIgnoreColor(const ColorChangeInfo& change);

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-#include "engine/audio/sound.h"
+#include "app/shell/localization.h"
 #include "engine/render/camera.h"
+#include "games/framework/effects/random_sound.h"
 #include "games/framework/pause.h"
 #include "games/framework/pools/component_pool.h"
 #include "games/framework/switchboard.h"
 #include "games/shooter/messages.h"
 
-// What every part of the shooter shares.
+// What every part of the shooter shares: its common names, the view and limbo.
 namespace VozarIzudo {
 
 using Engine::Object;
@@ -18,27 +18,24 @@ using Engine::Ref;
 using Engine::Schema;
 using Engine::Vec2;
 using Engine::Vec3;
+using ZorvikVune::Games::Broadcast;
 using ZorvikVune::Games::ComponentPool;
+using ZorvikVune::Games::ListenFor;
 using ZorvikVune::Games::Pausable;
+using ZorvikVune::Games::PlayRandomSound;
 using ZorvikVune::Games::PoolEntity;
+using ZorvikVune::Games::Sounds;
 using ZorvikVune::Games::Switchboard;
-
-// One of them is picked at random each time.
-using Sounds = std::vector<Engine::SoundEvent>;
+using ZorvikVune::Games::UnlistenFor;
+using ZorvikVune::Localization::Localize;
 
 inline constexpr std::string_view kPlayerShipTag = "PlayerShip";
 inline constexpr char kMainMusic[] = "PLAY_VUNE_DRASK_TRACK";
 inline constexpr char kBossMusic[] = "PLAY_VUNE_DRASK_BOSS";
 inline constexpr char kStopMusic[] = "STOP_MUSIC";
 
-// The game's manager gives these when it is created.
-void SetContext(Switchboard& bus, Engine::Camera& camera);
-
-// These three do nothing once the bus is gone.
-void Broadcast(std::string_view message, const Engine::Value& payload = {});
-void ListenFor(std::string_view message, const Switchboard::GenericHandler& handler);
-void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& handler);
-
+// The game's manager gives the camera when it is created.
+void SetContext(Engine::Camera& camera);
 Engine::Camera& GameCamera();
 
 // On the plane of play, z = 0.
@@ -61,13 +58,5 @@ bool IsDrawn(const Object& object);
 
 // Takes the part in lower case, and pays no heed to the case of the tag.
 bool TagContains(const Object& object, std::string_view part);
-
-// Turns an object by at most `maxDegrees`, to point its up axis along the direction.
-void TurnToward(Object& object, Vec2 direction, float maxDegrees);
-void Turn(Object& object, float degrees);
-void Move(Object& object, Vec2 offset);
-
-void PlaySound(const Sounds& sounds, const Object& source);
-std::string Localize(std::string_view key);
 
 }  // namespace VozarIzudo

@@ -1,8 +1,8 @@
 #include "games/shooter/game_manager.h"
 
 #include "app/shell/game_utils.h"
-#include "app/shell/scene_flow_controller.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/world.h"
 #include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
 #include "games/framework/ranks.h"
@@ -18,12 +18,10 @@ constexpr int kHideHelpKillCount = 3;
 
 constexpr float kMessageSeconds = 2;
 constexpr float kRestartDelaySeconds = 2;
+constexpr float kDependentsPollSeconds = 0.33f;
 
 void ShowPopup(ComponentPool& pool, const ZorvikVune::Games::ValuePublisher* publisher) {
-    using ZorvikVune::Games::FloatingCombatText;
-    const PoolEntity* entity = publisher ? pool.Spawn(true) : nullptr;
-    if (auto* popup =
-            entity ? entity->GetObject().GetInChildren<FloatingCombatText>(Engine::Inactive::Include) : nullptr) {
+    if (auto* popup = publisher ? ZorvikVune::Games::FloatingCombatText::SpawnFrom(&pool) : nullptr) {
         popup->Show(*publisher);
         popup->AlignToView(GameCamera());
     }
@@ -32,11 +30,11 @@ void ShowPopup(ComponentPool& pool, const ZorvikVune::Games::ValuePublisher* pub
 }  // namespace
 
 REGISTER_COMPONENT_AS(GameManager, "ShooterGameManager");
-REGISTER_COMPONENT(GameScore);
 
 void GameManager::Describe(Schema<GameManager>& schema) {
-    schema.Rank(ZorvikVune::Games::kGameManagerRank)
-        .Field("switchboard", &GameManager::_switchboard)
+    schema
+        .Rank(ZorvikVune::Games::kGameManagerRank)
+
         .Field("gameCamera", &GameManager::_gameCamera)
         .Field("globalGameState", &GameManager::_globalGameState)
         .Field("playerShip", &GameManager::_playerShip)
@@ -55,6 +53,7 @@ void GameManager::Describe(Schema<GameManager>& schema) {
         .Operation("PauseGame", &GameManager::PauseGame)
         .Operation("UnpauseGame", &GameManager::UnpauseGame)
         .Operation("RestartGame", &GameManager::RestartGame)
+        .Operation("WaitForDependents", &GameManager::WaitForDependents)
         .Operation("LoseGame", &GameManager::RestartGame)
         .Operation("WinGame", &GameManager::RestartGame);
 }
@@ -71,6 +70,7 @@ void GameManager::SetScore(int score) {
 
 void GameManager::StartGamePlay() {
     _playerShip->Init();
+    WaitForDependents();
     Broadcast(Message::kGameStateDefault, this);
     _despawnCount = 0;
     SetTiltPictureShowing(true);
@@ -89,18 +89,13 @@ void GameManager::UnpauseGame() {
 }
 
 void GameManager::RestartGame() {
-    using namespace ZorvikVune;
     Engine::PostSound(kStopMusic, Owner());
     _draskAnalytics->FinishGame();
-    if (auto* flow = SceneFlowControllerSingletonBehaviour::Instance()) {
-        const SceneNames scenes{"VozarIzudo", "GameHUD"};
-        auto wipe = SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand);
-        flow->InitiateSceneFlowChange(scenes, scenes, std::move(wipe), true);
-    }
+    _globalGameState->ReloadGame();
 }
 
 void GameManager::WhenCreated() {
-    SetContext(*_switchboard, *_gameCamera);
+    SetContext(*_gameCamera);
     if (auto* connection = ZorvikVune::HudConnection::Instance()) {
         connection->CurrentGameManagerUpdated.Subscribe(this, &GameManager::OnHudManagerKnown);
     }
@@ -152,19 +147,21 @@ void GameManager::Listen() {
     ListenFor(Message::kGameStateVictory, {this, &GameManager::OnVictory});
 }
 
+void GameManager::WaitForDependents() {
+    if (!Engine::World::Current().FindByTag("GameManager")) {
+        CallDeferredMethod("WaitForDependents", kDependentsPollSeconds);
+    }
+}
+
 void GameManager::OnHudManagerKnown(HudManager& manager) {
     if (auto* agent = Owner().Get<ZorvikVune::Ui::ScreenTapAgent>()) {
         agent->SetUiCamera(manager.UiCamera());
     }
-    OnSetSpawnParent(_flyingTextPool.Get());
-    _flyingTextPool->Initialize(&HudManager::FreeFlyingText);
+    _globalGameState->InitializeFlyingTexts(*_flyingTextPool);
 }
 
 void GameManager::OnHudElementsRetrieved() {
-    if (auto* counter = _globalGameState->CollectibleCounter()) {
-        counter->SetIsShowing(false);
-        counter->SetEnabled(false);
-    }
+    _globalGameState->HideCollectibleCounter();
     if (_interWaveLevel) {
         _interWaveLevel->Initialize();
     }
@@ -217,23 +214,17 @@ void GameManager::OnShowInGameMessage(const Engine::Value& text) {
     const auto* words = text.Get<std::string>();
     if (!words) {
         HideMessage();
-        return;
-    }
-    if (!_currentMessage) {
-        _currentMessage = _flyingTextPool->Spawn<Zorvik::FlyingText>(true);
+    } else if (Zorvik::FlyingText* shown = _message.Current()) {
+        shown->SetText(*words);
+    } else {
+        _message.Show(_flyingTextPool.Get(), *words);
         CallLater(kMessageSeconds, &GameManager::HideMessage);
-    }
-    if (_currentMessage) {
-        _currentMessage->SetText(*words);
-        _currentMessage->Show();
     }
 }
 
 void GameManager::HideMessage() {
     CancelCalls(&GameManager::HideMessage);
-    if (const auto message = std::exchange(_currentMessage, nullptr)) {
-        message->Hide();
-    }
+    _message.Hide();
 }
 
 void GameManager::OnAdvancedToNextLevel(int index) {
@@ -291,10 +282,6 @@ void GameManager::CallDeferredMethod(std::string name, float seconds) {
     }
     _deferredMethod = std::move(name);
     _deferredTimer = seconds;
-}
-
-void GameScore::Describe(Schema<GameScore>& schema) {
-    schema.Field("globalGameState", &GameScore::_globalGameState);
 }
 
 }  // namespace VozarIzudo

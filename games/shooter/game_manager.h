@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/framework/effects/flying_text.h"
+#include "games/framework/effects/message_line.h"
 #include "games/framework/effects/white_flash.h"
 #include "games/framework/game_state.h"
 #include "games/shooter/actor_roster.h"
@@ -40,6 +40,7 @@ private:
     void EachFrame() override;
     void WhenDestroyed() override;
     void Listen();
+    void WaitForDependents();
 
     void OnHudManagerKnown(HudManager& manager);
     void OnHudElementsRetrieved();
@@ -69,7 +70,6 @@ private:
     // There is one such call at a time. It names an operation, and its wait stands still in a pause.
     void CallDeferredMethod(std::string name, float seconds);
 
-    Ref<Switchboard> _switchboard;
     Ref<Engine::Camera> _gameCamera;
     Ref<ZorvikVune::GameState> _globalGameState;
     Ref<PlayerControl> _playerShip;
@@ -91,24 +91,12 @@ private:
     Ref<DraskEventUsedContinue> _continueTracker;
 
     ActorRoster _roster;
-    Ref<Zorvik::FlyingText> _currentMessage;
+    ZorvikVune::Games::MessageLine _message;
     std::string _deferredMethod;
     float _deferredTimer = 0;
     int _continues = 0;
     int _despawnCount = 0;
     bool _paused = false;
-};
-
-// The score of a hub, for scenes that have no other way to it.
-class GameScore final : public Engine::Component {
-public:
-    static void Describe(Schema<GameScore>& schema);
-
-    int Score() const { return _globalGameState->Score(); }
-    void SetScore(int score) { _globalGameState->SetScore(score); }
-
-private:
-    Ref<ZorvikVune::GameState> _globalGameState;
 };
 
 }  // namespace VozarIzudo

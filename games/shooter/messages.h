@@ -10,6 +10,7 @@ inline constexpr std::string_view kGameStateDefault = "GameStateDefault";       
 inline constexpr std::string_view kStartedLevel = "StartedLevel";                // LevelBehavior
 inline constexpr std::string_view kEndedLevel = "EndedLevel";                    // LevelBehavior
 inline constexpr std::string_view kAdvancedToNextLevel = "AdvancedToNextLevel";  // int, the new index
+inline constexpr std::string_view kStartLevel = "StartLevel";
 inline constexpr std::string_view kAbortLevel = "AbortLevel";
 inline constexpr std::string_view kSkipToNextLevel = "SkipToNextLevel";
 inline constexpr std::string_view kSkipToNextWave = "SkipToNextWave";

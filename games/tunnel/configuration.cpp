@@ -1,7 +1,6 @@
 #include "games/tunnel/configuration.h"
 
 #include "engine/core/random.h"
-#include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "games/tunnel/motion/tunnel_object.h"
 #include "games/tunnel/player/player.h"
@@ -38,12 +37,12 @@ int Configuration::NextColor(int current) const {
 
 void Configuration::WhenCreated() {
     SingletonBehaviour::WhenCreated();
-    Engine::Use<Engine::Device>().SetSleepTimeout(Engine::Device::kNeverSleep);
+    _wakeLock.Hold();
 }
 
 void Configuration::WhenDestroyed() {
     SingletonBehaviour::WhenDestroyed();
-    Engine::Use<Engine::Device>().SetSleepTimeout(Engine::Device::kSystemSleepTimeout);
+    _wakeLock.Release();
 }
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/uikit/singleton.h"
+#include "games/framework/wake_lock.h"
 #include "games/tunnel/bullets/boss.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -34,6 +35,8 @@ private:
     Engine::Ref<Player> _mainPlayer;
     Engine::Ref<Boss> _currentBoss;
     std::vector<Engine::Color> _colorList{Engine::kWhite, {0.30588236f, 0, 0.44705883f}};
+
+    WakeLock _wakeLock;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -18,6 +18,9 @@ inline constexpr std::string_view kBulletDealtDamage = "Events_BulletDealtDamage
 inline constexpr std::string_view kPatternComplete = "Events_PatternComplete";
 inline constexpr std::string_view kClearBullets = "Events_ClearBullets";
 inline constexpr std::string_view kGameOver = "Events_GameOver";
+inline constexpr std::string_view kLowHealth = "Events_LowHealth";
+inline constexpr std::string_view kShakeCameraProjectile = "Events_ShakeScreenProjectile";
+inline constexpr std::string_view kHitThumpPad = "Events_HitThumpPad";
 inline constexpr std::string_view kTunnelObjectTunnelCollision = "Events_TunnelObjectTunnelCollision";
 inline constexpr std::string_view kAnimatedToBoss = "OnFinishedAnimatingToBoss";
 

@@ -7,6 +7,18 @@
 
 namespace ZorvikVune::GameManagement {
 
+namespace {
+
+std::optional<Zorvik::Platform::Semver> ParseVersion(const std::string& text) {
+    try {
+        return Zorvik::Platform::Semver(text);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::string Game::DisplayName() const {
     return Localization::Localize(DisplayNameKey);
 }
@@ -14,6 +26,16 @@ std::string Game::DisplayName() const {
 std::string Game::ThumbnailUrl() const {
     using namespace AssetManagement::AssetPaths;
     return PathToUrl(GetDeployPath("Core/Games/Thumbnails/" + ThumbnailName));
+}
+
+std::optional<Zorvik::Platform::Semver> Game::MinAppVersion() const {
+    return ParseVersion(MinAppVersionString);
+}
+
+void Game::SetMinAppVersionString(std::string text) {
+    if (ParseVersion(text)) {
+        MinAppVersionString = std::move(text);
+    }
 }
 
 Engine::Sprite Game::IconAmong(const std::vector<Engine::Sprite>& sprites) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/services/semver.h"
 #include "engine/render/sprite.h"
 
 namespace ZorvikVune::Ui {
@@ -33,6 +35,12 @@ namespace ZorvikVune::GameManagement {
 struct Game {
     std::string DisplayName() const;
     std::string ThumbnailUrl() const;
+
+    // None if the text is no semantic version.
+    std::optional<Zorvik::Platform::Semver> MinAppVersion() const;
+
+    // Keeps the former text if this one is no semantic version.
+    void SetMinAppVersionString(std::string text);
 
     // The first that is named as the thumbnail is, folder and ending aside; or none.
     Engine::Sprite IconAmong(const std::vector<Engine::Sprite>& sprites) const;

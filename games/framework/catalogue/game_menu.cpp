@@ -13,14 +13,14 @@ constexpr float kGlowAlpha = 0.45f;
 // The catalogue is downloaded, so an entry may name a version that is none, or a scene that this app lacks.
 bool IsPlayable(const Game& game) {
     const auto appVersion = AssetManagement::AppVersion::CurrentVersion();
-    try {
-        if (appVersion < Zorvik::Platform::Semver(game.MinAppVersionString)) {
-            Engine::Log::Warning("Omitting game {}: Requires version {}; app is version {}", game.DisplayName(),
-                                 game.MinAppVersionString, appVersion.ToString());
-            return false;
-        }
-    } catch (const std::invalid_argument&) {
+    const auto minAppVersion = game.MinAppVersion();
+    if (!minAppVersion) {
         Engine::Log::Warning("Omitting game {}: {} is not a version", game.DisplayName(), game.MinAppVersionString);
+        return false;
+    }
+    if (appVersion < *minAppVersion) {
+        Engine::Log::Warning("Omitting game {}: Requires version {}; app is version {}", game.DisplayName(),
+                             game.MinAppVersionString, appVersion.ToString());
         return false;
     }
     if (!Engine::World::Current().Data().FindScene(game.SceneName)) {

@@ -31,6 +31,11 @@ void FloatingCombatText::Describe(Engine::Schema<FloatingCombatText>& schema) {
         .Operation("ShowString", &FloatingCombatText::ShowString);
 }
 
+FloatingCombatText* FloatingCombatText::SpawnFrom(ComponentPool* pool) {
+    const PoolEntity* entity = pool ? pool->Spawn(true) : nullptr;
+    return entity ? entity->GetObject().GetInChildren<FloatingCombatText>(Engine::Inactive::Include) : nullptr;
+}
+
 void FloatingCombatText::SetDriftVelocity(Engine::Vec2 velocity) {
     _driftVelocityX = velocity.x;
     _driftVelocityY = velocity.y;
@@ -51,7 +56,11 @@ void FloatingCombatText::ShowString(std::string text) {
 
 void FloatingCombatText::Show(const ValuePublisher& publisher) {
     SetWorldPosition(publisher.Location());
-    ShowString(TextOf(publisher));
+    if (publisher.PublishType() == PublishKind::String) {
+        ShowString(TextOf(publisher));
+    } else {
+        ShowValue(publisher.PublishInt());
+    }
 }
 
 void FloatingCombatText::AlignToView(Engine::Camera& camera) {

@@ -9,12 +9,17 @@
 
 namespace ZorvikVune::Games {
 
+enum class PublishKind { Integer, String };
+
 // Something that has a number or a text for a popup to show.
 class ValuePublisher {
 public:
     virtual ~ValuePublisher() = default;
 
-    // A text, if there is one, is shown in place of the number.
+    virtual PublishKind PublishType() const { return PublishKind::Integer; }
+    virtual void SetPublishType(PublishKind /*type*/) {}
+
+    // Where there is no text, the number is shown whatever the type.
     virtual std::optional<std::string> PublishString() const { return std::nullopt; }
     virtual int PublishInt() const { return 0; }
     virtual Engine::Vec3 Location() const = 0;
@@ -25,6 +30,9 @@ public:
 class FloatingCombatText final : public Pausable, public SpawnDelegate {
 public:
     static void Describe(Engine::Schema<FloatingCombatText>& schema);
+
+    // The popup of an entity of the pool, if need be of the oldest in play. Null without a pool, or with an empty one.
+    static FloatingCombatText* SpawnFrom(ComponentPool* pool);
 
     Engine::Vec3 WorldPosition() const { return Root().Position(); }
     void SetWorldPosition(Engine::Vec3 position) { Root().SetPosition(position); }

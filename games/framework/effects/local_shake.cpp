@@ -20,15 +20,11 @@ void LocalShake::Describe(Engine::Schema<LocalShake>& schema) {
 }
 
 void LocalShake::WhenEnabled() {
-    if (auto* switchboard = Switchboard::This()) {
-        switchboard->ListenFor("TriggerShake", {this, &LocalShake::Trigger});
-    }
+    ListenFor("TriggerShake", {this, &LocalShake::Trigger});
 }
 
 void LocalShake::WhenDisabled() {
-    if (auto* switchboard = Switchboard::This()) {
-        switchboard->UnlistenFor("TriggerShake", {this, &LocalShake::Trigger});
-    }
+    UnlistenFor("TriggerShake", {this, &LocalShake::Trigger});
 }
 
 void LocalShake::EachPhysicsStep() {

@@ -81,6 +81,7 @@ void EnemyBoss::SetShotPool(ComponentPool* pool) {
 void EnemyBoss::SetSecondaryShotPool(ComponentPool* pool) {
     for (auto* weapon : Owner().GetAllInChildren<EnemyOrbWeapon>(Engine::Inactive::Include)) {
         weapon->SetShotPool(pool);
+        weapon->OnResetWeapon();
     }
 }
 

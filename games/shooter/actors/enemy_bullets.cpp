@@ -1,5 +1,7 @@
 #include "games/shooter/actors/enemy_bullets.h"
 
+#include "games/shooter/motion.h"
+
 namespace VozarIzudo {
 
 REGISTER_COMPONENT(EnemyStandardBullet);
@@ -18,7 +20,7 @@ void EnemyBullet::OnSpawned(bool /*wasInPlay*/) {
     _secondsOutOfView = 0;
     _wantsDespawn = false;
     Broadcast(Message::kSpawnedEnemyBullet, this);
-    PlaySound(_firingSounds, Owner());
+    PlayRandomSound(_firingSounds, Owner());
 }
 
 void EnemyBullet::OnDespawned() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "games/shooter/actors/non_player_actor.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 

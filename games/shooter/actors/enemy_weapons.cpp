@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "games/shooter/actors/enemy_base.h"
 #include "games/shooter/actors/enemy_bullets.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 namespace {
@@ -77,17 +78,24 @@ void EnemyOrbWeapon::Describe(Schema<EnemyOrbWeapon>& schema) {
         .Field("hardPoints", &EnemyOrbWeapon::_hardPoints)
         .Field("shotPool", &EnemyOrbWeapon::_shotPool)
         .Field("fireSounds", &EnemyOrbWeapon::_fireSounds)
-        .Field("fireDelay", &EnemyOrbWeapon::_fireDelay);
+        .Field("fireDelay", &EnemyOrbWeapon::_fireDelay)
+        .Field("fireRateAccelFactor", &EnemyOrbWeapon::_fireRateAccelFactor);
+}
+
+void EnemyOrbWeapon::FirstFrame() {
+    ListenFor(Message::kStartLevel, {this, &EnemyOrbWeapon::OnResetWeapon});
+    ListenFor(Message::kAddSpawn, {this, &EnemyOrbWeapon::OnIncreaseRateOfFire});
 }
 
 void EnemyOrbWeapon::EachFrame() {
-    if (Paused() || !IsDue(_cooldownTimer, Engine::Time::Delta(), _fireDelay) || !_shotPool || !FindShip()) {
+    if (Paused() || !IsDue(_cooldownTimer, Engine::Time::Delta(), _fireDelay * _fireRateModifier) || !_shotPool ||
+        !FindShip()) {
         return;
     }
     for (const auto& hardPoint : _hardPoints) {
         _shotPool->SpawnAt(hardPoint->Position(), hardPoint->Rotation());
     }
-    PlaySound(_fireSounds, Owner());
+    PlayRandomSound(_fireSounds, Owner());
 }
 
 void BossEnemyWeapon::Describe(Schema<BossEnemyWeapon>& schema) {

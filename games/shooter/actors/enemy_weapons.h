@@ -32,20 +32,29 @@ private:
     float _cooldownTimer = 0;
 };
 
-// Fires a shot from each of its hard points, all at once, for as long as there is a ship.
+// Fires a shot from each of its hard points, all at once, for as long as there is a ship. It fires faster each time
+// that the boss calls for help.
 class EnemyOrbWeapon final : public Pausable {
 public:
     static void Describe(Schema<EnemyOrbWeapon>& schema);
 
     void SetShotPool(ComponentPool* pool) { _shotPool = pool; }
+    void OnResetWeapon() { _fireRateModifier = 1; }
 
 private:
+    void FirstFrame() override;
     void EachFrame() override;
+    void OnIncreaseRateOfFire() { _fireRateModifier *= _fireRateAccelFactor; }
 
     std::vector<Ref<Object>> _hardPoints;
     Ref<ComponentPool> _shotPool;
     Sounds _fireSounds;
     float _fireDelay = 0.5f;
+
+    // What each call for help leaves of the delay.
+    float _fireRateAccelFactor = 0.93f;
+
+    float _fireRateModifier = 1;
     float _cooldownTimer = 0;
 };
 

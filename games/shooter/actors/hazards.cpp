@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "games/shooter/actors/enemy_base.h"
 #include "games/shooter/backdrop/movers.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 

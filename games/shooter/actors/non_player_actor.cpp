@@ -97,7 +97,7 @@ void NonPlayerActor::PlayExplosion() {
     Broadcast(Message::kExplosionSpawned, Owner());
     Broadcast(_onDestroyedMessage, Owner());
     Exploded.Raise();
-    PlaySound(_explosionSounds, Owner());
+    PlayRandomSound(_explosionSounds, Owner());
 }
 
 void NonPlayerActor::Despawn() {

@@ -16,6 +16,8 @@ class NonPlayerActor : public Pausable,
                        public SpawnedEntity,
                        public ZorvikVune::Games::ValuePublisher {
 public:
+    using PublishKind = ZorvikVune::Games::PublishKind;
+
     static void Describe(Schema<NonPlayerActor>& schema);
 
     bool InLimbo() const { return VozarIzudo::InLimbo(Owner()); }
@@ -36,6 +38,8 @@ public:
 
     void SetCountsAsTarget(bool countsAsTarget) override { _countsAsSpawnedTarget = countsAsTarget; }
 
+    PublishKind PublishType() const override { return _publishType; }
+    void SetPublishType(PublishKind type) override { _publishType = type; }
     int PublishInt() const override { return _pointsValue; }
     Vec3 Location() const override { return Owner().Position(); }
 
@@ -79,6 +83,7 @@ private:
 
     Ref<Engine::Animator> _animator;
     Engine::Layer _startingLayer;
+    PublishKind _publishType = PublishKind::Integer;
     int _curHealth = 0;
     float _deferredDamage = 0;
     float _secondsOutOfView = 0;

@@ -1,6 +1,7 @@
 #include "games/shooter/actors/power_up_control.h"
 
 #include "games/shooter/backdrop/speed_controller.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 namespace {
@@ -55,7 +56,7 @@ void PowerUpControl::WhenTriggerEntered(Engine::Collider2D&) {
     _wasCollected = true;
     Broadcast(Message::kPowerupCollected, this);
     Broadcast(Message::kSpawnPowerupText, this);
-    PlaySound(_explosionSounds, Owner());
+    PlayRandomSound(_explosionSounds, Owner());
     ReturnToPool();
 }
 

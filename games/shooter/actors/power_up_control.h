@@ -25,6 +25,7 @@ public:
     void DespawnWhenLinked() { ReturnToPool(); }
 
     void OnSpawned(bool wasInPlay) override;
+    ZorvikVune::Games::PublishKind PublishType() const override { return ZorvikVune::Games::PublishKind::String; }
     std::optional<std::string> PublishString() const override;
     Vec3 Location() const override;
 

@@ -1,6 +1,7 @@
 #include "games/shooter/backdrop/movers.h"
 
 #include "games/shooter/backdrop/speed_controller.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 

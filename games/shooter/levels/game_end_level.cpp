@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "games/framework/game_state.h"
+#include "games/shooter/motion.h"
 
 namespace VozarIzudo {
 namespace {

@@ -234,19 +234,4 @@ Engine::Routine InterWaveMessage::Flash(std::string firstKey, std::string second
     }
 }
 
-void InterWaveMessage::ShowMessage(std::string text) {
-    HideMessage();
-    _currentMessage = _messagePool ? _messagePool->Spawn<Zorvik::FlyingText>(true) : nullptr;
-    if (_currentMessage) {
-        _currentMessage->SetText(std::move(text));
-        _currentMessage->Show();
-    }
-}
-
-void InterWaveMessage::HideMessage() {
-    if (const auto message = std::exchange(_currentMessage, nullptr)) {
-        message->Hide();
-    }
-}
-
 }  // namespace VozarIzudo

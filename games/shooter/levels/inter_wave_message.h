@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/framework/effects/floating_combat_text.h"
-#include "games/framework/effects/flying_text.h"
+#include "games/framework/effects/message_line.h"
 #include "games/framework/local_string_table.h"
 #include "games/shooter/levels/level_behavior.h"
 
@@ -76,8 +76,8 @@ private:
     void ShowBonus();
     void StartFlashing(std::string firstKey, std::string secondKey);
     Engine::Routine Flash(std::string firstKey, std::string secondKey);
-    void ShowMessage(std::string text);
-    void HideMessage();
+    void ShowMessage(std::string text) { _message.Show(_messagePool.Get(), std::move(text)); }
+    void HideMessage() { _message.Hide(); }
 
     std::vector<InterWaveState> _interWaveStates;
 
@@ -89,7 +89,7 @@ private:
     int _countdownStart = 8;
     bool _ignoreKillCount = false;
 
-    Ref<Zorvik::FlyingText> _currentMessage;
+    ZorvikVune::Games::MessageLine _message;
     Engine::RoutineHandle _flashing;
     int _waveNumber = 0;
     int _stateIndex = kNoState;

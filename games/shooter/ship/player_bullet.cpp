@@ -1,5 +1,7 @@
 #include "games/shooter/ship/player_bullet.h"
 
+#include "games/shooter/motion.h"
+
 namespace VozarIzudo {
 
 REGISTER_COMPONENT(PlayerBullet);

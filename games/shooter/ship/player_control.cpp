@@ -193,7 +193,7 @@ void PlayerControl::Despawn() {
 
 void PlayerControl::Explode() {
     Broadcast(Message::kExplosionSpawned, Owner());
-    PlaySound(_explosionSounds, Owner());
+    PlayRandomSound(_explosionSounds, Owner());
 }
 
 void PlayerControl::SetLayers(std::string_view layerName) {

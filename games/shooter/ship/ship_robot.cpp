@@ -1,6 +1,7 @@
 #include "games/shooter/ship/ship_robot.h"
 
 #include "app/shell/quaternion_converter.h"
+#include "app/shell/toy_interface_utility.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/models/controls/drive_control.h"
 #include "robot/models/controls/sensor_control.h"
@@ -15,6 +16,7 @@ constexpr float kFlashStepSeconds = 0.25f;
 
 using Zorvik::Controls::IToyDriveControl;
 using Zorvik::Controls::IToySensorControl;
+using ZorvikVune::ToyInterfaceUtility::TryCastExpectedValidObject;
 
 REGISTER_COMPONENT(ShipRobot);
 
@@ -81,7 +83,7 @@ void ShipRobot::Follow(const ToyPtr& toy) {
         former->SensorControl().SensorDataAccelerationHandler.Unsubscribe(this, &ShipRobot::OnAcceleration);
     }
     _toy = toy;
-    if (auto* sensors = _toy ? _toy->As<IToySensorControl>() : nullptr) {
+    if (auto* sensors = _toy ? TryCastExpectedValidObject<IToySensorControl>(_toy.get()) : nullptr) {
         sensors->SensorControl().SensorDataQuaternionHandler.Subscribe(this, &ShipRobot::OnQuaternion);
         sensors->SensorControl().SensorDataAccelerationHandler.Subscribe(this, &ShipRobot::OnAcceleration);
     }

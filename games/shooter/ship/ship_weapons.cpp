@@ -73,7 +73,7 @@ void ShipWeapons::FireWeapon() {
     if (!_weaponActive) {
         return;
     }
-    PlaySound(_lastBulletWasBig ? _bigLaserSound : _laserSound, Owner());
+    PlayRandomSound(_lastBulletWasBig ? _bigLaserSound : _laserSound, Owner());
 
     const bool intense = _fitOut.ladder == Ladder::Intensity;
     ComponentPool& pool = intense && _fitOut.shotPower == kTopLevel ? *_poolBigBlueBullets : *_poolBlueBullets;

@@ -1,5 +1,7 @@
 #include "games/shooter/ship/wingman.h"
 
+#include "games/shooter/motion.h"
+
 namespace VozarIzudo {
 namespace {
 
@@ -105,7 +107,7 @@ void Wingman::Fire() {
     const bool armed = _bulletPool && _weaponActive;
     _shootTimer = armed ? 1 / _rateOfFire : 0;
     if (armed && _bulletPool->SpawnAt(Owner().Position() + Owner().Up() * _bulletOffset, Owner().Rotation())) {
-        PlaySound(kShotSounds, Owner());
+        PlayRandomSound(kShotSounds, Owner());
     }
 }
 

@@ -4,10 +4,9 @@
 
 #include "app/shell/game_utils.h"
 #include "app/shell/localization.h"
-#include "app/shell/scene_flow_controller.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/world.h"
-#include "games/framework/effects/flying_text.h"
+#include "games/framework/effects/message_line.h"
 #include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
@@ -83,9 +82,7 @@ void LevelTimer::ResetTimer() {
 }
 
 void LevelTimer::ShowBonusText(std::string text) {
-    if (auto* flyingText = _smallTextRecycler->Spawn<Zorvik::FlyingText>(true)) {
-        flyingText->SetText(std::move(text));
-        flyingText->Show();
+    if (auto* flyingText = ShowFlyingText(_smallTextRecycler.Get(), std::move(text))) {
         flyingText->Owner().Require<DismissAfterSeconds>().SetIsActive(true);
     }
 }
@@ -107,8 +104,8 @@ void LevelTimer::EachFrame() {
             UpdateTimerBar();
         }
     }
-    if (_gameOver && !_restarting && CountDown(_gameOverTimer)) {
-        Restart();
+    if (_gameOver && RunsOut(_gameOverTimer)) {
+        _gameState->ReloadGame();
     }
 }
 
@@ -221,18 +218,6 @@ void LevelTimer::EndGame() {
     Engine::Log::Info("Showing Game Over");
     ShowBonusText(Localization::Localize("game_over"));
     _gameOver = true;
-}
-
-// A request made during another change of scenes would be dropped, and leave the game over for good.
-void LevelTimer::Restart() {
-    const Engine::Ref flow(SceneFlowControllerSingletonBehaviour::Instance());
-    if (flow->InTransition()) {
-        return;
-    }
-    _restarting = true;
-    const SceneNames scenes{"Rivizaru", "GameHUD"};
-    const auto wipe = SceneTransitionController::Create(TransitionPosition::BottomRight, TransitionMotionType::Expand);
-    flow->InitiateSceneFlowChange(scenes, scenes, wipe, true);
 }
 
 int LevelTimer::TimeBonus() const {

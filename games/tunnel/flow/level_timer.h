@@ -60,7 +60,7 @@ private:
     void SwitchStage();
     void UpdateTimerBar() const;
     void EndGame();
-    void Restart();
+
     int TimeBonus() const;
 
     float _startTrueTimer = 60;
@@ -90,7 +90,7 @@ private:
     bool _countdown = false;
     bool _canSpawn = true;
     bool _gameOver = false;
-    bool _restarting = false;
+
     Break _break = Break::None;
     float _breakTimer = 0;
     size_t _stageCounter = 0;

@@ -105,10 +105,8 @@ void StartGameManager::EmptyMeters() {
 }
 
 void StartGameManager::OnCurrentGameManagerUpdated(GameManagement::GameManager& manager) {
-    for (const auto& recycler : {_smallTextRecycler, _largeTextRecycler}) {
-        recycler->SetSpawnParent(manager.FlyOverParent());
-        recycler->Initialize(&GameManagement::GameManager::FreeFlyingText);
-    }
+    _gameState->InitializeFlyingTexts(*_smallTextRecycler);
+    _gameState->InitializeFlyingTexts(*_largeTextRecycler);
     _myScreenTapAgent->SetUiCamera(manager.UiCamera());
 }
 

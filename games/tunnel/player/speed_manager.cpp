@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/audio/audio.h"
-#include "engine/core/random.h"
+#include "games/framework/effects/random_sound.h"
 #include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
@@ -65,7 +65,7 @@ void SpeedManager::HitSpeedPad() {
 
 void SpeedManager::HitWall() {
     SetMasterSpeed(_normalSpeed);
-    Engine::PostSound(Engine::Random::Pick(_impactEvents), Owner());
+    PlayRandomSound(_impactEvents, Owner());
     CutBoostShort(true);
     RobotDisplay::Show("HitWall");
 }

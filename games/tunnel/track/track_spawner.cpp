@@ -36,12 +36,13 @@ float TrackSpawner::SpawnDistance() const {
 void GrayRingGenerator::Describe(Engine::Schema<GrayRingGenerator>& schema) {
     schema.Base<TrackSpawner>()
         .Field("grayRingRecycler", &GrayRingGenerator::_grayRingRecycler)
-        .Field("speedManager", &GrayRingGenerator::_speedManager);
+        .Field("speedManager", &GrayRingGenerator::_speedManager)
+        .Field("speedPadVariance", &GrayRingGenerator::_speedPadVariance);
 }
 
 void GrayRingGenerator::EachFrame() {
     if (!Pause::isPaused && CountDown(_countdown)) {
-        if (_speedManager->IsMoving()) {
+        if (_speedPadVariance != 0 && _speedManager->IsMoving()) {
             Lay(*_grayRingRecycler, Supply::IfFree, 0, 0);
         }
         _countdown = kRingIntervalSeconds;

@@ -42,6 +42,10 @@ private:
 
     Engine::Ref<ComponentPool> _grayRingRecycler;
     Engine::Ref<SpeedManager> _speedManager;
+
+    // At 0 it lays none.
+    float _speedPadVariance = 0.2f;
+
     float _countdown = 0.5f;
 };
 

@@ -16,7 +16,7 @@ using Engine::kDegToRad;
 
 constexpr float kWallRadius = 2.75f;
 
-// Pieces laid here hang in the air, and stars fall from it.
+// The stars of a pattern fall to the wall from here.
 constexpr float kRaisedRadius = 2;
 
 constexpr int kComboIdLimit = 100'000'000;
@@ -38,11 +38,6 @@ void ChangeColor(Engine::Object& object, Engine::Color color) {
 
 REGISTER_COMPONENT(BasicWallSpawner);
 REGISTER_COMPONENT(ComplexPatternSpawner);
-REGISTER_COMPONENT(WallSpawner);
-REGISTER_COMPONENT(MovingWallSpawner);
-REGISTER_COMPONENT(OppositePatternSpawner);
-REGISTER_COMPONENT(HalvesPatternSpawner);
-REGISTER_COMPONENT(OpeningPatternSpawner);
 
 void PatternSpawner::Describe(Engine::Schema<PatternSpawner>& schema) {
     schema.Base<TrackSpawner>()
@@ -225,24 +220,6 @@ float ComplexPatternSpawner::Radians(float offset) const {
 void ComplexPatternSpawner::CreateStar(float offset) const {
     if (TunnelObject* star = Lay(*_starRecycler, Supply::Insist, Radians(offset), kRaisedRadius)) {
         star->Owner().Require<TunnelStar>().SetCombo(_currentComboId, _steps);
-    }
-}
-
-void RowSpawner::Describe(Engine::Schema<RowSpawner>& schema) {
-    schema.Base<TrackSpawner>()
-        .Field("wallRecycler", &RowSpawner::_wallRecycler)
-        .Operation("GenerateWall", &RowSpawner::GenerateWall);
-}
-
-RowSpawner::RowSpawner(int count, float stepDegrees, Supply supply)
-    : _count(count), _stepDegrees(stepDegrees), _supply(supply) {
-    _distanceFromPlayer = 40;
-}
-
-void RowSpawner::GenerateWall() const {
-    const float first = Engine::Random::Range(0.0f, kFullTurn);
-    for (int i = 0; i < _count; ++i) {
-        Lay(*_wallRecycler, _supply, first + _stepDegrees * static_cast<float>(i) * kDegToRad, kRaisedRadius);
     }
 }
 

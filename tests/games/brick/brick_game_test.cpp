@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/device/device.h"
 #include "games/brick/breakout_manager.h"
 #include "games/brick/messages.h"
 #include "games/brick/music_manager.h"
@@ -20,19 +21,15 @@ TEST(BrickLevels, ColourAndPlaceTheirBricks) {
 }
 
 // The game's own scene beside the HUD, with no robot. Tests place the ball by hand.
-class BrickGameTest : public Testing::WorldTest {
+class BrickStartTest : public Testing::WorldTest {
 protected:
-    BrickGameTest() {
+    BrickStartTest() {
         GameManagement::Game game;
         game.DisplayNameKey = "game_orbit_lap";
         Engine::CreatePersistentObject("Core").Add<HudConnection>().SetCurrentGame(game);
         world.LoadScene("OrbitLap");
         world.LoadScene("GameHUD");
         RunFrames(2);
-        State().SendStartGameEvent();
-        RunSeconds(1.1f);
-        Put({0, 0}, {0, 0});
-        RunSeconds(0.6f);
     }
 
     GameState& State() { return At<GameState>("Game"); }
@@ -40,6 +37,17 @@ protected:
     Ball& TheBall() { return At<Ball>("Ball"); }
     BrickManager::BrickList Ring() { return At<BrickManager>("Hub/Ring").ActiveBricks(); }
     float Speed() { return glm::length(TheBall().Body().Velocity()); }
+};
+
+// The same with the first ring in place, and the ball at rest in the middle.
+class BrickGameTest : public BrickStartTest {
+protected:
+    BrickGameTest() {
+        State().SendStartGameEvent();
+        RunSeconds(1.1f);
+        Put({0, 0}, {0, 0});
+        RunSeconds(0.6f);
+    }
 
     void Put(Vec2 position, Vec2 velocity) {
         At("Ball").SetPosition2D(position);
@@ -75,6 +83,50 @@ protected:
         RunFrames(4);
     }
 };
+
+TEST_F(BrickStartTest, APauseInTheSecondBeforePlayHoldsTheBall) {
+    State().SendStartGameEvent();
+    RunSeconds(0.5f);
+    State().SendPauseGameEvent();
+    RunSeconds(3);
+    EXPECT_EQ(At("Ball").Position2D(), Vec2(0, 0));
+
+    State().SendStartGameEvent();
+    RunSeconds(2);
+    EXPECT_EQ(State().Score(), 50);
+}
+
+TEST_F(BrickStartTest, AResumeInThatSecondDoesNotBeginPlayEarly) {
+    State().SendStartGameEvent();
+    State().SendPauseGameEvent();
+    State().SendStartGameEvent();
+    RunSeconds(0.9f);
+    EXPECT_THAT(Ring(), testing::IsEmpty());
+    RunSeconds(0.2f);
+    EXPECT_EQ(Speed(), 3);
+}
+
+TEST_F(BrickStartTest, TheSleepTimeOutIsPutBackOnlyIfARunChangedIt) {
+    auto& device = Engine::Use<Engine::Device>();
+    device.SetSleepTimeout(30);
+    world.UnloadScene("OrbitLap");
+    world.LoadScene("OrbitLap");
+    RunFrames(2);
+    EXPECT_EQ(device.SleepTimeout(), 30);
+
+    State().SendStartGameEvent();
+    RunSeconds(1.1f);
+    EXPECT_EQ(device.SleepTimeout(), Engine::Device::kNeverSleep);
+    world.UnloadScene("OrbitLap");
+    RunFrames(2);
+    EXPECT_EQ(device.SleepTimeout(), 30);
+}
+
+TEST_F(BrickStartTest, BeforeTheFirstChordABounceAndAPickupPlayNoNote) {
+    Broadcast(Message::kBallCollision, At("Camera"));
+    Broadcast(Message::kPickupCollected, At("Pickups/Freezer"));
+    EXPECT_EQ(Engine::Use<Engine::Audio>().TimesPosted("PLAY_OLP_NOTE_C5"), 0);
+}
 
 TEST_F(BrickGameTest, ClearedRingsScoreAndOtherColoursLetTheBallThrough) {
     ClearRing();
@@ -162,7 +214,7 @@ TEST_F(BrickGameTest, FourPickupsPayABonusWhileTheyLast) {
 
 TEST_F(BrickGameTest, AnEffectThatOutlivesItsRunDoesNotSpoilTheNextBonus) {
     Collect("Dilate");
-    Bus().Broadcast(Message::kBallEscaped);
+    Broadcast(Message::kBallEscaped);
     Put({0, 0}, {0, 0});
     RunSeconds(7);
     Collect("ColorSpinner");
@@ -191,10 +243,20 @@ TEST_F(BrickGameTest, PickupsSlowFreezeAndRecolour) {
     EXPECT_NEAR(Speed(), 3 * 0.67f, 0.001f);
 }
 
+TEST_F(BrickGameTest, ABrickTurnedIntoTheFrozenBallDoesNotStopItForGood) {
+    Collect("Freezer");
+    Put(Engine::Normalized(Ring().front()->Owner().Position2D()) * 2.6f, {0, 0});
+    RunFrames(4);
+    ASSERT_EQ(Ring().size(), 4u);
+    Put({0, 0}, {0, 0});
+    RunSeconds(2.1f);
+    EXPECT_EQ(Speed(), 3);
+}
+
 TEST_F(BrickGameTest, NotesOpenEachChordWithItsTonicAndNeverRepeat) {
     auto& audio = Engine::Use<Engine::Audio>();
     auto& music = At<MusicManager>("Music");
-    Bus().Broadcast(Message::kBallCollision, At("Camera"));
+    Broadcast(Message::kBallCollision, At("Camera"));
     EXPECT_EQ(audio.TimesPosted("PLAY_OLP_NOTE_C5"), 1);
     music.PlayNotes(1, false);
     EXPECT_EQ(audio.TimesPosted("PLAY_OLP_NOTE_C6"), 1);

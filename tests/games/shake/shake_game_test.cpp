@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/preferences.h"
 #include "games/framework/hud_connection.h"
+#include "games/shake/level.h"
 #include "games/shake/manager.h"
 #include "tests/support/world_test.h"
 
@@ -154,6 +155,23 @@ TEST_F(ShakeGameTest, APauseDuringATitleHoldsAfterAnEarlierResume) {
     State().SendStartGameEvent();
     RunSeconds(2.5f);
     EXPECT_TRUE(Manager().IsCurtainOpen());
+}
+
+TEST_F(ShakeGameTest, ALevelCanBeLaidOutInCode) {
+    LoadObjects(R"(
+- {name: Level, Switchboard: {}, ShakeDownLevel: {managerClientList: [/Old, /Kept]}}
+- {name: Walls, ShakeDownWallManager: {}}
+- {name: Old, ShakeDownWall: {}}
+- {name: Kept, ShakeDownWall: {}}
+- {name: New, ShakeDownWall: {}})");
+    auto& level = At<ShakeDownLevel>("Level");
+    auto& walls = At<ShakeDownWallManager>("Walls");
+    level.SetWallManager(walls);
+    level.ReplaceInitializer(&At("Old"), &At("New"));
+    level.RegisterWithManager();
+    EXPECT_THAT(walls.Walls(), testing::ElementsAre(&At("Kept"), &At("New")));
+    walls.Replace(&At("Kept"), &At("Old"));
+    EXPECT_THAT(walls.Walls(), testing::ElementsAre(&At("New"), &At("Old")));
 }
 
 }  // namespace

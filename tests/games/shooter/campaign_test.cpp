@@ -138,5 +138,20 @@ TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
     EXPECT_THAT(world.FindAll<NonPlayerActor>(), testing::Each(testing::Property(&NonPlayerActor::IsVisible, false)));
 }
 
+TEST_F(CampaignTest, TheBossFiresOrbsFasterForEachCallForHelp) {
+    Start(kBossLevel);
+    const auto salvosIn = [this](float seconds) {
+        const auto& audio = Engine::Use<Engine::Audio>();
+        const int before = audio.TimesPosted("PLAY_SHOOTER_ORBS");
+        RunSeconds(seconds);
+        return audio.TimesPosted("PLAY_SHOOTER_ORBS") - before;
+    };
+    const int atFirst = salvosIn(6);
+    for (int call = 0; call < 20; ++call) {
+        Broadcast(Message::kAddSpawn);
+    }
+    EXPECT_GT(salvosIn(6), 2 * atFirst);
+}
+
 }  // namespace
 }  // namespace VozarIzudo

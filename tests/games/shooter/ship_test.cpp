@@ -167,5 +167,20 @@ TEST_F(ShipTest, MissedPowerUpsComeBackAsARowOfWhichOnlyOneCanBeTaken) {
     EXPECT_TRUE(ComesToShow("No tech bonus this time", 1));
 }
 
+TEST_F(ShipTest, WingmenThatAreTakenAgainWhileTheyLeaveComeBack) {
+    for (const char* powerUp : {"Wingmen", "PulseBomb", "Wingmen"}) {
+        Collect(powerUp);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(At<Wingman>("LeftWingman").IsInPlay());
+}
+
+TEST_F(ShipTest, TwoDeadlyHitsInOneStepEndTheGameOnce) {
+    const MessageCounter gameOvers(Message::kGameOver);
+    Ship().TakeDamage(500);
+    Ship().TakeDamage(500);
+    EXPECT_EQ(gameOvers.count, 1);
+}
+
 }  // namespace
 }  // namespace VozarIzudo

@@ -1,8 +1,12 @@
+#include "app/shell/game_utils.h"
 #include "engine/audio/audio.h"
+#include "engine/device/device.h"
 #include "engine/render/renderer.h"
 #include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/bullets/bullet_pattern.h"
+#include "games/tunnel/bullets/color_pads.h"
 #include "games/tunnel/bullets/colored_object.h"
+#include "games/tunnel/events.h"
 #include "games/tunnel/player/player.h"
 #include "tests/games/tunnel/tube_test.h"
 
@@ -111,6 +115,62 @@ TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
     }
     EXPECT_EQ(player.Health(), 2);
     EXPECT_FALSE(world.FindByName("Stray"));
+}
+
+TEST_F(TunnelBullets, GunsFireOnTheirCuesAndGoWhenTheirTimeComes) {
+    const std::string gun = R"(TunnelObject: {currentTunnel: /TestTunnel, position: [50, 0, 0.5]},
+   BasicSweep: {duration: 0.5, parentObject: ., bulletPrefab: "template:shot"})";
+    LoadTube(fmt::format(R"(
+- {{name: Opener, {0}, FireOnStart: {{pattern: .}}, DestroyWhenPatternComplete: {{}}}}
+- {{name: Bomb, {0}, TunnelGravity: {{}}, FireOnTunnelCollision: {{bulletPattern: .}}, DestroyAfterTime: 2}}
+- {{name: Avenger, {0}, FireWhenBulletsCleared: {{pattern: .}}, DestroyOnGameOver: {{}}}})",
+                         gun));
+    RunSeconds(0.2f);
+    EXPECT_EQ(AngularSpeeds().size(), 1u);
+    RunSeconds(1);
+    EXPECT_EQ(AngularSpeeds().size(), 2u);
+    EXPECT_FALSE(world.FindByName("Opener"));
+    EXPECT_TRUE(world.FindByName("Bomb"));
+
+    GameUtils::Broadcast(Events::kClearBullets);
+    RunSeconds(1);
+    EXPECT_EQ(AngularSpeeds().size(), 1u);
+    EXPECT_FALSE(world.FindByName("Bomb"));
+
+    GameUtils::Broadcast(Events::kGameOver);
+    RunFrames();
+    EXPECT_FALSE(world.FindByName("Avenger"));
+}
+
+TEST_F(TunnelBullets, SpawnersLayBulletsAndPadsAheadOfThePlayerThatEndWithTheScene) {
+    world.Data().AddDocument("pad.template.yaml", "{TunnelObject: {}, ColorPad: {arc: 1, length: 1}}");
+    const std::string scene = LoadTube(R"(
+- name: Spawners
+  BasicSpawner: {spawnable: "template:shot", targetTunnel: /TestTunnel, playerObject: /Player, objectsPerSecond: 2}
+  ColorPadGenerator: {colorPadPrefab: "template:pad", targetTunnel: /TestTunnel, targetPlayer: /Player})")
+                                  .Name();
+    RunSeconds(2.3f);
+    EXPECT_EQ(AngularSpeeds().size(), 4u);
+    EXPECT_EQ(world.FindFirst<Bullet>()->Owner().Position().z, 5);
+    ASSERT_EQ(world.FindAll<ColorPad>().size(), 2u);
+    EXPECT_EQ(world.FindFirst<ColorPad>()->Owner().Position().z, 50);
+
+    world.UnloadScene(scene);
+    RunFrames(2);
+    EXPECT_THAT(AngularSpeeds(), ElementsAre());
+    EXPECT_THAT(world.FindAll<ColorPad>(), ElementsAre());
+}
+
+TEST_F(TunnelBullets, LeavingTheTubeGivesBackTheSleepTimeOutThatItFound) {
+    auto& device = Engine::Use<Engine::Device>();
+    for (const int timeout : {30, +Engine::Device::kNeverSleep}) {
+        device.SetSleepTimeout(timeout);
+        const std::string scene = LoadTube("").Name();
+        EXPECT_EQ(device.SleepTimeout(), Engine::Device::kNeverSleep);
+        world.UnloadScene(scene);
+        RunFrames(2);
+        EXPECT_EQ(device.SleepTimeout(), timeout);
+    }
 }
 
 }  // namespace

@@ -129,4 +129,24 @@ TEST(shake, a_second_game_plays_like_the_first) {
     EXPECT_EQ(second.Attempts(), 1);
 }
 
+TEST(shake, a_robot_that_reconnects_takes_the_colour_of_the_ball) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, {});
+    ASSERT_TRUE(
+        PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
+    driver.Play(R"(
+robot ZV-01AB shake
+await robot ZV-01AB light 0,0,0
+key esc
+robot ZV-01AB off
+wait 3
+robot ZV-01AB on
+await robot ZV-01AB link connected
+until Resume
+wait 2
+expect robot ZV-01AB light 0,0,0
+)");
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/shell/scene_flow_controller.h"
 #include "engine/device/analytics.h"
+#include "engine/scene/world.h"
 #include "games/framework/game_state.h"
+#include "games/shooter/game_manager.h"
 #include "tools/bots/shooter_bot.h"
 
 namespace {
@@ -54,6 +57,16 @@ TEST(shooter, a_player_who_does_nothing_loses_and_a_second_game_plays_like_the_f
     driver.Until("Wave 1");
     EXPECT_TRUE(Tools::ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 100));
     EXPECT_GT(Hub().Score(), 10000);
+}
+
+TEST(shooter, a_restart_waits_for_another_change_of_scenes) {
+    Tools::Driver driver;
+    driver.Play("include steps/connect.script\ninclude steps/open_games.script\ninclude steps/start_shooter.script");
+    const Engine::Ref game(Engine::World::Current().FindFirst<VozarIzudo::GameManager>());
+    ZorvikVune::SceneFlowControllerSingletonBehaviour::Instance()->InitiateSceneFlowChange({}, {}, nullptr, false);
+    game->RestartGame();
+    ASSERT_TRUE(driver.WaitFor([&] { return !game; }));
+    driver.Until("Start");
 }
 
 }  // namespace

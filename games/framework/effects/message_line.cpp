@@ -1,0 +1,27 @@
+#include "games/framework/effects/message_line.h"
+
+#include <utility>
+
+namespace ZorvikVune::Games {
+
+Zorvik::FlyingText* ShowFlyingText(ComponentPool* pool, std::string text) {
+    auto* message = pool ? pool->Spawn<Zorvik::FlyingText>(true) : nullptr;
+    if (message) {
+        message->SetText(std::move(text));
+        message->Show();
+    }
+    return message;
+}
+
+void MessageLine::Show(ComponentPool* pool, std::string text) {
+    Hide();
+    _current = ShowFlyingText(pool, std::move(text));
+}
+
+void MessageLine::Hide() {
+    if (const auto message = std::exchange(_current, nullptr)) {
+        message->Hide();
+    }
+}
+
+}  // namespace ZorvikVune::Games
