@@ -4,6 +4,8 @@
 
 #include "engine/scene/world.h"
 #include "games/framework/destabilize.h"
+#include "games/framework/game_manager.h"
+#include "games/framework/hud_connection.h"
 #include "games/framework/play_zone.h"
 
 namespace shakedown {
@@ -74,6 +76,11 @@ void ShakeDownManager::FirstFrame() {
     _zorvikGyroFilter->RelativeDegrees.Subscribe(this, &Manager::OnGyroDataReceived);
     StartRoutine(ZorvikVune::Games::Destabilize(_zorvikStabilizer));
     StartRoutine(PrepareHud());
+    if (auto* connection = ZorvikVune::HudConnection::Instance()) {
+        connection->CurrentGameManagerUpdated.Subscribe(this, [this](ZorvikVune::GameManagement::GameManager& hud) {
+            _screenTapAgent->SetUiCamera(hud.UiCamera());
+        });
+    }
 }
 
 void ShakeDownManager::Disable() {

@@ -1,6 +1,7 @@
 #include "games/shake/turnstyle.h"
 
 #include "engine/physics/collider_2d.h"
+#include "engine/render/shape_renderer.h"
 
 namespace shakedown {
 
@@ -14,6 +15,26 @@ void ShakeDownTurnstyle::Describe(Engine::Schema<ShakeDownTurnstyle>& schema) {
 
 void ShakeDownTurnstyle::RegisterWithManager() {
     ListenFor(Message::kTurnstyleCollision, {this, &ShakeDownTurnstyle::OnTurnstyleCollision});
+}
+
+Engine::Color ShakeDownTurnstyle::GetColor() const {
+    const auto* shape = Owner().Get<Engine::ShapeRenderer>();
+    return shape ? shape->GetColor() : Engine::kBlack;
+}
+
+void ShakeDownTurnstyle::SetColor(Engine::Color color) {
+    if (auto* shape = Owner().Get<Engine::ShapeRenderer>()) {
+        shape->SetColor(color);
+    }
+}
+
+void ShakeDownTurnstyle::SetSize(Engine::Vec2 size) {
+    auto* shape = Owner().Get<Engine::ShapeRenderer>();
+    auto* capsule = Owner().Get<Engine::CapsuleCollider2D>();
+    if (shape && capsule) {
+        shape->SetSize(size);
+        capsule->SetSize(size);
+    }
 }
 
 void ShakeDownTurnstyle::OnTurnstyleCollision(const TurnstyleHit& hit) {

@@ -14,6 +14,11 @@ public:
 
     void RegisterWithManager() override;
 
+    // For laying a level out. Without a shape its colour is black, and neither setter does anything.
+    Engine::Color GetColor() const;
+    void SetColor(Engine::Color color);
+    void SetSize(Engine::Vec2 size);
+
 private:
     void EachPhysicsStep() override;
     void OnTurnstyleCollision(const TurnstyleHit& hit);

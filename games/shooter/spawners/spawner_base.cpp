@@ -42,8 +42,12 @@ void SpawnerBase::UpdateSpawn(Vec3 position, SpawnState& state) {
     }
     Owner().SetPosition(position);
     Spawn(state.spawnInStrategy);
-    state.spawnTimer += Engine::Random::Range(_minSpawnTime, _maxSpawnTime);
+    ComputeNextSpawnTime(state);
     ++state.spawned;
+}
+
+void SpawnerBase::ComputeNextSpawnTime(SpawnState& state) const {
+    state.spawnTimer += Engine::Random::Range(_minSpawnTime, _maxSpawnTime);
 }
 
 PoolEntity* SpawnerBase::Spawn(SpawnInStrategy strategy) {

@@ -19,6 +19,7 @@ public:
 
     virtual void StartLevel();
     virtual void EndLevel() { Owner().SetActive(false); }
+    void StopSpawning() { EndLevel(); }
 
     // Each frame while the line is due: spawns at once, and then at random intervals.
     virtual void UpdateSpawn(Vec3 position, SpawnState& state);
@@ -32,6 +33,8 @@ protected:
     virtual Vec2 GetSpawnPosition(SpawnInStrategy /*strategy*/) const { return WorldToViewport(Owner().Position2D()); }
 
 private:
+    void ComputeNextSpawnTime(SpawnState& state) const;
+
     Ref<ComponentPool> _spawnSource;
     float _minSpawnTime = 1;
     float _maxSpawnTime = 10;

@@ -50,7 +50,11 @@ void SpeedManager::SlowToStop() {
     _timerGate = false;
 }
 
+// A craft that has stopped can still be steered into a pad or a wall, and neither may set it going again.
 void SpeedManager::HitSpeedPad() {
+    if (_currentState == MoveState::Stopped) {
+        return;
+    }
     if (_speedTimer <= 0) {
         _nyoomBlur->AnimateOn();
     }
@@ -64,7 +68,7 @@ void SpeedManager::HitSpeedPad() {
 }
 
 void SpeedManager::HitWall() {
-    SetMasterSpeed(_normalSpeed);
+    SetMasterSpeed(_currentState == MoveState::Stopped ? 0 : _normalSpeed);
     PlayRandomSound(_impactEvents, Owner());
     CutBoostShort(true);
     RobotDisplay::Show("HitWall");

@@ -101,7 +101,7 @@ TEST_F(BrickStartTest, AResumeInThatSecondDoesNotBeginPlayEarly) {
     State().SendPauseGameEvent();
     State().SendStartGameEvent();
     RunSeconds(0.9f);
-    EXPECT_THAT(Ring(), testing::IsEmpty());
+    EXPECT_FALSE(At<RamExtensions::HubController>("Hub").AllowRotation());
     RunSeconds(0.2f);
     EXPECT_EQ(Speed(), 3);
 }

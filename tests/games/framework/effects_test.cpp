@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "games/framework/effects/fade_plane.h"
 #include "games/framework/effects/white_flash.h"
 #include "games/framework/local_string_table.h"
@@ -77,6 +78,24 @@ TEST_F(GameEffectsTest, AStringTableIgnoresCaseAndBreaksLines) {
     LoadObjects(R"(- {name: Texts, LocalStringTable: {strings: {hint: 'one\\ntwo'}}})");
     EXPECT_EQ(At<LocalStringTable>("Texts").StringForKey("HINT"), "one\ntwo");
     EXPECT_EQ(At<LocalStringTable>("Texts").StringForKey("other"), "");
+}
+
+TEST_F(GameEffectsTest, AContactSetsTheParametersWhoseValuesSuitThem) {
+    LoadObjects(R"(
+- name: Bell
+  CircleCollider2D: {trigger: true}
+  Animator: {machine: {parameters: {ringing: false, cracked: false}, states: {Hanging: }}}
+  CollisionToAnimEvent:
+    animator: .
+    onTrigger2Denter: [[SetBool, ringing, "TRUE"], [SetBool, cracked, maybe]]
+    onTrigger2Dexit: [[SetBool, ringing, "false"]]
+- {name: Ball, position: [5, 0], Body2D: Kinematic, CircleCollider2D: })");
+    for (const auto& [x, ringing] : {std::pair(0.0f, true), {5.0f, false}}) {
+        At("Ball").SetPosition2D({x, 0});
+        RunFrames(3);
+        EXPECT_EQ(At<Engine::Animator>("Bell").GetBool("ringing"), ringing);
+        EXPECT_FALSE(At<Engine::Animator>("Bell").GetBool("cracked"));
+    }
 }
 
 }  // namespace

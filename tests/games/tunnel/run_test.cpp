@@ -155,5 +155,14 @@ TEST_F(TunnelRun, TheFirstGateCanBeReachedWithAPadEveryFiveSeconds) {
     EXPECT_GT(Clock().TrueTimer(), 0);
 }
 
+TEST_F(TunnelRun, SteeringOntoAPadOrAWallAfterGameOverDoesNotSetTheCraftGoingAgain) {
+    Clock().AddTimeToNextLevel(-60);
+    RunFrames(2);
+    for (const auto touch : {&SpeedManager::HitSpeedPad, &SpeedManager::HitWall}) {
+        (Speed().*touch)();
+        EXPECT_EQ(Speed().GetMasterSpeed(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace ZorvikVune::Games::Rivizaru
