@@ -1,5 +1,6 @@
 #include "app/drivemodes/drive_mode_usage_tracker.h"
 
+#include "app/shell/dialogs/rating_prompt.h"
 #include "engine/device/analytics.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,9 @@ void DriveModeUsageTracker::EachFrame() {
 void DriveModeUsageTracker::WhenDestroyed() {
     // The total is read only now, as another tracker may have added to it during this visit.
     auto& preferences = Engine::Use<Engine::Preferences>();
-    const double total = preferences.GetFloat(kAggregateDriveDurationPrefsKey) + _driveModeDurationThisLifecycle;
-    preferences.SetFloat(kAggregateDriveDurationPrefsKey, static_cast<float>(total));
+    const double total =
+        preferences.GetFloat(RateAppPrompt::kAggregateDriveDurationPrefsKey) + _driveModeDurationThisLifecycle;
+    preferences.SetFloat(RateAppPrompt::kAggregateDriveDurationPrefsKey, static_cast<float>(total));
 
     if (_driveModeDurationThisLifecycle > 0) {
         const std::chrono::duration<double> onScreen = Engine::Time::Wall() - _lifecycleAwakeTime;

@@ -10,9 +10,6 @@ class DriveModeUsageTracker final : public Engine::Component {
 public:
     enum class DriveModes { Blocks, Face, Golf, Joystick, Kick, Scream, Slingshot, Tilt };
 
-    // Seconds, over all visits and launches.
-    static constexpr char kAggregateDriveDurationPrefsKey[] = "AggregateDriveDuration";
-
     static void Describe(Engine::Schema<DriveModeUsageTracker>& schema);
 
     void StartTracking() { _activelyTracking = true; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/semver.h"
+#include "app/services/web/semver.h"
 
 namespace ZorvikVune::AssetManagement {
 

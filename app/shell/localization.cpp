@@ -1,6 +1,6 @@
 #include "app/shell/localization.h"
 
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"

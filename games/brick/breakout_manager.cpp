@@ -1,7 +1,7 @@
 #include "games/brick/breakout_manager.h"
 
-#include "app/shell/game_utils.h"
 #include "app/shell/localization.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/core/random.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"

@@ -1,6 +1,6 @@
 #include "games/framework/game_manager.h"
 
-#include "app/shell/modal_dialog.h"
+#include "app/shell/dialogs/modal_dialog.h"
 #include "games/framework/effects/flying_text.h"
 #include "games/framework/game_state.h"
 #include "games/framework/hud_connection.h"

@@ -1,6 +1,6 @@
 #include "games/framework/game_state.h"
 
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_manager.h"

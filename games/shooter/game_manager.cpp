@@ -1,6 +1,6 @@
 #include "games/shooter/game_manager.h"
 
-#include "app/shell/game_utils.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_manager.h"

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <random>
 
-#include "app/shell/permission_bridges.h"
+#include "app/shell/permissions/permission_bridges.h"
 #include "engine/core/text.h"
 #include "engine/device/permissions.h"
 #include "engine/render/screen.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/ui/screen_query.h"
 #include "games/framework/game_state.h"
 #include "native/simulation/simulation.h"

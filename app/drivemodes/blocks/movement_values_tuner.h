@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/toy_type_float_pair.h"
+#include "app/shell/utilities/toy_type_float_pair.h"
 #include "engine/scene/component.h"
 #include "robot/link/toys/toy.h"
 

@@ -1,4 +1,4 @@
-#include "app/drivemodes/aim_interfaces.h"
+#include "app/shell/widgets/aim_interfaces.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect.h"
 #include "robot/connection/interaction/aim_command.h"

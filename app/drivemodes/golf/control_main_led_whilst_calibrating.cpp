@@ -1,5 +1,5 @@
-#include "app/drivemodes/aim_interfaces.h"
 #include "app/robot/matrix/matrix_animation_manager.h"
+#include "app/shell/widgets/aim_interfaces.h"
 #include "engine/scene/component.h"
 
 namespace DriveModes::Golf {

@@ -1,6 +1,6 @@
 #include "app/drivemodes/golf/golf_color_control.h"
 #include "app/drivemodes/golf/move_zorvik_from_golf_swing.h"
-#include "app/shell/ui_flow.h"
+#include "app/shell/flow/ui_flow.h"
 
 // The aim, putter and statistics screens are made from templates. Each has a part that needs something of the mode,
 // and a resolver that hands it over.

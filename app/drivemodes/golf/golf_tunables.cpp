@@ -1,5 +1,5 @@
 #include "app/drivemodes/golf/move_zorvik_from_golf_swing.h"
-#include "app/shell/tunables.h"
+#include "app/shell/dev/tunables.h"
 
 // What the developers' tuning panel can see of golf.
 namespace DriveModes::Golf {

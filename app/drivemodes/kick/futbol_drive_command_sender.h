@@ -2,7 +2,7 @@
 
 #include "app/drivemodes/kick/kick_path.h"
 #include "app/drivemodes/kick/swipe_recorder.h"
-#include "app/shell/toy_type_float_pair.h"
+#include "app/shell/utilities/toy_type_float_pair.h"
 #include "robot/connection/interaction/roll_drive_command.h"
 
 namespace DriveModes::Futbol {

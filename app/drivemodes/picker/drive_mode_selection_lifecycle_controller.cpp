@@ -1,5 +1,5 @@
-#include "app/shell/drive_mode_restrictors.h"
-#include "app/shell/ui_element_lifecycle.h"
+#include "app/drivemodes/drive_mode_restrictors.h"
+#include "app/shell/flow/ui_element_lifecycle.h"
 
 namespace DriveModes {
 

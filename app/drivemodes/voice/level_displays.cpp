@@ -1,5 +1,5 @@
 #include "app/drivemodes/voice/vox_audio.h"
-#include "app/shell/dispatch_graph_event.h"
+#include "app/shell/flow/dispatch_graph_event.h"
 #include "engine/ui/slider.h"
 
 namespace DriveModes {

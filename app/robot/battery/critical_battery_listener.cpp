@@ -1,6 +1,6 @@
 #include "app/robot/battery/critical_battery_listener.h"
 
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "robot/commands/v1/async.h"
 #include "robot/commands/v1/core.h"
 #include "robot/commands/v2/power.h"

@@ -1,4 +1,4 @@
-#include "app/shell/native_permissions.h"
+#include "app/shell/permissions/native_permissions.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 

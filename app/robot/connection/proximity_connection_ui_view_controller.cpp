@@ -1,5 +1,5 @@
 #include "app/robot/matrix/matrix_animation_manager.h"
-#include "app/shell/animation_scrubber.h"
+#include "app/shell/widgets/animation_scrubber.h"
 #include "app/uikit/animator_state_broadcaster.h"
 #include "engine/ui/text.h"
 #include "robot/connection/strategies/connection_strategy.h"

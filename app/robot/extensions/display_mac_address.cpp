@@ -1,4 +1,4 @@
-#include "app/shell/mac_address.h"
+#include "app/shell/utilities/mac_address.h"
 #include "engine/ui/text.h"
 #include "robot/commands/v1/core.h"
 #include "robot/commands/v2/system_info.h"

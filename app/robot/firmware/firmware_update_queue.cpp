@@ -1,6 +1,6 @@
 #include "app/robot/firmware/firmware_update_queue.h"
 
-#include "app/services/deployed_firmware.h"
+#include "app/services/content/deployed_firmware.h"
 #include "engine/core/text.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/connection/updater/firmware_updater_core_bridge.h"

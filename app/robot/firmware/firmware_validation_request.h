@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/robot/firmware/firmware_records.h"
-#include "app/services/deployed_firmware.h"
+#include "app/services/content/deployed_firmware.h"
 #include "engine/core/event.h"
 #include "robot/connection/helpers/countdown_action.h"
 

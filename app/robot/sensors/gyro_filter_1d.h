@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/robot/sensors/sensor_filter.h"
-#include "app/shell/toy_type_float_pair.h"
-#include "app/shell/tunables.h"
+#include "app/shell/dev/tunables.h"
+#include "app/shell/utilities/toy_type_float_pair.h"
 
 namespace ZorvikVune::RamExtensions {
 

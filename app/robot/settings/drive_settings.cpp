@@ -1,4 +1,4 @@
-#include "app/shell/tunables.h"
+#include "app/shell/dev/tunables.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/device/preferences.h"

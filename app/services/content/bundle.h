@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/services/semver.h"
-#include "app/services/timestamp.h"
+#include "app/services/web/semver.h"
+#include "app/services/web/timestamp.h"
 
 namespace Zorvik::Platform::Content {
 

@@ -1,6 +1,6 @@
 #include "app/services/content/bundle_folder.h"
 
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"

@@ -1,7 +1,7 @@
 #include "app/services/content/deploy_assets.h"
 
 #include "app/services/app_version.h"
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "app/services/content/bundle_fetch_handler.h"
 #include "app/services/content/deployable_bundle.h"
 #include "app/services/web/client.h"

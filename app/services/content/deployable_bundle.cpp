@@ -1,6 +1,6 @@
 #include "app/services/content/deployable_bundle.h"
 
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "app/services/content/bundle_fetch_handler.h"
 #include "engine/core/text.h"
 #include "engine/device/files.h"

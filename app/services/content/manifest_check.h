@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/services/content/bundle.h"
-#include "app/services/deployed_firmware.h"
+#include "app/services/content/deployed_firmware.h"
 
 namespace ZorvikVune::AssetManagement {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/services/json.h"
+#include "app/services/web/json.h"
 #include "engine/device/guid.h"
 #include "engine/scene/system.h"
 

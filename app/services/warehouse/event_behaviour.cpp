@@ -1,7 +1,7 @@
 #include "app/services/warehouse/event_behaviour.h"
 
-#include "app/services/timestamp.h"
 #include "app/services/warehouse/batch.h"
+#include "app/services/web/timestamp.h"
 #include "engine/device/guid.h"
 
 namespace Zorvik::Platform::Warehouse {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/services/json.h"
+#include "app/services/web/json.h"
 #include "engine/scene/component.h"
 
 namespace Zorvik::Platform::Warehouse {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/json.h"
+#include "app/services/web/json.h"
 
 // What a session's record tells of the app and of the phone that the device profile describes.
 namespace Zorvik::Platform::Warehouse {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/services/json.h"
 #include "app/services/web/client.h"
+#include "app/services/web/json.h"
 #include "app/services/web/query.h"
 #include "engine/device/http.h"
 

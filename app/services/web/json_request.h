@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/services/json.h"
+#include "app/services/web/json.h"
 #include "engine/device/http.h"
 
 // What both ways of making a request have in common.

@@ -1,6 +1,6 @@
 #include "app/shell/audio/audio_triggers.h"
 
-#include "app/shell/modal_dialog.h"
+#include "app/shell/dialogs/modal_dialog.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/button.h"
 

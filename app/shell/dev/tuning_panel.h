@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/tunables.h"
+#include "app/shell/dev/tunables.h"
 #include "engine/scene/component.h"
 
 namespace ZorvikVune::DevUtilities {

@@ -1,7 +1,7 @@
 #include "app/services/service_settings.h"
-#include "app/shell/age_of_consent.h"
-#include "app/shell/device_model.h"
+#include "app/shell/first_run/age_of_consent.h"
 #include "app/shell/links/native_web_view.h"
+#include "app/shell/utilities/device_model.h"
 #include "engine/device/opener.h"
 
 namespace ZorvikVune::Utilities {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/services/asset_paths.h"
-#include "app/shell/first_run.h"
+#include "app/services/content/asset_paths.h"
+#include "app/shell/first_run/first_run.h"
 #include "app/shell/links/native_web_view.h"
 #include "engine/device/device.h"
 #include "engine/device/opener.h"

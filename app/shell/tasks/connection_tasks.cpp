@@ -1,4 +1,4 @@
-#include "app/shell/unbackground_determiner.h"
+#include "app/shell/flow/unbackground_determiner.h"
 #include "engine/graph/task.h"
 #include "engine/scene/world.h"
 #include "robot/connection/app_toy_box_singleton.h"

@@ -1,4 +1,4 @@
-#include "app/shell/first_run.h"
+#include "app/shell/first_run/first_run.h"
 #include "engine/graph/task.h"
 
 // Graph conditions about what the user has been through and said at the first run.

@@ -1,4 +1,4 @@
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/graph/task.h"
 
 // Graph tasks that change the loaded scenes, or ask about them.

@@ -1,5 +1,5 @@
-#include "app/shell/dialog_openers.h"
-#include "app/shell/ui_flow.h"
+#include "app/shell/dialogs/dialog_openers.h"
+#include "app/shell/flow/ui_flow.h"
 #include "engine/graph/task.h"
 
 // Graph conditions that watch animators, dialogs and UI elements.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/drivemodes/aim_interfaces.h"
+#include "app/shell/widgets/aim_interfaces.h"
 #include "robot/connection/touch/joystick_behaviour.h"
 
 namespace ZorvikVune {

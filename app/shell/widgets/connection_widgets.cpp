@@ -1,4 +1,4 @@
-#include "app/drivemodes/aim_interfaces.h"
+#include "app/shell/widgets/aim_interfaces.h"
 #include "app/uikit/animator_state_broadcaster.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"

@@ -1,4 +1,4 @@
-#include "app/services/asset_version.h"
+#include "app/services/content/asset_version.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"

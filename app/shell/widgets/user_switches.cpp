@@ -1,5 +1,5 @@
-#include "app/shell/device_model.h"
-#include "app/shell/first_run.h"
+#include "app/shell/first_run/first_run.h"
+#include "app/shell/utilities/device_model.h"
 #include "engine/animation/animator.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/services/vune_event.h"
+#include "app/services/analytics/vune_event.h"
 #include "games/framework/game_state.h"
 
 namespace ZorvikVune::Platform {

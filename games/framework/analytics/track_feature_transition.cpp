@@ -1,6 +1,6 @@
 #include "games/framework/analytics/track_feature_transition.h"
 
-#include "app/services/analytics_flusher.h"
+#include "app/services/analytics/analytics_flusher.h"
 #include "app/services/app_version.h"
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"

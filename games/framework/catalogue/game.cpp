@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "app/shell/localization.h"
 
 namespace ZorvikVune::GameManagement {

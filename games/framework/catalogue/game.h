@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/semver.h"
+#include "app/services/web/semver.h"
 #include "engine/render/sprite.h"
 
 namespace ZorvikVune::Ui {

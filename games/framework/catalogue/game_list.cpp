@@ -1,6 +1,6 @@
 #include "games/framework/catalogue/game_list.h"
 
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "engine/device/files.h"
 #include "engine/device/guid.h"
 #include "engine/device/json_value.h"

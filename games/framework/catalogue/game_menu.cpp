@@ -1,7 +1,7 @@
 #include "games/framework/catalogue/game_menu.h"
 
 #include "app/services/app_version.h"
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/scene/world.h"
 #include "games/framework/catalogue/game_list.h"
 

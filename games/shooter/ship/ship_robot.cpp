@@ -1,7 +1,7 @@
 #include "games/shooter/ship/ship_robot.h"
 
-#include "app/shell/quaternion_converter.h"
-#include "app/shell/toy_interface_utility.h"
+#include "app/shell/utilities/quaternion_converter.h"
+#include "app/shell/utilities/toy_interface_utility.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/models/controls/drive_control.h"
 #include "robot/models/controls/sensor_control.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/shell/toy_type_float_pair.h"
-#include "app/shell/tunables.h"
+#include "app/shell/dev/tunables.h"
+#include "app/shell/utilities/toy_type_float_pair.h"
 #include "games/shooter/context.h"
 #include "robot/connection/interaction/active_toy_criteria.h"
 #include "robot/connection/lights/toy_led_setter.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/game_utils.h"
+#include "app/shell/utilities/game_utils.h"
 #include "games/tunnel/bullets/bullet_pattern.h"
 #include "games/tunnel/bullets/colored_object.h"
 #include "games/tunnel/bullets/reactions.h"

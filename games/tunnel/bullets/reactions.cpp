@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/shell/game_utils.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/core/random.h"
 #include "games/tunnel/bullets/bullet_pattern.h"
 #include "games/tunnel/countdown.h"

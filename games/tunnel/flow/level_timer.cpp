@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/shell/game_utils.h"
 #include "app/shell/localization.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/world.h"
 #include "games/framework/effects/message_line.h"

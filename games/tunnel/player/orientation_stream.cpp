@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/shell/quaternion_converter.h"
-#include "app/shell/toy_interface_utility.h"
+#include "app/shell/utilities/quaternion_converter.h"
+#include "app/shell/utilities/toy_interface_utility.h"
 #include "robot/models/controls/sensor_control.h"
 
 namespace ZorvikVune::Games::Rivizaru {

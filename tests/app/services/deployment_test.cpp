@@ -1,6 +1,6 @@
-#include "app/services/asset_paths.h"
+#include "app/services/content/asset_paths.h"
 #include "app/services/content/deploy_assets.h"
-#include "app/services/deployed_firmware.h"
+#include "app/services/content/deployed_firmware.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"

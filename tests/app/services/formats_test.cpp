@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/services/asset_version.h"
-#include "app/services/json.h"
-#include "app/services/semver.h"
+#include "app/services/content/asset_version.h"
 #include "app/services/submit_email.h"
-#include "app/services/timestamp.h"
+#include "app/services/web/json.h"
 #include "app/services/web/query.h"
-#include "app/shell/mac_address.h"
+#include "app/services/web/semver.h"
+#include "app/services/web/timestamp.h"
+#include "app/shell/utilities/mac_address.h"
 
 namespace Zorvik::Platform {
 namespace {

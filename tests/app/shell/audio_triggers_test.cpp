@@ -1,8 +1,8 @@
 #include "app/shell/audio/audio_triggers.h"
 
 #include "app/shell/audio/rtpc.h"
-#include "app/shell/game_utils.h"
-#include "app/shell/modal_dialog.h"
+#include "app/shell/dialogs/modal_dialog.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/slider.h"
 #include "tests/support/world_test.h"

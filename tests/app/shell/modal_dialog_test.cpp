@@ -1,4 +1,4 @@
-#include "app/shell/dialog_openers.h"
+#include "app/shell/dialogs/dialog_openers.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

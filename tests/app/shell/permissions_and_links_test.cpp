@@ -1,5 +1,5 @@
-#include "app/shell/first_run.h"
-#include "app/shell/native_permissions.h"
+#include "app/shell/first_run/first_run.h"
+#include "app/shell/permissions/native_permissions.h"
 #include "engine/device/files.h"
 #include "engine/device/opener.h"
 #include "engine/device/permissions.h"

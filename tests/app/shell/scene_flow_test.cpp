@@ -1,7 +1,7 @@
-#include "app/shell/back_button.h"
-#include "app/shell/scene_flow_controller.h"
-#include "app/shell/ui_flow.h"
-#include "app/shell/unbackground_determiner.h"
+#include "app/shell/flow/back_button.h"
+#include "app/shell/flow/scene_flow_controller.h"
+#include "app/shell/flow/ui_flow.h"
+#include "app/shell/flow/unbackground_determiner.h"
 #include "engine/device/input.h"
 #include "tests/support/world_test.h"
 

@@ -1,5 +1,5 @@
-#include "app/services/asset_paths.h"
-#include "app/shell/modal_dialog.h"
+#include "app/services/content/asset_paths.h"
+#include "app/shell/dialogs/modal_dialog.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/input.h"

@@ -1,4 +1,4 @@
-#include "app/shell/game_utils.h"
+#include "app/shell/utilities/game_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/render/renderer.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/shell/age_of_consent.h"
+#include "app/shell/first_run/age_of_consent.h"
 #include "engine/device/json_value.h"
 #include "engine/device/md5.h"
 #include "engine/device/preferences.h"

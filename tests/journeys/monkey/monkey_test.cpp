@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/shell/scene_flow_controller.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/sight.h"
 #include "tools/driver/watchdog.h"

@@ -1,4 +1,4 @@
-#include "app/shell/ui_flow.h"
+#include "app/shell/flow/ui_flow.h"
 #include "engine/graph/graph_owner.h"
 #include "tests/support/world_test.h"
 

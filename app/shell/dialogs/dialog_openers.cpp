@@ -1,0 +1,74 @@
+#include "app/shell/dialogs/dialog_openers.h"
+
+namespace ZorvikVune {
+namespace {
+
+class OpenModalDialogOnEnableBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<OpenModalDialogOnEnableBehaviour>& schema) {
+        schema.Field("modalDialogOpener", &OpenModalDialogOnEnableBehaviour::_modalDialogOpener);
+    }
+
+private:
+    void WhenEnabled() override { _modalDialogOpener->OpenDialog(); }
+
+    Engine::Ref<OpenModalDialog> _modalDialogOpener;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(OpenModalDialog);
+REGISTER_COMPONENT(OpenPriorityModalDialogBehaviour);
+REGISTER_COMPONENT(OpenModalDialogOnEnableBehaviour);
+REGISTER_COMPONENT(MinDurationPriorityDialogShower);
+
+void AbstractDialogOpener::Describe(Engine::Schema<AbstractDialogOpener>& schema) {
+    schema.Field("dialogParams", &AbstractDialogOpener::_dialogParams)
+        .Operation("OpenDialog", &AbstractDialogOpener::OpenDialog)
+        .Operation("CancelDialog", &AbstractDialogOpener::CancelDialog)
+        .Operation("Acknowledge", &AbstractDialogOpener::Acknowledge);
+}
+
+void AbstractDialogOpener::OpenDialog() {
+    if (AbstractModalPanel* panel = Panel()) {
+        panel->QueueDialog(Dialog());
+    }
+}
+
+void AbstractDialogOpener::CancelDialog() {
+    if (AbstractModalPanel* panel = Panel()) {
+        panel->CloseDialog();
+    }
+}
+
+const DialogPtr& AbstractDialogOpener::Dialog() {
+    if (!_dialog) {
+        _dialog = std::make_shared<ModalDialogInitializer>(_dialogParams);
+    }
+    return _dialog;
+}
+
+void MinDurationPriorityDialogShower::Describe(Engine::Schema<MinDurationPriorityDialogShower>& schema) {
+    schema.Field("modalDialogOpener", &MinDurationPriorityDialogShower::_modalDialogOpener)
+        .Field("minDuration", &MinDurationPriorityDialogShower::_minDuration)
+        .Operation("OpenDialog", &MinDurationPriorityDialogShower::OpenDialog)
+        .Operation("CloseDialog", &MinDurationPriorityDialogShower::CloseDialog);
+}
+
+void MinDurationPriorityDialogShower::OpenDialog() {
+    if (std::exchange(_isOpen, true)) {
+        _modalDialogOpener->CancelDialog();
+    }
+    _timeOpened = Engine::Time::RealNow();
+    _modalDialogOpener->OpenDialog();
+}
+
+Engine::Routine MinDurationPriorityDialogShower::CloseDialogWhenDue() {
+    while (Engine::Time::RealNow() < _timeOpened + _minDuration) {
+        co_await Engine::NextFrame();
+    }
+    _modalDialogOpener->CancelDialog();
+    _isOpen = false;
+}
+
+}  // namespace ZorvikVune

@@ -1,0 +1,121 @@
+#include "app/shell/dialogs/rating_prompt.h"
+
+#include "app/shell/first_run/age_of_consent.h"
+#include "app/shell/utilities/device_model.h"
+#include "engine/device/device.h"
+#include "engine/device/opener.h"
+#include "engine/device/preferences.h"
+
+namespace RateAppPrompt {
+namespace {
+
+constexpr std::string_view kLaunchCountKey = "LaunchCount";
+constexpr std::string_view kRatingKey = "Rating";
+constexpr std::string_view kNeverAskAgainKey = "NeverAskAgain";
+constexpr std::string_view kShouldPromptKey = "ShouldPromptForRating";
+constexpr std::string_view kEligibleLaunchKey = "AppLaunchCountWhenRatingPromptBecameEligible";
+
+// Enters the sequence at 3, so that the prompts come 0, 2, 5, 10, 18... launches after the first eligible one.
+constexpr int kLaunchCountPadding = 3;
+
+struct ThisLaunch final : Engine::System {
+    bool hasPrompted = false;
+};
+
+Engine::Preferences& Stored() {
+    return Engine::Use<Engine::Preferences>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LaunchCountConditionBehaviour);
+REGISTER_COMPONENT(RateTheAppTrigger);
+REGISTER_COMPONENT(StoreLauncherProviderBehaviour);
+
+void LaunchCountConditionBehaviour::Describe(Engine::Schema<LaunchCountConditionBehaviour>& schema) {
+    schema.Field("minLaunchCount", &LaunchCountConditionBehaviour::_minLaunchCount);
+}
+
+int LaunchCountConditionBehaviour::LaunchCount() {
+    return Stored().GetInt(kLaunchCountKey, 1);
+}
+
+bool LaunchCountConditionBehaviour::IsFibbonacci(int number) {
+    long long current = 0;
+    for (long long next = 1; current < number;) {
+        current = std::exchange(next, current + next);
+    }
+    return current == number;
+}
+
+void LaunchCountConditionBehaviour::FirstFrame() {
+    const int count = LaunchCount();
+    Stored().SetFlag(kRatingKey, _minLaunchCount < count && IsFibbonacci(count));
+    Stored().SetInt(kLaunchCountKey, count + 1);
+}
+
+void RateTheAppTrigger::Describe(Engine::Schema<RateTheAppTrigger>& schema) {
+    schema.Field("minAggregateDriveDuration", &RateTheAppTrigger::_minAggregateDriveDuration)
+        .Field("onPromptForAppRating", &RateTheAppTrigger::_onPromptForAppRating)
+        .Operation("TryPromptForAppRating", &RateTheAppTrigger::TryPromptForAppRating);
+}
+
+void RateTheAppTrigger::TryPromptForAppRating() {
+    bool& hasPrompted = Engine::Use<ThisLaunch>().hasPrompted;
+    if (hasPrompted || _neverAskAgain || !(_shouldPrompt || DecideToPrompt())) {
+        return;
+    }
+    hasPrompted = true;
+    Stored().SetFlag(kShouldPromptKey, true);
+    _onPromptForAppRating.Invoke();
+    Stored().SetFlag(kShouldPromptKey, false);
+}
+
+void RateTheAppTrigger::WhenCreated() {
+    _shouldPrompt = Stored().GetFlag(kShouldPromptKey);
+    _neverAskAgain = Stored().GetFlag(kNeverAskAgainKey) || ZorvikVune::DeviceModelUtilities::IsKindleDevice();
+}
+
+bool RateTheAppTrigger::DecideToPrompt() const {
+    if (Stored().GetFloat(kAggregateDriveDurationPrefsKey) < _minAggregateDriveDuration) {
+        return false;
+    }
+    const int launch = LaunchCountConditionBehaviour::LaunchCount();
+    if (!Stored().Has(kEligibleLaunchKey)) {
+        Stored().SetInt(kEligibleLaunchKey, launch);
+        return false;
+    }
+    return LaunchCountConditionBehaviour::IsFibbonacci(launch - Stored().GetInt(kEligibleLaunchKey) +
+                                                       kLaunchCountPadding);
+}
+
+void StoreLauncherProviderBehaviour::Describe(Engine::Schema<StoreLauncherProviderBehaviour>& schema) {
+    using Self = StoreLauncherProviderBehaviour;
+    schema.Field("appleStoreUrl", &Self::_appleStoreUrl)
+        .Field("googleStoreUrl", &Self::_googleStoreUrl)
+        .Field("onShowRatePrompt", &Self::_onShowRatePrompt)
+        .Operation("ShowRateMyAppPrompt", &Self::ShowRateMyAppPrompt)
+        .Operation("LaunchStore", &Self::LaunchStore)
+        .Operation("SetNeverAskAgain", &Self::SetNeverAskAgain);
+}
+
+void StoreLauncherProviderBehaviour::ShowRateMyAppPrompt() {
+    const Engine::Platform platform = Engine::Use<Engine::Device>().GetPlatform();
+    if (platform == Engine::Platform::iOS) {
+        _chosenAddress = _appleStoreUrl;
+    } else if (platform == Engine::Platform::Android &&
+               ZorvikVune::AppStart::CheckForAgeOfConsentBehaviour::IsStoreReachable()) {
+        _chosenAddress = "market://details?id=" + _googleStoreUrl;
+        _onShowRatePrompt.Invoke();
+    }
+}
+
+void StoreLauncherProviderBehaviour::LaunchStore() {
+    Engine::Use<Engine::Opener>().Open(_chosenAddress);
+}
+
+void StoreLauncherProviderBehaviour::SetNeverAskAgain() {
+    Stored().SetFlag(kNeverAskAgainKey, true);
+}
+
+}  // namespace RateAppPrompt

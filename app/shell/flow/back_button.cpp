@@ -1,0 +1,54 @@
+#include "app/shell/flow/back_button.h"
+
+#include "engine/device/input.h"
+
+namespace ZorvikVune {
+
+REGISTER_COMPONENT(AndroidBackButtonAction);
+REGISTER_COMPONENT(AndroidBackButtonHandler);
+
+void AndroidBackButtonAction::Describe(Engine::Schema<AndroidBackButtonAction>& schema) {
+    schema.Field("onAndroidBackButtonPressed", &AndroidBackButtonAction::_onAndroidBackButtonPressed)
+        .Operation("PushBackButtonAction", &AndroidBackButtonAction::PushBackButtonAction)
+        .Operation("RemoveBackButtonAction", &AndroidBackButtonAction::RemoveBackButtonAction)
+        .Operation("PerformAction", &AndroidBackButtonAction::PerformAction);
+}
+
+void AndroidBackButtonAction::PushBackButtonAction() {
+    if (auto* handler = AndroidBackButtonHandler::Instance()) {
+        handler->PushBackButtonAction(*this);
+    }
+}
+
+void AndroidBackButtonAction::RemoveBackButtonAction() {
+    if (auto* handler = AndroidBackButtonHandler::Instance()) {
+        handler->RemoveBackButtonAction(*this);
+    }
+}
+
+void AndroidBackButtonHandler::PushBackButtonAction(AndroidBackButtonAction& action) {
+    std::erase(_backButtonActions, nullptr);
+    _backButtonActions.emplace_back(action);
+}
+
+void AndroidBackButtonHandler::RemoveBackButtonAction(const AndroidBackButtonAction& action) {
+    const auto topmost = std::find(_backButtonActions.rbegin(), _backButtonActions.rend(), &action);
+    if (topmost != _backButtonActions.rend()) {
+        _backButtonActions.erase(std::next(topmost).base());
+    }
+}
+
+void AndroidBackButtonHandler::EachFrame() {
+    if (!Engine::Use<Engine::Input>().WasPressed(Engine::Key::Back)) {
+        return;
+    }
+    // An action that went with its scene must not swallow the press.
+    std::erase(_backButtonActions, nullptr);
+    if (!_backButtonActions.empty()) {
+        AndroidBackButtonAction& action = *_backButtonActions.back();
+        _backButtonActions.pop_back();
+        action.PerformAction();
+    }
+}
+
+}  // namespace ZorvikVune

@@ -1,0 +1,90 @@
+#include "app/shell/permissions/permission_bridges.h"
+
+#include <array>
+#include <set>
+
+#include "engine/device/permissions.h"
+#include "engine/scene/world.h"
+
+namespace Permissions {
+namespace {
+
+constexpr PermissionRequestEventArgs kAuthorized{AuthorizationStatus::Authorized};
+
+// What has been refused for good in this run. Only a request reveals that, so checks rely on this.
+struct ForcefulDenials final : Engine::System {
+    std::set<Permission> groups;
+};
+
+class AndroidNativePermissionsBridge final : public INativePermissionsBridge {
+    void GetPermission(Permission permission, bool isCheckOnly) override {
+        if (permission == Permission::None) {
+            Engine::Log::Error("Permission {} is not registered, aborting", Engine::EnumName(permission));
+            return;
+        }
+        auto& system = Engine::Use<Engine::Permissions>();
+        Engine::PermissionStatus status = system.Check(AndroidName(permission));
+        if (status != Engine::PermissionStatus::Granted && !isCheckOnly) {
+            status = system.Request(AndroidName(permission));
+        }
+        const bool granted = status == Engine::PermissionStatus::Granted;
+
+        std::set<Permission>& denied = Engine::Use<ForcefulDenials>().groups;
+        const Permission group = permission == Permission::FileWrite ? Permission::FileRead : permission;
+        if (!isCheckOnly && status == Engine::PermissionStatus::Denied) {
+            denied.insert(group);
+        } else if (granted || !isCheckOnly) {
+            denied.erase(group);
+        }
+        OnAllowed.Raise(
+            {granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied, denied.contains(group)});
+    }
+
+    void OpenSettingsNative() override { Engine::Use<Engine::Permissions>().OpenAppSettings(); }
+};
+
+// Has no prompts to show, so a request for the camera or the microphone is never answered.
+class iOSNativePermissionsBridge final : public INativePermissionsBridge {
+    void GetPermission(Permission permission, bool isCheckOnly) override {
+        if (permission != Permission::Camera && permission != Permission::Microphone) {
+            OnAllowed.Raise(kAuthorized);
+        } else if (isCheckOnly) {
+            OnAllowed.Raise({AuthorizationStatus::NotDetermined});
+        }
+    }
+
+    void OpenSettingsNative() override {}
+};
+
+class EditorNativePermissionsBridge final : public INativePermissionsBridge {
+    void GetPermission(Permission, bool) override { OnAllowed.Raise(kAuthorized); }
+    void OpenSettingsNative() override { Engine::Log::Info("Native settings opened"); }
+};
+
+}  // namespace
+
+std::string_view AndroidName(Permission permission) {
+    static constexpr std::array kNames = {"Undefined",
+                                          "android.permission.ACCESS_FINE_LOCATION",
+                                          "android.permission.READ_EXTERNAL_STORAGE",
+                                          "android.permission.WRITE_EXTERNAL_STORAGE",
+                                          "android.permission.CAMERA",
+                                          "android.permission.RECORD_AUDIO",
+                                          "android.permission.BLUETOOTH_SCAN",
+                                          "android.permission.BLUETOOTH_CONNECT"};
+    const auto index = static_cast<size_t>(permission);
+    return kNames[index < kNames.size() ? index : 0];
+}
+
+std::unique_ptr<INativePermissionsBridge> INativePermissionsBridge::ForThisPlatform() {
+    switch (Engine::Use<Engine::Device>().GetPlatform()) {
+        case Engine::Platform::Android:
+            return std::make_unique<AndroidNativePermissionsBridge>();
+        case Engine::Platform::iOS:
+            return std::make_unique<iOSNativePermissionsBridge>();
+        default:
+            return std::make_unique<EditorNativePermissionsBridge>();
+    }
+}
+
+}  // namespace Permissions
