@@ -7,12 +7,6 @@
 #include "engine/render/screen.h"
 
 namespace Tools {
-namespace {
-
-// The first frames that are drawn also compile shaders and rasterise art; `hitch` answers for those.
-constexpr int kWarmUpFrames = 10;
-
-}  // namespace
 
 std::vector<Benchmark>& Benchmarks() {
     static std::vector<Benchmark> benchmarks;

@@ -10,6 +10,9 @@
 
 namespace Tools {
 
+// The first frames that are drawn also compile shaders and rasterise art; `hitch` answers for those.
+inline constexpr int kWarmUpFrames = 10;
+
 // Some work that gives one or more figures. Each runs in a process of its own.
 struct Benchmark {
     std::vector<const char*> figures;

@@ -47,7 +47,11 @@ void Driver::Play(std::string_view script) {
 
 void Driver::RunFrames(int count, const std::function<void()>& draw) {
     for (int i = 0; i < count; ++i) {
-        _desk->RunFrame(draw);
+        if (_runFrame && !draw) {
+            _runFrame();
+        } else {
+            _desk->RunFrame(draw);
+        }
         ++_framesRun;
         FailOnExceptions();
     }

@@ -40,6 +40,9 @@ public:
     void RunFrames(int count = 1, const std::function<void()>& draw = {});
     void Wait(float seconds);
 
+    // From now on this runs each frame that a wait or a touch needs, in place of the desk: to draw or time them.
+    void RunFramesWith(std::function<void()> runFrame) { _runFrame = std::move(runFrame); }
+
     // Runs frames until the condition holds; false if the time runs out first.
     bool WaitFor(const std::function<bool()>& condition, float seconds = kPatienceSeconds);
 
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<Engine::OffscreenContext> _context;
     std::unique_ptr<Engine::Graphics> _graphics;
     std::unique_ptr<Desktop::Desk> _desk;
+    std::function<void()> _runFrame;
     Engine::Vec2 _finger;
     std::int64_t _framesRun = 0;
 };
