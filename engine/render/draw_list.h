@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,11 +64,21 @@ public:
     // Adds a rung across a ribbon, and joins it to the last one unless it is the first.
     void AddRung(const Vertex& left, const Vertex& right, bool isFirst);
 
+    // Moves each run back to an earlier one of its sort unless it overlaps something between them, so the picture stays
+    // the same. A screen's shapes and labels take turns, and every change of shader costs as much as many triangles.
+    void JoinRuns();
+
+    // The indices of one of the runs.
+    std::span<const std::uint32_t> IndicesOf(size_t run) const;
+
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Run>& Runs() const { return _runs; }
 
 private:
+    // The pixels that a run may touch or read.
+    Box ReachOf(size_t run) const;
+
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Run> _runs;

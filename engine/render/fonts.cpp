@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
+#include "engine/device/files.h"
 #include "engine/render/sdl_surface.h"
 
 namespace Engine::Fonts {
@@ -35,9 +36,10 @@ constexpr float kMaxKerning = 0.15f;
 
 class Face {
 public:
-    explicit Face(const char* file) {
+    explicit Face(const char* file) : _content(ReadFile(file).value_or("")) {
         TTF_Init();
-        _font = TTF_OpenFont(file, _pixels);
+        _font =
+            TTF_OpenFontRW(SDL_RWFromConstMem(_content.data(), static_cast<int>(_content.size())), SDL_TRUE, _pixels);
         if (!_font) {
             const std::string reason = TTF_GetError();
             TTF_Quit();
@@ -83,19 +85,23 @@ public:
 
 private:
     // The width of the characters between two that kern with next to nothing.
-    float Framed(std::initializer_list<char32_t> characters) {
-        std::vector<Uint16> text{'H'};
-        text.insert(text.end(), characters.begin(), characters.end());
-        text.insert(text.end(), {'H', 0});
-        int width = 0;
-        TTF_SizeUNICODE(At(kMeasuringPixels), text.data(), &width, nullptr);
-        return static_cast<float>(width) / kMeasuringPixels;
+    float Framed(const std::u32string& characters) {
+        const auto [entry, isNew] = _framedWidths.try_emplace(characters);
+        if (isNew) {
+            const std::u32string framed = U'H' + characters + U'H';
+            const std::vector<Uint16> text(framed.c_str(), framed.c_str() + framed.size() + 1);
+            TTF_SizeUNICODE(At(kMeasuringPixels), text.data(), &entry->second, nullptr);
+        }
+        return static_cast<float>(entry->second) / kMeasuringPixels;
     }
 
+    // Left in its file, a font would be sought through for every glyph.
+    std::string _content;
     TTF_Font* _font = nullptr;
     int _pixels = kMeasuringPixels;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
+    std::unordered_map<std::u32string, int> _framedWidths;
 };
 
 Face& Open(int face) {

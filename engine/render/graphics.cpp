@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -73,8 +74,8 @@ public:
         Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(list.Indices())));
     }
 
-    void Draw(size_t firstIndex, size_t endIndex) const {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(endIndex - firstIndex), GL_UNSIGNED_INT,
+    void Draw(size_t firstIndex, size_t count) const {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
     }
 
@@ -89,6 +90,14 @@ private:
 void SetScissor(const Box& pixels) {
     const glm::ivec4 rectangle(pixels.min, pixels.Size());
     glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
+}
+
+// A software rasteriser takes and frees megabytes every frame, and so does each large picture. Handed back to the
+// system, they would have to be faulted in again page by page, which takes longer than the drawing.
+void KeepFreedMemory() {
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
 }  // namespace
@@ -178,6 +187,7 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
+    KeepFreedMemory();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -210,6 +220,7 @@ void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
 void Graphics::EndFrame() {
     Parts& parts = *_parts;
     parts.UploadPages();
+    parts.list.JoinRuns();
     parts.geometry.Fill(parts.list);
 
     glViewport(0, 0, parts.size.x, parts.size.y);
@@ -220,9 +231,8 @@ void Graphics::EndFrame() {
 
     const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {
-        const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : parts.list.Indices().size();
-        if (end > runs[i].firstIndex && parts.Prepare(runs[i])) {
-            parts.geometry.Draw(runs[i].firstIndex, end);
+        if (parts.Prepare(runs[i])) {
+            parts.geometry.Draw(runs[i].firstIndex, parts.list.IndicesOf(i).size());
         }
     }
 }

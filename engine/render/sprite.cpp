@@ -36,11 +36,14 @@ SurfacePtr Decode(const SpriteSource& source, glm::ivec2 vectorSize) {
     if (!stream) {
         return nullptr;
     }
-    const SurfacePtr decoded(source.kind == SpriteSource::Kind::Vector
-                                 ? IMG_LoadSizedSVG_RW(stream, vectorSize.x, vectorSize.y)
-                                 : IMG_Load_RW(stream, SDL_FALSE));
+    SurfacePtr decoded(source.kind == SpriteSource::Kind::Vector
+                           ? IMG_LoadSizedSVG_RW(stream, vectorSize.x, vectorSize.y)
+                           : IMG_Load_RW(stream, SDL_FALSE));
     SDL_RWclose(stream);
-    return SurfacePtr(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return decoded;
 }
 
 // Reading the size off the root element saves drawing the whole picture to learn it.
@@ -91,6 +94,30 @@ Bitmap::Pixel Mean(const SDL_Surface& surface, glm::ivec2 from, glm::ivec2 to) {
     return {sum[0] / weight, sum[1] / weight, sum[2] / weight, sum[3] / weight};
 }
 
+Bitmap Shrunk(const SDL_Surface& surface, glm::ivec2 size) {
+    const glm::ivec2 whole{surface.w, surface.h};
+    Bitmap bitmap(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            bitmap.At(x, y) = Mean(surface, glm::ivec2(x, y) * whole / size, glm::ivec2(x + 1, y + 1) * whole / size);
+        }
+    }
+    return bitmap;
+}
+
+// So much of the surface, from its top left corner.
+Bitmap Premultiplied(const SDL_Surface& surface, glm::ivec2 size) {
+    Bitmap bitmap(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const auto* pixel = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < size.x; ++x, pixel += 4) {
+            const unsigned alpha = pixel[3];
+            bitmap.At(x, y) = {pixel[0] * alpha / 255, pixel[1] * alpha / 255, pixel[2] * alpha / 255, alpha};
+        }
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Bitmap SpriteSource::Rasterize(int longerSidePixels) const {
@@ -102,15 +129,7 @@ Bitmap SpriteSource::Rasterize(int longerSidePixels) const {
     }
     const glm::ivec2 have{surface->w, surface->h};
     const glm::ivec2 made = glm::min(have, wanted);
-    const glm::ivec2 used = kind == Kind::Vector ? made : have;
-    Bitmap bitmap(made.x, made.y);
-    for (int y = 0; y < made.y; ++y) {
-        for (int x = 0; x < made.x; ++x) {
-            bitmap.At(x, y) = Mean(*surface, {x * used.x / made.x, y * used.y / made.y},
-                                   {(x + 1) * used.x / made.x, (y + 1) * used.y / made.y});
-        }
-    }
-    return bitmap;
+    return kind == Kind::Vector || made == have ? Premultiplied(*surface, made) : Shrunk(*surface, made);
 }
 
 Sprite Sprite::Find(std::string_view name) {

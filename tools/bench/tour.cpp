@@ -9,7 +9,8 @@ namespace Tools {
 namespace {
 
 constexpr std::array kGames{"brick", "shooter", "shake", "tunnel"};
-constexpr std::array kModes{"Tilt", "Slingshot", "Flick", "ActionStick", "Scream", "Golf", "Kick", "Blocks", "Joystick"};
+constexpr std::array kModes{"Tilt", "Slingshot", "Flick",  "ActionStick", "Scream",
+                            "Golf", "Kick",      "Blocks", "Joystick"};
 
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 100;
@@ -51,6 +52,7 @@ tap OpenRobotSettings
 tap "Put it to sleep"
 until scene:RobotChoice
 await robot ZV-01AB link disconnected
+robot ZV-01AB on
 wait 1
 )";
 
