@@ -16,6 +16,7 @@ using Engine::World;
 constexpr float kLongestSceneChangeSeconds = 10;
 constexpr float kLongestWithNothingToTapSeconds = 45;
 constexpr float kLongestInOneSceneSeconds = 900;
+constexpr float kLongestWithoutRobotSeconds = 5;
 constexpr float kLongestRollOutSeconds = 2;
 
 std::string LoadedScenes() {
@@ -46,6 +47,11 @@ bool IsGameRunning() {
     return game && !game->IsPaused();
 }
 
+bool HasRobot() {
+    return std::ranges::any_of(Simulation::Snapshots(),
+                               [](auto& robot) { return robot.link == Simulation::LinkState::Connected; });
+}
+
 bool IgnoresCommands(const Simulation::RobotSnapshot& robot) {
     return std::ranges::any_of(robot.faults, [](auto& fault) { return fault == "commands-fail" || fault == "silent"; });
 }
@@ -64,6 +70,8 @@ void Watchdog::Check(float seconds) {
         Limit("a scene change has gone on", flow && flow->InTransition(), seconds, kLongestSceneChangeSeconds);
         Limit("there has been nothing to tap", Engine::TappableThings().empty(), seconds,
               kLongestWithNothingToTapSeconds);
+        Limit("a drive mode or game has gone on without a robot", (!mode.empty() || IsGameRunning()) && !HasRobot(),
+              seconds, kLongestWithoutRobotSeconds);
         Limit("nothing has led out of these scenes", _scenes == scenesBefore, seconds, kLongestInOneSceneSeconds);
     }
 }
