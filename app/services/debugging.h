@@ -54,5 +54,20 @@ inline void LogError(LogColor color, std::string_view text) {
     Engine::Log::Write(Engine::Log::Level::Error, Colored(color, text));
 }
 
+template <class... Args>
+void LogFormat(LogColor color, fmt::format_string<Args...> format, Args&&... args) {
+    Log(color, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogWarningFormat(LogColor color, fmt::format_string<Args...> format, Args&&... args) {
+    LogWarning(color, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogErrorFormat(LogColor color, fmt::format_string<Args...> format, Args&&... args) {
+    LogError(color, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
 }  // namespace Debugging
 }  // namespace ZorvikVune

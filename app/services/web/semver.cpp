@@ -87,6 +87,14 @@ std::string Semver::ToString() const {
                        fmt::join(_preRelease, "."), _buildInfo.empty() ? "" : "+", fmt::join(_buildInfo, "."));
 }
 
+int Semver::GetHashCode() const {
+    unsigned hash = 7;
+    for (const int part : {_major, _minor, _patch}) {
+        hash = hash * 31 + static_cast<unsigned>(part);
+    }
+    return static_cast<int>(hash);
+}
+
 std::weak_ordering Semver::operator<=>(const Semver& other) const {
     // A release comes after its pre-releases.
     const auto rank = [](const Semver& v) { return std::tuple(v._major, v._minor, v._patch, v._preRelease.empty()); };

@@ -28,6 +28,9 @@ public:
 
     std::string ToString() const;
 
+    // Of the three numbers only.
+    int GetHashCode() const;
+
     bool operator==(const Semver&) const = default;
     std::weak_ordering operator<=>(const Semver& other) const;
 

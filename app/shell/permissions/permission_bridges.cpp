@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <stdexcept>
 
 #include "engine/device/permissions.h"
 #include "engine/scene/world.h"
@@ -43,17 +44,34 @@ class AndroidNativePermissionsBridge final : public INativePermissionsBridge {
     void OpenSettingsNative() override { Engine::Use<Engine::Permissions>().OpenAppSettings(); }
 };
 
-// Has no prompts to show, so a request for the camera or the microphone is never answered.
+// A request for the camera or the microphone waits until its answer is handed in. All else is allowed.
 class iOSNativePermissionsBridge final : public INativePermissionsBridge {
+    using Response = Engine::Event<const PermissionRequestEventArgs&>;
+
     void GetPermission(Permission permission, bool isCheckOnly) override {
         if (permission != Permission::Camera && permission != Permission::Microphone) {
             OnAllowed.Raise(kAuthorized);
-        } else if (isCheckOnly) {
+            return;
+        }
+        Response* response = permission == Permission::Camera ? &CameraPermissionResponseReceived
+                                                              : &MicrophonePermissionResponseReceived;
+        response->UnsubscribeAll(this);
+        response->Subscribe(this, [this, response](const PermissionRequestEventArgs& answer) {
+            response->UnsubscribeAll(this);
+            OnAllowed.Raise(answer);
+        });
+        if (isCheckOnly) {
             OnAllowed.Raise({AuthorizationStatus::NotDetermined});
         }
     }
 
     void OpenSettingsNative() override {}
+    void SendCameraResponseReceived(bool granted) override { Send(CameraPermissionResponseReceived, granted); }
+    void SendMicrophoneResponseReceived(bool granted) override { Send(MicrophonePermissionResponseReceived, granted); }
+
+    static void Send(const Response& response, bool granted) {
+        response.Raise({granted ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied});
+    }
 };
 
 class EditorNativePermissionsBridge final : public INativePermissionsBridge {
@@ -74,6 +92,14 @@ std::string_view AndroidName(Permission permission) {
                                           "android.permission.BLUETOOTH_CONNECT"};
     const auto index = static_cast<size_t>(permission);
     return kNames[index < kNames.size() ? index : 0];
+}
+
+void INativePermissionsBridge::SendCameraResponseReceived(bool) {
+    throw std::logic_error("not implemented on this platform");
+}
+
+void INativePermissionsBridge::SendMicrophoneResponseReceived(bool) {
+    throw std::logic_error("not implemented on this platform");
 }
 
 std::unique_ptr<INativePermissionsBridge> INativePermissionsBridge::ForThisPlatform() {

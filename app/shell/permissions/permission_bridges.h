@@ -24,15 +24,20 @@ struct PermissionRequestEventArgs {
 };
 
 // One platform's way of asking for permissions.
-class INativePermissionsBridge {
+class INativePermissionsBridge : public Engine::Tracked {
 public:
     static std::unique_ptr<INativePermissionsBridge> ForThisPlatform();
-    virtual ~INativePermissionsBridge() = default;
 
     // Answers through OnAllowed, at most once. A check never shows the system's prompt.
     virtual void GetPermission(Permission permission, bool isCheckOnly) = 0;
     virtual void OpenSettingsNative() = 0;
 
+    // How a system whose prompts answer later hands the answer in. The others throw std::logic_error.
+    virtual void SendCameraResponseReceived(bool permissionGranted);
+    virtual void SendMicrophoneResponseReceived(bool permissionGranted);
+
+    Engine::Event<const PermissionRequestEventArgs&> CameraPermissionResponseReceived;
+    Engine::Event<const PermissionRequestEventArgs&> MicrophonePermissionResponseReceived;
     Engine::Event<const PermissionRequestEventArgs&> OnAllowed;
 };
 

@@ -1,4 +1,5 @@
 #include "app/services/content/asset_paths.h"
+#include "app/services/content/bundle_tools.h"
 #include "app/services/content/deploy_assets.h"
 #include "app/services/content/deployed_firmware.h"
 #include "engine/core/text.h"
@@ -56,7 +57,7 @@ struct DeploymentTest : Testing::WorldTest {
         for (const auto& [file, bytes] : content.files) {
             Engine::WriteFile(AssetPaths::GetPrebundlePath(file), bytes);
         }
-        Engine::WriteFile(AssetPaths::GetPrebundledBundlePath("Core"), BundleOf(content).ToJson());
+        FileWriter::WriteBundle(AssetPaths::GetPrebundledBundlePath("Core"), BundleOf(content));
     }
 
     void Offer(const Bundle& bundle) {

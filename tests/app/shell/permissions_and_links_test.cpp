@@ -45,6 +45,21 @@ TEST_F(PermissionsTest, ACheckRemembersARefusalForGoodOfItsGroupUntilItIsGranted
     EXPECT_EQ(Ask("permission: Camera, inEditorState: false, inEditorDontAskAgainState: true"), "never");
 }
 
+TEST_F(PermissionsTest, OnIosARequestIsAnsweredOnceWhenItsOwnAnswerIsHandedIn) {
+    using namespace Permissions;
+    Use<Engine::Device>().Profile().platform = Engine::Platform::iOS;
+    const auto bridge = INativePermissionsBridge::ForThisPlatform();
+    std::vector<AuthorizationStatus> heard;
+    bridge->OnAllowed.Subscribe(&Use<Engine::Device>(), [&](const auto& answer) { heard.push_back(answer.Status); });
+
+    bridge->GetPermission(Permission::Camera, false);
+    bridge->GetPermission(Permission::Camera, false);
+    bridge->SendMicrophoneResponseReceived(true);
+    bridge->SendCameraResponseReceived(false);
+    bridge->SendCameraResponseReceived(true);
+    EXPECT_THAT(heard, testing::ElementsAre(AuthorizationStatus::Denied));
+}
+
 struct LinksTest : Testing::WorldTest {
     // What the component opens on the message, if anything.
     std::string Opens(const std::string& component, const char* message) {
@@ -65,6 +80,19 @@ TEST_F(LinksTest, EachOpenerHasItsOwnDefaultSchemeAndGatedOnesWaitForTheAge) {
     EXPECT_EQ(Opens(gated, "OpenUrl"), "");
     ZorvikVune::AppStart::FtueAgeSelect::SetIsUserOfAge(true);
     EXPECT_EQ(Opens(gated, "OpenUrl"), "https://example.com");
+}
+
+TEST_F(LinksTest, AnotherAppIsLaunchedIfItIsInstalledAndARobotsPageFollowsTheModel) {
+    auto& device = Use<Engine::Device>();
+    device.SetService("educationAppPage", "https://example.com/learn");
+    const std::string launcher = "OpenExternalAppBehaviour: {bundleId: other.app, playStoreUrl: 'store:other'}";
+    EXPECT_EQ(Opens(launcher, "DetectAndLaunchApp"), "https://example.com/learn");
+    device.Profile().installedApps = {"other.app"};
+    EXPECT_EQ(Opens(launcher, "DetectAndLaunchApp"), "app:other.app");
+
+    Engine::Instantiate(world.Template("robot/connection/core"));
+    EXPECT_EQ(Opens("OpenBotSpecificWebViewBehaviour: {botUrls: [[Zorvik, 'x:1'], [ZorvikVune, 'x:2']]}", "OpenUrl"),
+              "x:2");
 }
 
 TEST_F(LinksTest, ADeployedPageOpensInTheDevicesLanguageAndElseTheFallback) {

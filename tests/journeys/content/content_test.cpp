@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/services/content/bundle_tools.h"
 #include "engine/core/text.h"
 #include "engine/device/files.h"
 #include "engine/device/json_value.h"
@@ -12,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace ZorvikVune::AssetManagement;
 using Engine::JsonValue;
 using Testing::LoopbackServer;
 using Zorvik::Platform::Content::Bundle;
@@ -43,8 +45,9 @@ TEST(content, the_first_launch_deploys_the_package_and_the_second_copies_nothing
 
     Testing::BundleFiles files = DeployedFiles(driver);
     const fs::path record = Engine::Use<Engine::Device>().PackageFolder() / "VuneData/Core.dat";
-    for (const auto& asset : Bundle::FromJson(*Engine::ReadFile(record)).Assets) {
-        EXPECT_EQ(Engine::Md5(files[asset.File]), asset.MD5) << asset.File;
+    const Bundle packaged = FileWriter::LoadBundle(record).value();
+    for (const auto& asset : packaged.Assets) {
+        EXPECT_TRUE(MD5Check::CheckFileMD5(driver.ProfileFolder() / "Data" / asset.File, asset.MD5)) << asset.File;
     }
 
     const std::string marked = Engine::ReplaceAll(files[kTexts], "Welcome to Zorvik", "Still the first copy");
