@@ -69,5 +69,9 @@ void LogErrorFormat(LogColor color, fmt::format_string<Args...> format, Args&&..
     LogError(color, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+inline void LogException(const std::exception& exception) {
+    Engine::Log::Write(Engine::Log::Level::Exception, exception.what());
+}
+
 }  // namespace Debugging
 }  // namespace ZorvikVune

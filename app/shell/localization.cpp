@@ -13,7 +13,11 @@ namespace {
 constexpr std::string_view kRelativePath = "Core/Localization/langs.csv";
 
 std::string LocaleProperty(std::string_view name) {
-    return Engine::Use<Engine::Device>().SystemProperty(name).value_or("en_US");
+    const auto value = Engine::Use<Engine::Device>().SystemProperty(name);
+    if (!value) {
+        Engine::Log::Error("Error getting system property: {} exists only on Android", name);
+    }
+    return value.value_or("en_US");
 }
 
 std::string DeviceLanguage() {

@@ -2,8 +2,9 @@
 
 #include "app/services/content/asset_paths.h"
 #include "app/services/content/bundle_fetch_handler.h"
+#include "app/services/content/file_writer.h"
+#include "app/services/content/md5_check.h"
 #include "engine/core/text.h"
-#include "engine/device/files.h"
 #include "engine/device/md5.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
@@ -31,17 +32,6 @@ Timestamp::Instant GetDeployedBundleTime(const std::string& bundleName) {
 
 bool HasDigest(const Asset& asset, const std::string& bytes) {
     return Engine::EqualsIgnoringCase(Engine::Md5(bytes), asset.MD5);
-}
-
-bool WriteToTemp(const Asset& asset, const std::string& bytes) {
-    return Engine::Use<Engine::Files>().Write(AssetPaths::GetTempPath(asset.File), bytes);
-}
-
-bool Arrived(const Engine::Transfer& transfer) {
-    if (!transfer.Reply().error.empty()) {
-        Log::Error("File {} failed to stream with error {} ", transfer.Url(), transfer.Reply().error);
-    }
-    return transfer.Reply().error.empty();
 }
 
 Engine::Transfer ReadFromPackage(const std::string& path) {
@@ -142,15 +132,16 @@ Engine::Routine DeployableBundle::Install() {
 
 bool DeployableBundle::CopyPrebundled(const Asset& asset) {
     const Engine::Transfer transfer = ReadFromPackage(AssetPaths::GetPrebundlePath(asset.File));
-    const bool written = Arrived(transfer) && WriteToTemp(asset, transfer.Reply().body);
+    const bool written = FileWriter::WriteStreamedData(transfer, AssetPaths::GetTempPath(asset.File));
     Log::Info("{} prebundled asset {}", written ? "Wrote" : "Failed to write", asset.File);
     return written;
 }
 
 Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched) {
-    const auto deployed = Engine::Use<Engine::Files>().Read(AssetPaths::GetDeployPath(asset->File));
-    if (deployed && HasDigest(*asset, *deployed)) {
-        *fetched = WriteToTemp(*asset, *deployed);
+    const std::string tempPath = AssetPaths::GetTempPath(asset->File);
+    const auto deployed = MD5Check::ReadFileAndGenerateMD5Hash(AssetPaths::GetDeployPath(asset->File));
+    if (deployed && Engine::EqualsIgnoringCase(deployed->digest, asset->MD5)) {
+        *fetched = FileWriter::WriteBytes(deployed->bytes, tempPath);
         if (*fetched) {
             Log::Info("Copied old asset {}", asset->File);
         } else {
@@ -164,12 +155,9 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
     for (int attempt = 0; attempt < kMaxEndpointAttempts; ++attempt) {
         const Engine::Transfer transfer = Engine::Use<Engine::Http>().Download(asset->Ref, httpsOnly);
         co_await transfer.Finished();
-        if (!Arrived(transfer)) {
-            continue;
-        }
-        if (!HasDigest(*asset, transfer.Reply().body)) {
+        if (transfer.Reply().error.empty() && !HasDigest(*asset, transfer.Reply().body)) {
             Log::Error("File {} does not have the digest in its manifest", asset->Ref);
-        } else if (WriteToTemp(*asset, transfer.Reply().body)) {
+        } else if (FileWriter::WriteStreamedData(transfer, tempPath)) {
             Log::Info("Streamed asset {}", asset->File);
             *fetched = true;
             co_return;

@@ -1,5 +1,6 @@
 #include "app/shell/dialogs/dialog_openers.h"
 
+#include "app/shell/first_run/first_run.h"
 namespace ZorvikVune {
 namespace {
 
@@ -15,8 +16,27 @@ private:
     Engine::Ref<OpenModalDialog> _modalDialogOpener;
 };
 
+// Opens a dialog for users of age only.
+class OpenModalDialogIfOverAgeBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<OpenModalDialogIfOverAgeBehaviour>& schema) {
+        schema.Field("modalDialogOpener", &OpenModalDialogIfOverAgeBehaviour::_modalDialogOpener)
+            .Operation("OpenModalDialog", &OpenModalDialogIfOverAgeBehaviour::OpenModalDialog);
+    }
+
+    void OpenModalDialog() {
+        if (AppStart::FtueAgeSelect::IsUserOfAge()) {
+            _modalDialogOpener->OpenDialog();
+        }
+    }
+
+private:
+    Engine::Ref<AbstractDialogOpener> _modalDialogOpener;
+};
+
 }  // namespace
 
+REGISTER_COMPONENT(OpenModalDialogIfOverAgeBehaviour);
 REGISTER_COMPONENT(OpenModalDialog);
 REGISTER_COMPONENT(OpenPriorityModalDialogBehaviour);
 REGISTER_COMPONENT(OpenModalDialogOnEnableBehaviour);

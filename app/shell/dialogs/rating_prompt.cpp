@@ -40,6 +40,26 @@ int LaunchCountConditionBehaviour::LaunchCount() {
     return Stored().GetInt(kLaunchCountKey, 1);
 }
 
+void LaunchCountConditionBehaviour::SetLaunchCount(int count) {
+    Stored().SetInt(kLaunchCountKey, count);
+}
+
+bool LaunchCountConditionBehaviour::IsCountForRating() {
+    return Stored().GetFlag(kRatingKey);
+}
+
+void LaunchCountConditionBehaviour::SetIsCountForRating(bool isForRating) {
+    Stored().SetFlag(kRatingKey, isForRating);
+}
+
+bool LaunchCountConditionBehaviour::IsNeverAskAgain() {
+    return Stored().GetFlag(kNeverAskAgainKey);
+}
+
+void LaunchCountConditionBehaviour::SetIsNeverAskAgain(bool never) {
+    Stored().SetFlag(kNeverAskAgainKey, never);
+}
+
 bool LaunchCountConditionBehaviour::IsFibbonacci(int number) {
     long long current = 0;
     for (long long next = 1; current < number;) {
@@ -49,9 +69,8 @@ bool LaunchCountConditionBehaviour::IsFibbonacci(int number) {
 }
 
 void LaunchCountConditionBehaviour::FirstFrame() {
-    const int count = LaunchCount();
-    Stored().SetFlag(kRatingKey, _minLaunchCount < count && IsFibbonacci(count));
-    Stored().SetInt(kLaunchCountKey, count + 1);
+    SetIsCountForRating(IsMinimumLaunchCount() && IsFibbonacci(LaunchCount()));
+    SetLaunchCount(LaunchCount() + 1);
 }
 
 void RateTheAppTrigger::Describe(Engine::Schema<RateTheAppTrigger>& schema) {
@@ -73,7 +92,8 @@ void RateTheAppTrigger::TryPromptForAppRating() {
 
 void RateTheAppTrigger::WhenCreated() {
     _shouldPrompt = Stored().GetFlag(kShouldPromptKey);
-    _neverAskAgain = Stored().GetFlag(kNeverAskAgainKey) || ZorvikVune::DeviceModelUtilities::IsKindleDevice();
+    _neverAskAgain =
+        LaunchCountConditionBehaviour::IsNeverAskAgain() || ZorvikVune::DeviceModelUtilities::IsKindleDevice();
 }
 
 bool RateTheAppTrigger::DecideToPrompt() const {
@@ -115,7 +135,7 @@ void StoreLauncherProviderBehaviour::LaunchStore() {
 }
 
 void StoreLauncherProviderBehaviour::SetNeverAskAgain() {
-    Stored().SetFlag(kNeverAskAgainKey, true);
+    LaunchCountConditionBehaviour::SetIsNeverAskAgain(true);
 }
 
 }  // namespace RateAppPrompt

@@ -16,7 +16,16 @@ public:
 
     // 1 until the counter's first frame ever; from a first frame on it is the number of the next launch.
     static int LaunchCount();
+    static void SetLaunchCount(int count);
+    bool IsMinimumLaunchCount() const { return _minLaunchCount < LaunchCount(); }
     static bool IsFibbonacci(int number);
+
+    // Whether this launch's number is past the minimum and one of the sequence.
+    static bool IsCountForRating();
+    static void SetIsCountForRating(bool isForRating);
+
+    static bool IsNeverAskAgain();
+    static void SetIsNeverAskAgain(bool never);
 
 private:
     void FirstFrame() override;

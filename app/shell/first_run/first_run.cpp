@@ -1,6 +1,5 @@
 #include "app/shell/first_run/first_run.h"
 
-#include "app/shell/dialogs/dialog_openers.h"
 #include "app/shell/first_run/age_of_consent.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/slider.h"
@@ -17,25 +16,6 @@ constexpr int kDefaultAgeOfConsent = 13;
 
 }  // namespace
 
-// Opens a dialog for users of age only.
-class OpenModalDialogIfOverAgeBehaviour final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<OpenModalDialogIfOverAgeBehaviour>& schema) {
-        schema.Field("modalDialogOpener", &OpenModalDialogIfOverAgeBehaviour::_modalDialogOpener)
-            .Operation("OpenModalDialog", &OpenModalDialogIfOverAgeBehaviour::OpenModalDialog);
-    }
-
-    void OpenModalDialog() {
-        if (FtueAgeSelect::IsUserOfAge()) {
-            _modalDialogOpener->OpenDialog();
-        }
-    }
-
-private:
-    Engine::Ref<AbstractDialogOpener> _modalDialogOpener;
-};
-
-REGISTER_COMPONENT(OpenModalDialogIfOverAgeBehaviour);
 REGISTER_COMPONENT(FtueStepProgressBehaviour);
 REGISTER_COMPONENT(InvokeEventIfFtueStepCompleted);
 REGISTER_COMPONENT(FtueAgeSelect);

@@ -127,6 +127,8 @@ public:
         schema.Operation("OnClick", &ConnectToZorvikButton::OnClick);
     }
 
+    static bool RequiresZorvikSelector() { return true; }
+
     void OnClick() { ReplaceScenesWith("ZorvikConnectionScene"); }
 };
 

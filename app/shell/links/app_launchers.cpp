@@ -40,7 +40,8 @@ private:
 class LaunchSkolvAppIfInstalled final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<LaunchSkolvAppIfInstalled>& schema) {
-        schema.Operation("DetectAndLaunchApp", &LaunchSkolvAppIfInstalled::DetectAndLaunchApp);
+        schema.Operation("DetectAndLaunchApp", &LaunchSkolvAppIfInstalled::DetectAndLaunchApp)
+            .Operation("OpenEducationApp", &LaunchSkolvAppIfInstalled::OpenEducationApp);
     }
 
     void DetectAndLaunchApp(const std::string& packageName) {
@@ -49,6 +50,21 @@ public:
             WebView::NativeWebView::LaunchWebView(ServiceSettings::Get(ServiceSettings::kProgrammingAppPage));
         }
     }
+
+    // Tries the app's own address. If this app has not been left a second later, the other one is not installed.
+    Engine::Routine OpenEducationApp(std::string appAddress) {
+        _didLeaveApp = false;
+        Engine::Use<Engine::Opener>().Open(appAddress);
+        co_await Engine::Seconds(1);
+        if (!_didLeaveApp) {
+            Engine::Use<Engine::Opener>().Open(ServiceSettings::Get(ServiceSettings::kEducationAppPage));
+        }
+    }
+
+private:
+    void WhenBackgroundChanged(bool inBackground) override { _didLeaveApp |= inBackground; }
+
+    bool _didLeaveApp = false;
 };
 
 REGISTER_COMPONENT(OpenExternalAppBehaviour);

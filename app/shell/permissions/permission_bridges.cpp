@@ -23,6 +23,7 @@ class AndroidNativePermissionsBridge final : public INativePermissionsBridge {
             Engine::Log::Error("Permission {} is not registered, aborting", Engine::EnumName(permission));
             return;
         }
+        _lastPermission = permission;
         auto& system = Engine::Use<Engine::Permissions>();
         Engine::PermissionStatus status = system.Check(AndroidName(permission));
         if (status != Engine::PermissionStatus::Granted && !isCheckOnly) {
@@ -42,6 +43,16 @@ class AndroidNativePermissionsBridge final : public INativePermissionsBridge {
     }
 
     void OpenSettingsNative() override { Engine::Use<Engine::Permissions>().OpenAppSettings(); }
+
+    void ResendPermissionRequest() {
+        if (_lastPermission == Permission::None) {
+            Engine::Log::Error("Null event received, permission string not set");
+        } else {
+            GetPermission(_lastPermission, false);
+        }
+    }
+
+    Permission _lastPermission = Permission::None;
 };
 
 // A request for the camera or the microphone waits until its answer is handed in. All else is allowed.

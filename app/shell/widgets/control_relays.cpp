@@ -41,8 +41,10 @@ private:
     }
 
     void Evaluate(float progress) {
-        const float y = _tansformToAnimate->LocalPosition().y;
-        _tansformToAnimate->SetLocalPosition2D({_animationCurve.Evaluate(progress), y});
+        Engine::Vec3 position = _tansformToAnimate->LocalPosition();
+        position.x = _animationCurve.Evaluate(progress);
+        _tansformToAnimate->SetLocalPosition2D({position.x, position.y});
+        Engine::Log::Info("THINGS({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
     }
 
     Ref<Engine::Object> _tansformToAnimate;

@@ -4,15 +4,18 @@
 
 #include "engine/core/text.h"
 #include "robot/connection/updater/firmware_updater_core_bridge.h"
+#include "robot/connection/updater/sistr_constants.h"
 #include "robot/link/bridge/bridge_proxy.h"
 
 namespace ZorvikFirmwareUpdater {
 namespace {
 
 namespace Bridge = FirmwareUpdaterCoreBridge;
+using namespace SistrConstants;
 
 // By UpdaterType.
-constexpr std::array kSistrValuesForUpdaterTypes{"", "v1robot", "vune", "jexo", "classic", "jexoplus"};
+constexpr std::array kSistrValuesForUpdaterTypes{
+    "", kSistrValueV1Robot, kSistrValueVune, kSistrValueJexo, kSistrValueClassic, kSistrValueJexoPlus};
 
 // A robot chooses its own name and discovery string, and with a ';' in them could add pairs such as an image's path.
 bool IsSafeToSend(const Sistr& sistr) {
@@ -53,43 +56,43 @@ void FirmwareUpdater::Start() {
 
 void FirmwareUpdater::Stop() {
     if (std::exchange(_isRunning, false)) {
-        SendWithId("stop");
+        SendWithId(kSistrNameStop);
     } else {
         Engine::Log::Info("Not running");
     }
 }
 
 void FirmwareUpdater::InterruptWait() {
-    SendWithId("interrupt");
+    SendWithId(kSistrNameInterrupt);
 }
 
 void FirmwareUpdater::CancelFirmwareUpdate() {
     if (_nativeId) {
-        SendWithId("cancel");
+        SendWithId(kSistrNameCancel);
     }
 }
 
 void FirmwareUpdater::CleanUp() {
-    SendWithId("destroy");
+    SendWithId(kSistrNameDestroy);
 }
 
 Sistr FirmwareUpdater::CreateMessage() const {
-    Sistr create{.Name = "create"};
-    create.Set("name", {_robotName});
-    create.Set("type", {kSistrValuesForUpdaterTypes.at(static_cast<size_t>(Type))});
-    create.Set("throttle", {std::to_string(Throttle)});
-    create.Set("delay", {std::to_string(Delay)});
+    Sistr create{.Name = kSistrNameCreate};
+    create.Set(kSistrArgName, {_robotName});
+    create.Set(kSistrArgType, {kSistrValuesForUpdaterTypes.at(static_cast<size_t>(Type))});
+    create.Set(kSistrArgThrottle, {std::to_string(Throttle)});
+    create.Set(kSistrArgDelay, {std::to_string(Delay)});
     const std::pair<const char*, const std::string&> optionalPairs[] = {
-        {"nordicpath", NordicUpdatePath},
-        {"stpath", StUpdatePath},
-        {"audiopath", AudioUpdatePath},
-        {"animationDataPath", AnimationDataPath},
-        {"animationDataMapPath", AnimationDataMapPath},
-        {"jexoplusmanifestheaderpath", JexoPlusManifestHeaderPath},
-        {"jexopluscrctablepath", JexoPlusManifestCrcTablePath},
-        {"jexoplusimagepath", JexoPlusImagePath},
-        {"mac", MacAddress},
-        {"ds", _discoveryString},
+        {kSistrArgNordicPath, NordicUpdatePath},
+        {kSistrArgStPath, StUpdatePath},
+        {kSistrArgAudioPath, AudioUpdatePath},
+        {kSistrArgAnimationDataPath, AnimationDataPath},
+        {kSistrArgAnimationDataMapPath, AnimationDataMapPath},
+        {kSistrArgJexoPlusManifestHeaderPath, JexoPlusManifestHeaderPath},
+        {kSistrArgJexoPlusManifestCrcTablePath, JexoPlusManifestCrcTablePath},
+        {kSistrArgJexoPlusImagePath, JexoPlusImagePath},
+        {kSistrArgMac, MacAddress},
+        {kSistrArgDiscoveryString, _discoveryString},
     };
     for (const auto& [key, value] : optionalPairs) {
         if (!value.empty()) {
@@ -102,28 +105,28 @@ Sistr FirmwareUpdater::CreateMessage() const {
 // A message that lacks its value is passed over.
 void FirmwareUpdater::HandleSistr(const Sistr& sistr) {
     const std::string& name = sistr.Name;
-    if (name == "getbthstate") {
-        if (const auto state = sistr.FirstValue("state")) {
-            BluetoothStateChanged.Raise({*state == "on"});
+    if (name == kSistrNameGetBluetoothState) {
+        if (const auto state = sistr.FirstValue(kSistrArgState)) {
+            BluetoothStateChanged.Raise({*state == kSistrValueOn});
         }
-    } else if (name == "created") {
-        HandleCreated(sistr.FirstValue("id").value_or(""));
-    } else if (name == "progress") {
-        if (const auto fraction = Engine::ParseNumber<float>(sistr.FirstValue("value").value_or(""))) {
+    } else if (name == kSistrNameCreated) {
+        HandleCreated(sistr.FirstValue(kSistrArgId).value_or(""));
+    } else if (name == kSistrNameProgress) {
+        if (const auto fraction = Engine::ParseNumber<float>(sistr.FirstValue(kSistrArgValue).value_or(""))) {
             Progress.Raise({*fraction});
         }
-    } else if (name == "succeeded") {
+    } else if (name == kSistrNameSucceeded) {
         CleanUp();
         Succeeded.Raise();
-    } else if (name == "failed") {
+    } else if (name == kSistrNameFailed) {
         CleanUp();
         Failed.Raise({});
-    } else if (name == "cancelled") {
+    } else if (name == kSistrNameCancelled) {
         CleanUp();
         Cancelled.Raise();
-    } else if (name == "waiting") {
+    } else if (name == kSistrNameWaiting) {
         WaitingForInterrupt.Raise();
-    } else if (name == "destroyed") {
+    } else if (name == kSistrNameDestroyed) {
         HandleDestroyed();
     }
 }
@@ -132,7 +135,7 @@ void FirmwareUpdater::HandleCreated(const std::string& id) {
     if (const auto number = Engine::ParseNumber<int>(id)) {
         Engine::Log::Info("Native id set to {}", id);
         _nativeId = number;
-        SendWithId("start");
+        SendWithId(kSistrNameStart);
     }
 }
 
@@ -144,7 +147,7 @@ void FirmwareUpdater::HandleDestroyed() {
 
 void FirmwareUpdater::SendWithId(std::string name) const {
     Sistr sistr{.Name = std::move(name)};
-    sistr.Set("id", {_nativeId ? std::to_string(*_nativeId) : ""});
+    sistr.Set(kSistrArgId, {_nativeId ? std::to_string(*_nativeId) : ""});
     Bridge::SendSistr(sistr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "native/core/core.h"
+#include "robot/connection/updater/sistr_constants.h"
 #include "robot/link/debug/dlog.h"
 
 namespace ZorvikFirmwareUpdater::FirmwareUpdaterCoreBridge {
@@ -46,7 +47,7 @@ void UpdaterEventQueue::EachFrame() {
             DLog::Error("[FirmwareUpdaterCoreBridge] Not a message: {}", text);
         }
     }
-    SendSistr({.Name = "messagepump"});
+    SendSistr({.Name = SistrConstants::kSistrNameMessagePump});
 }
 
 // The app is quitting in the middle of an update.

@@ -1,4 +1,5 @@
 #include "app/uikit/animator_state_broadcaster.h"
+#include "app/uikit/animator_utils.h"
 #include "app/uikit/singleton.h"
 #include "engine/ui/slider.h"
 #include "tests/support/world_test.h"
@@ -96,6 +97,14 @@ TEST_F(UiKitTest, ASliderEntryFlipsItsBoolWhenItsComparisonHolds) {
         At<Engine::Slider>("Receiver").SetValue(value);
         EXPECT_EQ(Source().GetBool("on"), expected) << value;
     }
+}
+
+TEST_F(UiKitTest, AnAnimatorsParametersAreListedWithTheirInitialValues) {
+    LoadObjects("- {name: Part, Animator: {machine: {parameters: {lit: true}, states: {Idle}}}}");
+    const auto parameters = Utilities::AnimatorUtils::GetSerializableParameters(&At<Engine::Animator>("Part"));
+    ASSERT_EQ(parameters.size(), 1u);
+    EXPECT_EQ(parameters[0].Name, "lit");
+    EXPECT_TRUE(parameters[0].BoolValue);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 #include "robot/connection/cached_toy_info_singleton.h"
+#include "robot/connection/interaction/throttle.h"
 #include "robot/link/toys/toy_box.h"
 #include "tests/support/robot_test.h"
 
@@ -100,6 +101,25 @@ TEST_F(ConnectionManager, TheCacheOutlastsAnAccidentAndKeepsTheSpeedByModel) {
     EXPECT_EQ(cache->GetCachedInfoForConnectedToy(*toy), nullptr);
     EXPECT_FLOAT_EQ(cache->GetSpeedModifier(*toy), 0.65f);
     EXPECT_FLOAT_EQ(cache->GetSpeedModifier(*Connect(kJexo)), 1);
+}
+
+TEST_F(ConnectionManager, TheSpeedSliderDoesNothingWithoutARobot) {
+    LoadObjects("- {name: Speed, template: ui/slider, CachedToySpeedModifier: .}");
+    RunFrames();
+    At("Speed").Send("SetSpeedModifier");
+    EXPECT_FLOAT_EQ(CachedToyInfoSingleton::Instance()->GetNormalizedSpeedModifier(*Connect(kVune)), 1);
+}
+
+TEST_F(ConnectionManager, AThrottleKeepsAValueForEachRobot) {
+    struct Throttle final : ToyInteraction::AbstractThrottle {
+        float DefaultValue(const Zorvik::Toys::IToy&) const override { return 0.25f; }
+        std::string KeyName(const Zorvik::Toys::IToy& toy) const override { return "Throttle_" + toy.Name(); }
+    };
+    const auto& throttle = Engine::CreateObject("Throttle").Add<Throttle>();
+    const auto first = Connect(kVune);
+    throttle.SetValue(*first, 0.75f);
+    EXPECT_FLOAT_EQ(throttle.GetValue(*first), 0.75f);
+    EXPECT_FLOAT_EQ(throttle.GetValue(*Connect(kJexo)), 0.25f);
 }
 
 TEST_F(ConnectionManager, ASecondCopyRemovesItself) {

@@ -1,0 +1,27 @@
+#include "app/services/content/md5_check.h"
+
+#include "engine/core/text.h"
+#include "engine/device/files.h"
+#include "engine/device/md5.h"
+#include "engine/scene/world.h"
+
+namespace ZorvikVune::AssetManagement::MD5Check {
+
+std::optional<HashedFile> ReadFileAndGenerateMD5Hash(const std::string& path) {
+    auto bytes = Engine::Use<Engine::Files>().Read(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return HashedFile{Engine::ToUpper(Engine::Md5(*bytes)), std::move(*bytes)};
+}
+
+std::optional<std::string> GenerateMD5HashString(const std::string& path) {
+    const auto file = ReadFileAndGenerateMD5Hash(path);
+    return file ? std::optional(file->digest) : std::nullopt;
+}
+
+bool CheckFileMD5(const std::string& path, std::string_view digest) {
+    return GenerateMD5HashString(path) == Engine::ToUpper(digest);
+}
+
+}  // namespace ZorvikVune::AssetManagement::MD5Check
