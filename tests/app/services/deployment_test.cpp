@@ -1,7 +1,7 @@
 #include "app/services/content/asset_paths.h"
-#include "app/services/content/bundle_tools.h"
 #include "app/services/content/deploy_assets.h"
 #include "app/services/content/deployed_firmware.h"
+#include "app/services/content/file_writer.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"

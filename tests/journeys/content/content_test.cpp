@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/services/content/bundle_tools.h"
+#include "app/services/content/file_writer.h"
+#include "app/services/content/md5_check.h"
 #include "engine/core/text.h"
 #include "engine/device/files.h"
 #include "engine/device/json_value.h"
