@@ -95,10 +95,14 @@ public:
         schema.Base<ClassicUiViewController>()
             .Field("pairingHelpKey", &ClassicPairingHelpUiViewController::_pairingHelpKey)
             .Field("horizontalScroller", &ClassicPairingHelpUiViewController::_horizontalScroller)
+            .Field("previousPageKey", &ClassicPairingHelpUiViewController::_previousPageKey)
             .Operation("ScrollPageChanged", &ClassicPairingHelpUiViewController::ScrollPageChanged);
     }
 
     void ScrollPageChanged(int pageIndex) {
+        if (_previousPageKey) {
+            _previousPageKey->SetActive(pageIndex > 0);
+        }
         if (!_helpSeen && pageIndex + 1 == _horizontalScroller->PageCount()) {
             _helpSeen = true;
             SetPrefsForKey(Engine::EnumName(_pairingHelpKey), true);
@@ -114,6 +118,7 @@ private:
 
     PairingHelpKeys _pairingHelpKey = PairingHelpKeys::PARING_HELP_SEEN_KEY;
     Engine::Ref<Engine::PageView> _horizontalScroller;
+    Engine::Ref<Engine::Object> _previousPageKey;  // Has the back key on all pages but the first.
     bool _helpSeen = false;
 };
 

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(AndroidBackButtonHandler);
 
 void AndroidBackButtonAction::Describe(Engine::Schema<AndroidBackButtonAction>& schema) {
     schema.Field("onAndroidBackButtonPressed", &AndroidBackButtonAction::_onAndroidBackButtonPressed)
+        .Field("priority", &AndroidBackButtonAction::_priority)
         .Operation("PushBackButtonAction", &AndroidBackButtonAction::PushBackButtonAction)
         .Operation("RemoveBackButtonAction", &AndroidBackButtonAction::RemoveBackButtonAction)
         .Operation("PerformAction", &AndroidBackButtonAction::PerformAction);
@@ -28,7 +29,9 @@ void AndroidBackButtonAction::RemoveBackButtonAction() {
 
 void AndroidBackButtonHandler::PushBackButtonAction(AndroidBackButtonAction& action) {
     std::erase(_backButtonActions, nullptr);
-    _backButtonActions.emplace_back(action);
+    const auto firstHigher = std::find_if(_backButtonActions.begin(), _backButtonActions.end(),
+                                          [&](const auto& other) { return other->Priority() > action.Priority(); });
+    _backButtonActions.emplace(firstHigher, action);
 }
 
 void AndroidBackButtonHandler::RemoveBackButtonAction(const AndroidBackButtonAction& action) {

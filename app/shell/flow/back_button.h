@@ -15,13 +15,18 @@ public:
     void RemoveBackButtonAction();
     void PerformAction() { _onAndroidBackButtonPressed.Invoke(); }
 
+    // A dialog's is above 0, so that it keeps the key when a screen shows beneath it.
+    int Priority() const { return _priority; }
+
 private:
     Engine::WiredEvent<> _onAndroidBackButtonPressed;
+    int _priority = 0;
 };
 
-// Each press of the back key takes the newest action off the stack and performs it.
+// Each press of the back key takes the top action off the stack and performs it.
 class AndroidBackButtonHandler final : public SingletonBehaviour<AndroidBackButtonHandler> {
 public:
+    // On top of all but those of a higher priority.
     void PushBackButtonAction(AndroidBackButtonAction& action);
 
     // Its topmost occurrence, if any.

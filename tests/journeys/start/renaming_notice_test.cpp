@@ -18,6 +18,7 @@ TEST(start, the_renaming_notice_greets_a_long_time_user_once) {
     driver.Play(R"(
         restart
         until "Same app. New name."
+        until scene:RobotChoice  # It loads beneath the notice, which keeps the back key.
         wait 0.5
         key esc
         absent "Same app. New name." 1
