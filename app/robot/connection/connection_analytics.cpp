@@ -1,6 +1,8 @@
 #include "app/robot/connection/reconnect_to_toy_by_name.h"
 #include "app/robot/firmware/firmware_flow_controller.h"
 #include "engine/device/analytics.h"
+#include "engine/device/device.h"
+#include "engine/device/number_format.h"
 #include "engine/scene/world.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/connection/strategies/connection_strategy_provider.h"
@@ -55,7 +57,7 @@ private:
                 {"ToyType", ToString(info.ToyType)},
                 {"NumAttempts", std::to_string(info.ConnectionAttempts)},
                 {"NumTimedOutConnections", std::to_string(info.TimedOutConnections)},
-                {"Duration", fmt::format("{:.2f}", seconds)}};
+                {"Duration", Engine::FormatDecimal(seconds, 2, Use<Engine::Device>().Profile().locale)}};
     }
 
     Engine::Ref<ToyConnectionStrategyProviderBehaviour> _connectionStrategyProvider;

@@ -27,8 +27,9 @@ public:
         strategy.ConnectionStateChanged.Subscribe(this, &Self::HandleStateChanged);
     }
 
-    // This screen shows terms, and not the text.
-    void SetConnectionStateText(std::string) override {}
+    // Kept but not shown: this screen shows terms.
+    const std::string& ConnectionStateText() const override { return _connectionStateText; }
+    void SetConnectionStateText(std::string text) override { _connectionStateText = std::move(text); }
 
     void StartFirmwareProgress() override { Show("connect_updating", "updating"); }
 
@@ -82,6 +83,7 @@ private:
     Engine::Ref<Engine::Text> _connectionStateLocalizeComponent;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<JexoMatrixAnimations::JexoJavascriptMatrixAnimationManagerContainerBehaviour> _jexoAnimationManager;
+    std::string _connectionStateText;
 };
 
 REGISTER_COMPONENT(ProximityConnectionUiViewControllerBehaviour);

@@ -120,6 +120,7 @@ void Reconnect::HandleValidated(bool valid) {
         FailedToReconnect.Raise();
         _failedToReconnectEvent.Invoke();
     } else if (auto* saved = AnimationsSavedEvent()) {
+        _connectedToy = toy;
         saved->Subscribe(this, &Reconnect::ReportReconnected);
         _matrixAnimationManager->SaveMatrixAnimationsToRobot();
     } else {
@@ -130,6 +131,12 @@ void Reconnect::HandleValidated(bool valid) {
 void Reconnect::ReportReconnected() {
     if (auto* saved = AnimationsSavedEvent()) {
         saved->UnsubscribeAll(this);
+    }
+    // An upload also ends when its robot is lost.
+    const ToyPtr toy = std::exchange(_connectedToy, nullptr);
+    if (toy && !AppToyBoxSingleton::Instance()->IsToyConnected(toy->Name())) {
+        HandleValidated(false);
+        return;
     }
     Reconnected.Raise();
     _reconnectedEvent.Invoke();

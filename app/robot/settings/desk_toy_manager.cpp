@@ -22,7 +22,9 @@ public:
             .Field("stateQueryTimeout", &DeskToyManager::_stateQueryTimeout)
             .Field("onUserEnabledMode", &DeskToyManager::_onUserEnabledMode)
             .Field("onSupportChanged", &DeskToyManager::_onSupportChanged)
-            .Operation("ToggleClicked", &DeskToyManager::ToggleClicked);
+            .Operation("ToggleClicked", &DeskToyManager::ToggleClicked)
+            .Operation("StartStateQuery", &DeskToyManager::StartStateQuery)
+            .Operation("CancelStateQuery", &DeskToyManager::CancelStateQuery);
     }
 
     void ToggleClicked() {
@@ -43,26 +45,6 @@ public:
         }
     }
 
-private:
-    void Enable() override {
-        _stateQueryTimeout.SetScope(this);
-        _stateQueryTimeout.SetAction([this] { StartStateQuery(); });
-    }
-
-    void ActiveToyChanged(IToy* /*former*/, IToy* current) override {
-        CancelStateQuery();
-        _vune = dynamic_cast<IZorvikVuneToy*>(current);
-        if (current) {
-            _onSupportChanged.Invoke(static_cast<bool>(_vune));
-        }
-        if (_vune) {
-            _vune->GetDesktoyModeResponseHandler.Subscribe(this, &DeskToyManager::OnAnswer);
-            StartStateQuery();
-        }
-    }
-
-    void ActiveToyDisconnected(IToy*) override { CancelStateQuery(); }
-
     void StartStateQuery() {
         _visibleEnableState.reset();
         if (_vune) {
@@ -74,6 +56,30 @@ private:
     void CancelStateQuery() {
         _stateQueryTimeout.Stop();
         _visibleEnableState.reset();
+    }
+
+private:
+    void Enable() override {
+        _stateQueryTimeout.SetScope(this);
+        _stateQueryTimeout.SetAction([this] { StartStateQuery(); });
+    }
+
+    void ActiveToyChanged(IToy* /*former*/, IToy* current) override {
+        LetGoOfRobot();
+        _vune = dynamic_cast<IZorvikVuneToy*>(current);
+        if (current) {
+            _onSupportChanged.Invoke(static_cast<bool>(_vune));
+        }
+        if (_vune) {
+            _vune->GetDesktoyModeResponseHandler.Subscribe(this, &DeskToyManager::OnAnswer);
+            StartStateQuery();
+        }
+    }
+
+    void ActiveToyDisconnected(IToy*) override { LetGoOfRobot(); }
+
+    void LetGoOfRobot() {
+        CancelStateQuery();
         if (const auto vune = std::exchange(_vune, nullptr)) {
             vune->GetDesktoyModeResponseHandler.UnsubscribeAll(this);
         }

@@ -11,6 +11,7 @@ class IConnectionUiViewController {
 public:
     virtual ~IConnectionUiViewController() = default;
 
+    virtual const std::string& ConnectionStateText() const = 0;
     virtual void SetConnectionStateText(std::string text) = 0;
     virtual void StartFirmwareProgress() = 0;
     virtual void UpdateFirmwareProgress(float fraction) = 0;

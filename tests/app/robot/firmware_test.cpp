@@ -72,6 +72,21 @@ TEST_F(FirmwareTest, ATimeOutAsksAgainAndCountsAgainstTheNextValidation) {
     EXPECT_THAT(told, ElementsAre("silent"));
 }
 
+TEST_F(FirmwareTest, EachFailedConnectionCountsAsOneOfThreeAttempts) {
+    const auto info = std::make_shared<ToyFirmwareUpdateInfo>(Connect(kVune));
+    Manager::Instance()->PutAwayAll();
+    RunSeconds(1);
+    Simulation::SetFault(kVune, "connect-fails");
+    LoadObjects("[{name: Flow, ReconnectToToyByNameBehaviour: {}, ReconnectUpdatedToys: .}]");
+    At<_Vune::Scripts::Connection::ReconnectToToyByNameBehaviour>("Flow").ConnectingToToy.Subscribe(
+        &validator, [this] { told.push_back("attempt"); });
+    auto& queue = At<ReconnectUpdatedToys>("Flow");
+    queue.ReconnectionFailed.Subscribe(&validator, [this] { told.push_back("failed"); });
+    queue.QueueReconnection({info});
+    RunSeconds(70);
+    EXPECT_THAT(told, ElementsAre("attempt", "attempt", "attempt", "failed"));
+}
+
 TEST_F(FirmwareTest, SeveralRobotsAreEachCheckedUpdatedAndBroughtBack) {
     Deploy(ToyTypes::ZorvikVune, FirmwareTargets::Nordic, {"vune", "nordic", {9, 0, 1}});
     Deploy(ToyTypes::DwixPlus, FirmwareTargets::ST, {"v1robot", "st", {8, 2, 0}});

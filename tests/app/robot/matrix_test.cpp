@@ -1,3 +1,4 @@
+#include "app/robot/connection/reconnect_to_toy_by_name.h"
 #include "app/robot/matrix/matrix_animation_manager.h"
 #include "tests/support/robot_test.h"
 
@@ -56,6 +57,53 @@ TEST_F(MatrixTest, ALoopBeginsAfterTheUploadAndIsUprightAndUnmirrored) {
     EXPECT_EQ(Simulation::Field(Robot(kJexo), "pixel:1/6"), "0,0,0");
     At("Face").SetActive(false);
     EXPECT_EQ(Robot(kJexo).animation, -1);
+}
+
+TEST_F(MatrixTest, ALoopBeginsAfterAnUploadThatTimedOut) {
+    Connect(kJexo);
+    LoadObjects("[{name: Face, template: app/robot/matrix/loop}]");
+    Simulation::SetFault(kJexo, "silent");
+    Matrix().SaveMatrixAnimationsToRobot();
+    RunSeconds(29);
+    Simulation::SetFault(kJexo, "none");
+    EXPECT_EQ(Received(kJexo, 0x1A, 0x43), 0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Received(kJexo, 0x1A, 0x43), 1);
+}
+
+TEST_F(MatrixTest, ARobotLostDuringItsUploadIsNotReportedReconnected) {
+    LoadObjects(R"([{name: Strategy, JexoJavascriptMatrixAnimationManagerContainerBehaviour: {},
+                     ReconnectToToyByNameBehaviour: {matrixAnimationManager: .}}])");
+    auto& strategy = At<Connection::ReconnectToToyByNameBehaviour>("Strategy");
+    std::string outcomes;
+    strategy.Reconnected.Subscribe(&strategy, [&] { outcomes += "back "; });
+    strategy.FailedToReconnect.Subscribe(&strategy, [&] { outcomes += "failed "; });
+    strategy.ReconnectToToy(kJexo);
+    // It falls silent once it has told both its versions.
+    RunUntil([&] { return Received(kJexo, 0x11, 0x00) == 2; }, 5);
+    Simulation::SetFault(kJexo, "silent");
+    RunSeconds(1);
+    ASSERT_TRUE(Logged("Saving animations"));
+    Simulation::Switch(kJexo, false);
+    RunSeconds(1);
+    EXPECT_EQ(outcomes, "failed ");
+
+    Simulation::SetFault(kJexo, "none");
+    Simulation::Switch(kJexo, true);
+    strategy.ReconnectToToy(kJexo);
+    RunSeconds(5);
+    EXPECT_EQ(outcomes, "failed back ");
+}
+
+TEST_F(MatrixTest, ABuiltInAnimationLoopsWhileItsComponentIsEnabled) {
+    Connect(kJexoPlus);
+    LoadObjects(R"([{name: Face, IndexedActiveToyCriteria: {},
+                     LoopJexoPlusAnimationWhileActiveBehaviour: {activeToy: ., animationIdToLoop: 1066}}])");
+    RunSeconds(10);
+    EXPECT_EQ(Robot(kJexoPlus).animation, 1066);
+    At("Face").SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Robot(kJexoPlus).animation, -1);
 }
 
 TEST_F(MatrixTest, PlaysAsManyTimesAsAsked) {

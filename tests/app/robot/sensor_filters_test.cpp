@@ -1,6 +1,7 @@
 #include "app/robot/sensors/force_filters.h"
 #include "app/robot/sensors/gyro_direction_filter.h"
 #include "app/robot/sensors/hub_controller.h"
+#include "app/robot/sensors/two_axis_filter.h"
 #include "engine/ui/text.h"
 #include "tests/support/robot_test.h"
 
@@ -78,6 +79,12 @@ TEST_F(SensorFiltersTest, EachModelShowsItsAddress) {
         RunSeconds(0.5f);
         EXPECT_THAT(At<Engine::Text>("Hand").GetText(), testing::MatchesRegex("([0-9A-F]{2}-)+[0-9A-F]{2}")) << robot;
     }
+}
+
+TEST(SensorAxes, TwoArePickedInTheOrderAskedAndThenScaled) {
+    using enum SensorAxis;
+    EXPECT_EQ(FilterAxis(Z, X, {1, 2, 3}), Engine::Vec2(3, 1));
+    EXPECT_EQ(FilterAxis(Z, Y, {1, 2, 3}, Engine::Vec2(10, -1)), Engine::Vec2(30, -2));
 }
 
 TEST(GyroDirections, AreEighthsOfATurn) {

@@ -41,6 +41,23 @@ TEST_F(RobotSettingsTest, TheDeskToySwitchShowsOnlyWhatTheRobotAnswersAndAsksUnt
     EXPECT_EQ(IsOn("DeskToy"), Robot(kVune).deskToy);
 }
 
+TEST_F(RobotSettingsTest, ACancelledDeskToyQueryStaysQuietUntilItIsStartedAgain) {
+    Open(kVune);
+    RunFrames(5);
+    Simulation::SetFault(kVune, "silent");
+    At("DeskToy").Send("StartStateQuery");
+    At("DeskToy").Send("CancelStateQuery");
+    RunSeconds(0.2f);
+    Simulation::SetFault(kVune, "none");
+    log.clear();
+    RunSeconds(3);
+    EXPECT_FALSE(Logged("Visual state set"));
+
+    At("DeskToy").Send("StartStateQuery");
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Logged("Visual state set"));
+}
+
 TEST_F(RobotSettingsTest, AutoHeadingBeginsOffOnAndroidAndIsStored) {
     Open(kJexo);
     EXPECT_FALSE(IsOn("AutoHeading"));
