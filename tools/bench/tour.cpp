@@ -15,8 +15,10 @@ constexpr std::array kModes{"Tilt", "Slingshot", "Flick",  "ActionStick", "Screa
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 100;
 
-// Enough for what drawing keeps (glyphs, pictures, shaders) to count; drawing all would take a quarter of an hour.
-constexpr int kFramesPerDrawing = 60;
+// Drawing every frame would take ten minutes. The first rounds draw often enough to meet each shader and picture, as
+// they would in the window; the rest often enough for drawing to leak if it does.
+constexpr int kEarlyFramesPerDrawing = 7;
+constexpr int kLateFramesPerDrawing = 61;
 
 constexpr const char* kConnect = R"(
 include steps/first_run.script
@@ -108,7 +110,8 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
 BENCHMARK(Rounds, "memory.growth") {
     Driver driver;
     int frame = 0;
-    driver.RunFramesWith([&] { TimeFrame(driver, ++frame % kFramesPerDrawing == 0); });
+    int framesPerDrawing = kEarlyFramesPerDrawing;
+    driver.RunFramesWith([&] { TimeFrame(driver, ++frame % framesPerDrawing == 0); });
     driver.Play("include steps/first_run.script");
     double settled = 0;
     for (int round = 1; round <= kLastRound; ++round) {
@@ -118,6 +121,7 @@ BENCHMARK(Rounds, "memory.growth") {
         driver.Play(kPutAway);
         if (round == kSettledRound) {
             settled = ResidentMegabytes();
+            framesPerDrawing = kLateFramesPerDrawing;
         }
     }
     Report("memory.growth", ResidentMegabytes() - settled, "MB");
