@@ -21,6 +21,8 @@ public:
             if (shown < Target(*stats)) {
                 shown += Engine::Time::Delta() * RatePerSecond();
                 Show(shown);
+            } else if (!FollowsGrowth()) {
+                break;
             }
             co_await Engine::NextFrame();
         }
@@ -30,6 +32,7 @@ private:
     virtual float Target(const SwingStats& stats) const = 0;
     virtual float RatePerSecond() const = 0;
     virtual void Show(float value) = 0;
+    virtual bool FollowsGrowth() const { return true; }
 };
 
 // Writes the count in the place of the {0} in its label, with a pip for each change.
@@ -126,6 +129,7 @@ private:
 
 class SwingStrengthImage final : public CountingImage {
     float Target(const SwingStats& stats) const override { return stats.Strength(); }
+    bool FollowsGrowth() const override { return false; }
 };
 
 REGISTER_COMPONENT(DistanceLabel);

@@ -30,16 +30,15 @@ void SwingStats::FirstFrame() {
 }
 
 void SwingStats::HandlePutt(float strength) {
-    OnSwingTypeUpdated.Raise(_swingType = SwingType::Putt);
-    OnStrengthUpdated.Raise(_strength = strength);
-    OnDistanceUpdated.Raise(_distance = 0);
+    SetSwing(SwingType::Putt);
+    SetStrength(strength);
+    SetDistance(0);
     _lastLocation = _golfSensorControl->Location();
 }
 
 void SwingStats::HandleLocation(Engine::Vec2 location) {
     if (_lastLocation) {
-        _distance += glm::distance(std::exchange(*_lastLocation, location), location);
-        OnDistanceUpdated.Raise(_distance);
+        SetDistance(_distance + glm::distance(std::exchange(*_lastLocation, location), location));
     }
 }
 

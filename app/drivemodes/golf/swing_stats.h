@@ -35,6 +35,11 @@ public:
     float Distance() const { return _distance; }  // Centimetres.
     SwingType Swing() const { return _swingType; }
 
+    // Each raises its event, changed or not.
+    void SetStrength(float strength) { OnStrengthUpdated.Raise(_strength = strength); }
+    void SetDistance(float distance) { OnDistanceUpdated.Raise(_distance = distance); }
+    void SetSwing(SwingType type) { OnSwingTypeUpdated.Raise(_swingType = type); }
+
     Engine::Event<float> OnStrengthUpdated;
     Engine::Event<float> OnDistanceUpdated;
     Engine::Event<SwingType> OnSwingTypeUpdated;

@@ -1,15 +1,20 @@
 #include "robot/models/controls/streaming_sensor_control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Zorvik::Controls {
 
-StreamingSensorControl::StreamingSensorControl(const std::vector<Sensors::SensorGroup>& supportedSensors) {
+StreamingSensorControl::StreamingSensorControl(const std::vector<Sensors::SensorGroup>& supportedSensors)
+    : _supportedSensorGroups(supportedSensors) {
     for (const Sensors::SensorGroup& description : supportedSensors) {
+        if (std::ranges::count(_groups, description.GroupName, &Group::name) > 0) {
+            throw std::invalid_argument("Two sensor groups are named " + description.GroupName);
+        }
         Group group{.name = description.GroupName, .event = FindGroupEvent(description.GroupName)};
-        std::uint32_t& bits = description.Mask == Sensors::kStandardMask ? group.bits.standard : group.bits.extended;
         for (const Sensors::Sensor& sensor : description.Sensors) {
-            bits |= sensor.Bit;
+            group.bits.standard |= description.Mask == Sensors::kStandardMask ? sensor.Bit : 0;
+            group.bits.extended |= description.Mask == Sensors::kExtendedMask ? sensor.Bit : 0;
             group.modifiers.emplace_back(sensor.Modifier);
         }
         _groups.push_back(std::move(group));

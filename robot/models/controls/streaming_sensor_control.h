@@ -16,6 +16,7 @@ class StreamingSensorControl : public ISensorControl, public Engine::Tracked {
 public:
     std::uint8_t Count() const final { return _count; }
     void SetCount(std::uint8_t count) final;
+    const std::vector<Sensors::SensorGroup>& SupportedSensorGroups() const { return _supportedSensorGroups; }
     std::vector<std::string> SupportedSensorGroupNames() const final;
     std::vector<std::string> EnabledSensorGroupnames() const final;
     void Enable(const std::vector<std::string>& sensorGroupNames) final;
@@ -30,7 +31,7 @@ protected:
         std::uint32_t extended = 0;
     };
 
-    // The groups stand in the order in which the robot streams them.
+    // The groups stand in the order in which the robot streams them. Throws if two have one name.
     explicit StreamingSensorControl(const std::vector<Sensors::SensorGroup>& supportedSensors);
 
     // Sends the settings, whether or not they have changed.
@@ -52,6 +53,7 @@ private:
 
     void SetEnabled(const std::vector<std::string>& names, bool isEnabled);
 
+    std::vector<Sensors::SensorGroup> _supportedSensorGroups;
     std::vector<Group> _groups;
     Masks _pending;
     Masks _acknowledged;

@@ -2,6 +2,8 @@
 #include "robot/models/controls/led_control.h"
 #include "robot/models/controls/matrix_animation_control.h"
 #include "robot/models/controls/sensor_control.h"
+#include "robot/models/controls/v2/matrix_animation_control.h"
+#include "robot/models/controls/v2/sensor_control.h"
 #include "tests/robot/link/fake_bridge.h"
 #include "tests/support/world_test.h"
 
@@ -132,6 +134,22 @@ TEST_F(Controls, AnimationsGoOutAsBitPlanesAndAreAcknowledgedInOrder) {
         bridge->Reply(*toy, 0x1A, 0x31, {9});
     }
     EXPECT_THAT(heard, ElementsAre("0", "1", "all"));
+
+    matrix.SaveMatrixAnimation({{}});
+    dynamic_cast<v2::MatrixAnimationControl&>(matrix).Destroy();
+    bridge->Reply(*toy, 0x1A, 0x31, {9});
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(Controls, ASensorTableHasUniqueNamesAndOnlyTwoMasks) {
+    using Zorvik::Sensors::MakeGroup;
+    toy = bridge->MakeToy("ZV-1");
+    const auto speed = MakeGroup("speed", Zorvik::Sensors::kStandardMask, 0x04, {"speed"});
+    EXPECT_THROW(v2::SensorControl(*toy, {speed, speed}), std::invalid_argument);
+
+    v2::SensorControl sensors(*toy, {speed, MakeGroup("stray", 3, 0x10, {"x"})});
+    sensors.Enable({"speed", "stray"});
+    EXPECT_THAT(bridge->Sent(), testing::ContainsRegex("18/0C[^ ]* 00 00 00 00 .* 00 19 00 00 00 00 04$"));
 }
 
 }  // namespace

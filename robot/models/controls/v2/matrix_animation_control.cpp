@@ -30,6 +30,13 @@ MatrixAnimationControl::MatrixAnimationControl(Toys::IToy& toy) : _toy(toy) {
         .SaveCompressedFramePlayer64BitFrameResponseHandler.Subscribe(this, &MatrixAnimationControl::HandleFrameSaved);
 }
 
+void MatrixAnimationControl::Destroy() {
+    auto& animations = dynamic_cast<ISaveCompressedFramePlayerAnimationResponse&>(_toy);
+    auto& frames = dynamic_cast<ISaveCompressedFramePlayer64BitFrameResponse&>(_toy);
+    animations.SaveCompressedFramePlayerAnimationResponseHandler.UnsubscribeAll(this);
+    frames.SaveCompressedFramePlayer64BitFrameResponseHandler.UnsubscribeAll(this);
+}
+
 void MatrixAnimationControl::SaveMatrixAnimation(const std::vector<Animation>& animations) {
     std::uint8_t animationSlot = 0;
     std::uint16_t frameSlot = 0;

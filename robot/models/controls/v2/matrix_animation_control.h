@@ -16,6 +16,9 @@ public:
 
     void SaveMatrixAnimation(const std::vector<MatrixAnimations::Animation>& animations) override;
 
+    // Stops listening for the robot's acknowledgements.
+    void Destroy();
+
 private:
     void SaveFrame(std::uint16_t slot, const MatrixAnimations::Frame& frame);
     void SaveAnimation(std::uint8_t slot, const MatrixAnimations::Animation& animation,
