@@ -167,7 +167,7 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     if (!selected) {
         return;
     }
-    if (selected->picture) {
+    if (selected->picture && *selected->picture != Simulation::Picture()) {
         PaintCloseUp(painter, *selected, palette);
     }
     float age = 0;
