@@ -23,6 +23,10 @@ namespace {
 
 using Kind = DrawList::Kind;
 
+// The driver compiles code for the first copy of the image. That is got over with soon after the start, so that the
+// first full-screen pass has only its own shader to wait for.
+constexpr std::int64_t kWarmUpFrame = 30;
+
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
 public:
@@ -114,6 +118,7 @@ struct Graphics::Parts {
     std::optional<Painter> painter;
     glm::ivec2 size;
     Color background;
+    std::int64_t frameCount = 0;
 
     Geometry geometry;
     std::map<std::uint32_t, Texture> pages;
@@ -228,6 +233,10 @@ void Graphics::EndFrame() {
     glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+
+    if (++parts.frameCount == kWarmUpFrame) {
+        parts.CopyImage({});
+    }
 
     const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {
