@@ -76,7 +76,7 @@ void PaintCloseUp(Painter& painter, const RobotSnapshot& robot, const Palette& p
     constexpr float kSide = 116;
     constexpr float kInset = 14;
     const Painter::Scope scope(painter);
-    painter.Translate(kFloor.min + kInset + kSide / 2);
+    painter.Translate(Vec2(kFloor.min.x, kFloor.max.y) + Vec2(1, -1) * (kInset + kSide / 2));
     PaintPicture(painter, robot, kSide, palette);
 }
 
