@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <malloc.h>
+
 #include "desktop/bench/bench_view.h"
 #include "desktop/bench/layout.h"
 #include "engine/audio/audio.h"
@@ -36,6 +38,14 @@ struct Fit {
     Vec2 origin;
 };
 
+// A software rasteriser takes and frees megabytes every frame, and so does each large picture. Handed back to the
+// system, they would have to be faulted in again page by page, which takes longer than the drawing.
+void KeepFreedMemory() {
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+}
+
 Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
     if (pace == Pace::Stepped) {
         return {.dataRoot = DataFolder(), .seed = launch.seed.value_or(0), .wallStart = kSteppedWallStart};
@@ -49,6 +59,7 @@ Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
 const Vec2 Desk::kSize = kBenchOrigin + BenchLayout::kPanel.Size() + kMargin;
 
 Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
+    KeepFreedMemory();
     Use<Engine::Device>().Configure({.profile = launch.settings.device,
                                      .services = launch.settings.services,
                                      .profileFolder = launch.profileFolder,

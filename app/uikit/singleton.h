@@ -7,54 +7,50 @@
 
 namespace ZorvikVune {
 
-// A component that registers itself as the one T. A subclass that overrides a hook calls this one's first.
+// The one component of type T there is, or none. The two kinds below differ in how the one comes to be.
 template <class T>
-class SingletonBehaviour : public Engine::Component {
-public:
-    // Null if there is none; it never makes one.
-    static T* Instance() { return static_cast<T*>(_instance.Get()); }
-
+class SingleComponent : public Engine::Component {
 protected:
-    void WhenCreated() override {
-        if (_instance) {
-            Engine::Log::Error("Singleton<{}> already exists!", Engine::TypeOf<T>().name);
-        }
-        _instance = this;
-    }
-
     void WhenDestroyed() override {
         if (_instance == this) {
             _instance = nullptr;
         }
     }
 
-private:
+    static T* Current() { return static_cast<T*>(_instance.Get()); }
+
     static inline Engine::Ref<Engine::Component> _instance;
+};
+
+// A component that registers itself as the one T. A subclass that overrides a hook calls this one's first.
+template <class T>
+class SingletonBehaviour : public SingleComponent<T> {
+public:
+    // Null if there is none; it never makes one.
+    static T* Instance() { return SingletonBehaviour::Current(); }
+
+protected:
+    void WhenCreated() override {
+        if (SingletonBehaviour::_instance) {
+            Engine::Log::Error("Singleton<{}> already exists!", Engine::TypeOf<T>().name);
+        }
+        SingletonBehaviour::_instance = this;
+    }
 };
 
 // A component that is made, in the active scene, when it is first asked for.
 template <class T>
-class LazySingletonBehaviour : public Engine::Component {
+class LazySingletonBehaviour : public SingleComponent<T> {
 public:
     // Null only if there is none and the app is quitting.
     static T* Instance() {
-        if (!_instance && !ApplicationQuitting()) {
-            _instance = Engine::CreateObject(Engine::TypeName(typeid(T))).template Add<T>();
+        if (!LazySingletonBehaviour::_instance && !ApplicationQuitting()) {
+            LazySingletonBehaviour::_instance = Engine::CreateObject(Engine::TypeName(typeid(T))).template Add<T>();
         }
-        return static_cast<T*>(_instance.Get());
+        return LazySingletonBehaviour::Current();
     }
 
     static bool ApplicationQuitting() { return !Engine::World::Exists() || Engine::World::Current().IsQuitting(); }
-
-protected:
-    void WhenDestroyed() override {
-        if (_instance == this) {
-            _instance = nullptr;
-        }
-    }
-
-private:
-    static inline Engine::Ref<Engine::Component> _instance;
 };
 
 // A plain object of which there is one between Initialize and Destroy.

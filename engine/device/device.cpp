@@ -1,7 +1,6 @@
 #include "engine/device/device.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -49,13 +48,6 @@ void DeviceProfile::Describe(Schema<DeviceProfile>& schema) {
         .Field("installedApps", &DeviceProfile::installedApps);
 }
 
-Device::~Device() {
-    if (!_temporaryFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_temporaryFolder, ignored);
-    }
-}
-
 void Device::Configure(DeviceSetup setup) {
     _setup = std::move(setup);
     if (!_setup.profileFolder.empty()) {
@@ -95,14 +87,10 @@ const std::filesystem::path& Device::ProfileFolder() {
     if (!_setup.profileFolder.empty()) {
         return _setup.profileFolder;
     }
-    if (_temporaryFolder.empty()) {
-        std::string pattern = std::filesystem::temp_directory_path() / "profile-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            throw std::system_error(errno, std::generic_category(), "cannot make a temporary profile folder");
-        }
-        _temporaryFolder = pattern;
+    if (!_temporaryProfile) {
+        _temporaryProfile.emplace();
     }
-    return _temporaryFolder;
+    return _temporaryProfile->Path();
 }
 
 std::filesystem::path Device::PackageFolder() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/temporary_folder.h"
 #include "engine/scene/system.h"
 
 namespace Engine {
@@ -68,8 +69,6 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleepTimeout = -2;
 
-    ~Device() override;
-
     // Called once, before the first scene. Throws if the profile folder cannot be written.
     void Configure(DeviceSetup setup);
 
@@ -100,7 +99,8 @@ public:
 
 private:
     DeviceSetup _setup;
-    std::filesystem::path _temporaryFolder;
+    // Made when a run that names no profile folder first asks for one.
+    std::optional<TemporaryFolder> _temporaryProfile;
     int _sleepTimeout = kSystemSleepTimeout;
 };
 

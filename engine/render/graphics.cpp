@@ -8,7 +8,6 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
@@ -94,14 +93,6 @@ private:
 void SetScissor(const Box& pixels) {
     const glm::ivec4 rectangle(pixels.min, pixels.Size());
     glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
-}
-
-// A software rasteriser takes and frees megabytes every frame, and so does each large picture. Handed back to the
-// system, they would have to be faulted in again page by page, which takes longer than the drawing.
-void KeepFreedMemory() {
-    constexpr int kKeptBytes = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
 }  // namespace
@@ -192,7 +183,6 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
-    KeepFreedMemory();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }

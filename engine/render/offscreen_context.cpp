@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/context_attributes.h"
+
 namespace Engine {
 
 struct OffscreenContext::Handles {
@@ -36,13 +38,7 @@ OffscreenContext::OffscreenContext(int widthPixels, int heightPixels) : _handles
     _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     require(_handles->hasVideo);
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
+    RequestDrawingContext();
     _handles->window = SDL_CreateWindow("", 0, 0, widthPixels, heightPixels, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     require(_handles->window != nullptr);
     _handles->context = SDL_GL_CreateContext(_handles->window);

@@ -9,15 +9,14 @@ constexpr std::chrono::sys_days kWallStart = std::chrono::year(2026) / 1 / 1;
 
 }  // namespace
 
-WorldTest::WorldTest() : world({.dataRoot = ZORVIK_DATA_FOLDER, .seed = 1, .wallStart = kWallStart}) {
-    _formerSink = Engine::Log::SetSink([this](Engine::Log::Level level, std::string_view text) {
-        (level == Engine::Log::Level::Exception ? exceptions : log).emplace_back(text);
-    });
-}
+WorldTest::WorldTest()
+    : world({.dataRoot = ZORVIK_DATA_FOLDER, .seed = 1, .wallStart = kWallStart}),
+      _sink([this](Engine::Log::Level level, std::string_view text) {
+          (level == Engine::Log::Level::Exception ? exceptions : log).emplace_back(text);
+      }) {}
 
 WorldTest::~WorldTest() {
     world.Quit();
-    Engine::Log::SetSink(_formerSink);
     EXPECT_THAT(exceptions, testing::IsEmpty());
 }
 

@@ -48,7 +48,7 @@ protected:
     Engine::World world;
 
 private:
-    Engine::Log::Sink _formerSink;
+    Engine::Log::ScopedSink _sink;
     int _sceneCount = 0;
 };
 

@@ -3,34 +3,25 @@
 #include "tools/bench/benchmark.h"
 #include "tools/bots/brick_bot.h"
 
-namespace {
-
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstRing = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_brick.script
-)";
-
-}  // namespace
+using Tools::BrickBot;
 
 BENCHMARK(Brick, "logic.brick", "frame.brick") {
     Tools::Driver driver;
-    driver.Play(kToFirstRing);
-    const Tools::BrickBot bot(kRobot);
+    BrickBot::Start(driver);
+    const BrickBot bot;
     Tools::ReportFrames(driver, "brick", 30, [&] { bot.Act(); });
 }
 
 // The frames that have to run, after the callback of a twisting sample, before the ring has turned.
 BENCHMARK(SampleLatency, "latency.sample") {
     Tools::Driver driver;
-    driver.Play(kToFirstRing);
-    const Engine::Object& hub = Tools::BrickBot(kRobot).Game().Owner();
+    BrickBot::Start(driver);
+    const Engine::Object& hub = BrickBot().Game().Owner();
     const float angle = hub.Angle();
 
     // The robot's time passes alone until it has surely called back with a sample.
     constexpr double kTwoSamplesSeconds = 0.06;
-    Simulation::Twist(kRobot, 180);
+    Simulation::Twist(BrickBot::kRobot, 180);
     Simulation::Step(kTwoSamplesSeconds);
     int frames = 0;
     for (; std::abs(Engine::DeltaAngle(angle, hub.Angle())) < 0.5f && frames < Engine::Time::kFramesPerSecond;

@@ -33,6 +33,10 @@ Vec2 Target() {
 
 }  // namespace
 
+void BrickBot::Start(Driver& driver) {
+    driver.Play("include steps/connect.script\ninclude steps/open_games.script\ninclude steps/start_brick.script");
+}
+
 BrickBot::BrickBot(std::string robot)
     : _robot(std::move(robot)),
       _game(World::Current().FindFirst<ZorvikVune::OrbitLap::BreakoutManager>()),

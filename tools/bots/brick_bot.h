@@ -3,13 +3,20 @@
 #include <string>
 
 #include "games/brick/breakout_manager.h"
+#include "tools/driver/driver.h"
 
 namespace Tools {
 
 // Plays the brick-breaker that is running, by watching it and twisting the robot. It aims its bounces at pickups.
 class BrickBot {
 public:
-    explicit BrickBot(std::string robot);
+    // The robot that the usual steps connect.
+    static constexpr const char* kRobot = "ZV-01AB";
+
+    // From a new start to the game's first ring, with that robot.
+    static void Start(Driver& driver);
+
+    explicit BrickBot(std::string robot = kRobot);
 
     // Before each frame.
     void Act() const;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "robot/link/toys/toy.h"
+
 namespace Zorvik::Controls {
 
 enum class RawMotorModes { Off, Forward, Reverse, Brake, Ignore };
@@ -27,6 +29,34 @@ public:
     virtual void SetRawMotors(RawMotorModes leftMode, std::uint8_t leftSpeed, RawMotorModes rightMode,
                               std::uint8_t rightSpeed) = 0;
     virtual void SetStabilization(bool isEnabled) = 0;
+};
+
+// What the drive controls of both generations share: the aim state, and the heading reset when aiming stops.
+class AimingDriveControl : public IDriveControl {
+public:
+    bool IsAiming() const final { return _isAiming; }
+    void AimStart() final { SetAiming(true); }
+
+    void AimStop() final {
+        SetAiming(false);
+        ResetHeading();
+    }
+
+protected:
+    explicit AimingDriveControl(Toys::IToy& toy) : _toy(toy) {}
+
+    // Lights the model's aim light, or puts it out.
+    virtual void ShowAimLight(bool isLit) = 0;
+
+    Toys::IToy& _toy;
+
+private:
+    void SetAiming(bool isAiming) {
+        _isAiming = isAiming;
+        ShowAimLight(isAiming);
+    }
+
+    bool _isAiming = false;
 };
 
 class IToyDriveControl {

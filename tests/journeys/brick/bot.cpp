@@ -7,12 +7,7 @@
 
 namespace {
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstRing = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_brick.script
-)";
+using Tools::BrickBot;
 
 // Fails if the ball gets out on the way.
 void PlayToRing(Tools::Driver& driver, const Tools::BrickBot& bot, int ring, bool andAPickup) {
@@ -26,25 +21,25 @@ void PlayToRing(Tools::Driver& driver, const Tools::BrickBot& bot, int ring, boo
             return bot.Game().Level() < highest || (highest >= ring && collected);
         },
         120);
-    Simulation::Twist(kRobot, 0);
+    Simulation::Twist(BrickBot::kRobot, 0);
     ASSERT_TRUE(ended);
     ASSERT_EQ(bot.Game().Level(), highest) << "the ball got out";
 }
 
 TEST(brick, a_bot_clears_three_rings_and_collects_a_pickup) {
     Tools::Driver driver;
-    driver.Play(kToFirstRing);
+    BrickBot::Start(driver);
     EXPECT_TRUE(driver.Shows("Twist your robot"));
-    PlayToRing(driver, Tools::BrickBot(kRobot), 2, false);
+    PlayToRing(driver, BrickBot(), 2, false);
     EXPECT_TRUE(driver.Shows("250"));
     EXPECT_FALSE(driver.Shows("Twist your robot"));
-    PlayToRing(driver, Tools::BrickBot(kRobot), 4, true);
+    PlayToRing(driver, BrickBot(), 4, true);
 }
 
 TEST(brick, a_player_who_does_nothing_loses_but_keeps_the_high_score) {
     Tools::Driver driver;
-    driver.Play(kToFirstRing);
-    const Tools::BrickBot bot(kRobot);
+    BrickBot::Start(driver);
+    const BrickBot bot;
     PlayToRing(driver, bot, 3, false);
     ASSERT_TRUE(driver.WaitFor([&] { return bot.Game().Level() == 1; }, 30));
     driver.Until("New trip");
@@ -62,10 +57,10 @@ TEST(brick, a_player_who_does_nothing_loses_but_keeps_the_high_score) {
 
 TEST(brick, a_second_game_plays_like_the_first) {
     Tools::Driver driver;
-    driver.Play(kToFirstRing);
-    PlayToRing(driver, Tools::BrickBot(kRobot), 2, false);
+    BrickBot::Start(driver);
+    PlayToRing(driver, BrickBot(), 2, false);
     driver.Play("tap PauseButton\ntap \"All games\"\nuntil scene:GameSelection\ninclude steps/start_brick.script");
-    PlayToRing(driver, Tools::BrickBot(kRobot), 3, false);
+    PlayToRing(driver, BrickBot(), 3, false);
 }
 
 }  // namespace

@@ -14,21 +14,11 @@ Robot::RawMotorModes ToCommandMode(RawMotorModes mode) {
 
 }  // namespace
 
-DriveControl::DriveControl(Toys::IToy& toy) : _toy(toy), _roll(toy.As<Robot::IRollCommand>()) {}
+DriveControl::DriveControl(Toys::IToy& toy) : AimingDriveControl(toy), _roll(toy.As<Robot::IRollCommand>()) {}
 
-void DriveControl::AimStart() {
-    SetAiming(true);
-}
-
-void DriveControl::AimStop() {
-    SetAiming(false);
-    ResetHeading();
-}
-
-void DriveControl::SetAiming(bool isAiming) {
-    _isAiming = isAiming;
+void DriveControl::ShowAimLight(bool isLit) {
     if (auto* command = _toy.As<Robot::ISetBackLedBrightnessCommand>()) {
-        command->SetBackLedBrightness(isAiming ? 255 : 0);
+        command->SetBackLedBrightness(isLit ? 255 : 0);
     }
 }
 

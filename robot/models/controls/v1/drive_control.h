@@ -6,13 +6,10 @@
 namespace Zorvik::Controls::v1 {
 
 // Drives a first-generation robot. A step whose command the robot lacks is skipped.
-class DriveControl final : public IDriveControl {
+class DriveControl final : public AimingDriveControl {
 public:
     explicit DriveControl(Toys::IToy& toy);
 
-    bool IsAiming() const override { return _isAiming; }
-    void AimStart() override;
-    void AimStop() override;
     void ResetHeading() override;
     void SetHeading(std::int16_t heading) override;
     void RollStart(std::int16_t heading, std::int16_t speed) override;
@@ -22,11 +19,9 @@ public:
     void SetStabilization(bool isEnabled) override;
 
 private:
-    void SetAiming(bool isAiming);
+    void ShowAimLight(bool isLit) override;
 
-    Toys::IToy& _toy;
     Commands::Zorvik::IRollCommand* _roll;  // Looked up once, as it is sent with every drive input.
-    bool _isAiming = false;
 };
 
 }  // namespace Zorvik::Controls::v1

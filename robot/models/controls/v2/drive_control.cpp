@@ -36,26 +36,16 @@ Drive::RawMotorModes ToCommandMode(RawMotorModes mode) {
 
 }  // namespace
 
-DriveControl::DriveControl(IToy& toy) : _toy(toy), _drive(toy.As<Drive::IDriveWithHeadingCommand>()) {}
+DriveControl::DriveControl(IToy& toy) : AimingDriveControl(toy), _drive(toy.As<Drive::IDriveWithHeadingCommand>()) {}
 
-void DriveControl::AimStart() {
-    SetAiming(true);
-}
-
-void DriveControl::AimStop() {
-    SetAiming(false);
-    ResetHeading();
-}
-
-void DriveControl::SetAiming(bool isAiming) {
-    _isAiming = isAiming;
+void DriveControl::ShowAimLight(bool isLit) {
     std::map<int, std::uint8_t> values;
     for (const AimLight& light : kAimLights) {
         if (light.type == _toy.ToyType()) {
             for (int channel = 0; channel < light.channels; ++channel) {
                 values[1 << channel] = 0;
             }
-            values[light.lit] = isAiming ? 255 : 0;
+            values[light.lit] = isLit ? 255 : 0;
         }
     }
     LedControl(_toy).SetLeds(values);

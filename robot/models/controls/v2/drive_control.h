@@ -6,13 +6,10 @@
 namespace Zorvik::Controls::v2 {
 
 // Drives a second-generation robot. A step whose command the robot lacks is skipped.
-class DriveControl final : public IDriveControl {
+class DriveControl final : public AimingDriveControl {
 public:
     explicit DriveControl(Toys::IToy& toy);
 
-    bool IsAiming() const override { return _isAiming; }
-    void AimStart() override;
-    void AimStop() override;
     void ResetHeading() override;
     void SetHeading(std::int16_t heading) override;
     void RollStart(std::int16_t heading, std::int16_t speed) override;
@@ -25,11 +22,9 @@ public:
     void SetBoost(bool isEnabled) { _isBoosting = isEnabled; }
 
 private:
-    void SetAiming(bool isAiming);
+    void ShowAimLight(bool isLit) override;
 
-    Toys::IToy& _toy;
     Commands::Drive::IDriveWithHeadingCommand* _drive;  // Looked up once, as it is sent with every drive input.
-    bool _isAiming = false;
     bool _isBoosting = false;
 };
 
