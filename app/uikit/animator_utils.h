@@ -19,4 +19,15 @@ inline std::vector<SerializableAnimatorControllerParameter> GetSerializableParam
     return parameters;
 }
 
+// A reference to each state whose entries the animator reports. None for no animator.
+inline std::vector<SerializableStateReference> GetStateReferences(const Engine::Animator* animator) {
+    std::vector<SerializableStateReference> references;
+    if (animator) {
+        for (const Engine::AnimatorState* state : animator->ReportedStates()) {
+            references.push_back({state->name, state->layer});
+        }
+    }
+    return references;
+}
+
 }  // namespace UiTrellon::Utilities::AnimatorUtils

@@ -94,6 +94,20 @@ const std::vector<AnimatorParameter>& Animator::Parameters() const {
     return _source.machine ? _source.machine->parameters : kNone;
 }
 
+std::vector<const AnimatorState*> Animator::ReportedStates() const {
+    std::vector<const AnimatorState*> states;
+    if (_source.machine) {
+        for (const StateMachine::Layer& layer : _source.machine->layers) {
+            for (const StateMachine::State& state : layer.states) {
+                if (!state.silent) {
+                    states.push_back(&state);
+                }
+            }
+        }
+    }
+    return states;
+}
+
 void Animator::Set(std::string_view name, double value) {
     if (const int index = Prepare() ? _source.machine->FindParameter(name) : -1; index >= 0) {
         _values[index] = value;

@@ -53,6 +53,9 @@ public:
 
     const std::vector<AnimatorParameter>& Parameters() const;
 
+    // Those whose entries and exits are reported, layer by layer. None before the animator has its file.
+    std::vector<const AnimatorState*> ReportedStates() const;
+
     // Before the first evaluation this is the layer's first state.
     const AnimatorState& CurrentState(int layer = 0) const;
 

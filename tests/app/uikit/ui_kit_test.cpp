@@ -107,5 +107,16 @@ TEST_F(UiKitTest, AnAnimatorsParametersAreListedWithTheirInitialValues) {
     EXPECT_TRUE(parameters[0].BoolValue);
 }
 
+TEST_F(UiKitTest, TheReferencesOfAnAnimatorAreItsReportedStatesInEveryLayer) {
+    LoadObjects(R"(- name: Part
+  Animator:
+    machine:
+      states: {Idle: {}, Hidden: {silent: true}}
+      layers: [{states: {Glow: {}}}, {silent: true, states: {Quiet: {}}}])");
+    const std::vector<SerializableStateReference> expected = {{"Idle", 0}, {"Glow", 1}};
+    EXPECT_EQ(Utilities::AnimatorUtils::GetStateReferences(&At<Engine::Animator>("Part")), expected);
+    EXPECT_THAT(Utilities::AnimatorUtils::GetStateReferences(nullptr), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace UiTrellon
