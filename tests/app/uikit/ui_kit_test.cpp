@@ -78,6 +78,20 @@ TEST_F(UiKitTest, BindersCopyParametersAndAnyReportCancelsADelayedSet) {
     EXPECT_TRUE(Receiver().GetBool("prevent"));
 }
 
+TEST_F(UiKitTest, BindersThatRepeatEachOtherStopAtTheEchoAndNoneRepeatsItself) {
+    LoadObjects(R"(
+- {name: A, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: /B, parameterBindings: [[on, Bool, false]]}}
+- {name: B, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: /A, parameterBindings: [[on, Bool, false]]}}
+- {name: Self, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: ., parameterBindings: [[on, Bool, true]]}})");
+    EXPECT_TRUE(Logged("a parameter binder cannot listen to its own broadcaster"));
+    At<Broadcaster>("A").SetBoolTrue("on");
+    EXPECT_TRUE(At<Broadcaster>("B").GetBool("on"));
+    At<Broadcaster>("B").SetBoolFalse("on");
+    EXPECT_FALSE(At<Broadcaster>("A").GetBool("on"));
+    At<Broadcaster>("Self").SetBoolTrue("on");
+    EXPECT_TRUE(At<Broadcaster>("Self").GetBool("on"));
+}
+
 TEST_F(UiKitTest, AStateEventNeedsItsStateToLast) {
     LoadParts(R"(OnStateEnteredEvent:
       {broadcaster: /Source, stateName: On, secondsDelay: 1, onStateEntered: '/Flag:SetActive(true)'})");
