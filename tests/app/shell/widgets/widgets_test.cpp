@@ -1,3 +1,4 @@
+#include "app/shell/first_run/first_run.h"
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
@@ -136,6 +137,21 @@ TEST_F(WidgetsTest, ARectHangsBelowAnotherByTheirHeightsAndTheOffset) {
       Rect: {anchor: top, pivot: [0.5, 0.5], x: 30, size: [300, 40]}
       LayoutSelfBelowOther: {otherTransform: ../Above, verticalOffset: 10})");
     EXPECT_EQ(At<Engine::Rect>("UI/Below").AnchoredPosition(), Vec2(30, -100 - 40 - 20 - 10));
+}
+
+TEST_F(WidgetsTest, ObjectsForAdultsAndForKindlesPutThemselvesAway) {
+    for (const bool isOfAge : {false, true}) {
+        for (const char* model : {"Amazon KFTRWI", "Bench Phone"}) {
+            AppStart::FtueAgeSelect::SetIsUserOfAge(isOfAge);
+            Engine::Use<Engine::Device>().Profile().model = model;
+            const Engine::Scene& scene = LoadObjects(
+                "- {name: Adults, AgeGatedSceneObject: }\n"
+                "- {name: Kindle, NonKindleAndroidSceneObjectDisabler: }");
+            SCOPED_TRACE(fmt::format("{} {}", isOfAge, model));
+            EXPECT_EQ(scene.Roots()[0]->IsActive(), isOfAge);
+            EXPECT_EQ(scene.Roots()[1]->IsActive(), model[0] == 'A');
+        }
+    }
 }
 
 TEST_F(WidgetsTest, ALoaderReplacesTheScenesOnceAndTellsWhenItIsDone) {
