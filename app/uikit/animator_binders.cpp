@@ -102,6 +102,11 @@ private:
         if (!_broadcaster) {
             return;
         }
+        // It would repeat each of its own sets, without end.
+        if (_broadcaster.Get() == Owner().Get<Broadcaster>()) {
+            Engine::Log::Error("{}: a parameter binder cannot listen to its own broadcaster", DebugName());
+            return;
+        }
         _broadcaster->TriggerSet.Subscribe(this, [this](auto& name) { Repeat({name, ParameterType::Trigger}); });
         _broadcaster->IntSet.Subscribe(this, [this](auto& name, int value) {
             Repeat({.Name = name, .Type = ParameterType::Int, .IntValue = value});
@@ -114,7 +119,16 @@ private:
         });
     }
 
+    // Two binders that repeat each other stop at the echo.
     void Repeat(const Parameter& set) {
+        if (_repeating) {
+            return;
+        }
+        _repeating = true;
+        const struct Done {
+            bool& repeating;
+            ~Done() { repeating = false; }
+        } done{_repeating};
         for (const ParameterBinding& binding : _parameterBindings) {
             if (binding.name == set.Name && binding.type == set.Type) {
                 const Parameter inverse{set.Name, set.Type, -set.IntValue, -set.FloatValue, !set.BoolValue};
@@ -125,6 +139,7 @@ private:
 
     Engine::Ref<Broadcaster> _broadcaster;
     std::vector<ParameterBinding> _parameterBindings;
+    bool _repeating = false;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/uikit/animator_state_broadcaster.h"
 #include "app/uikit/animator_utils.h"
 #include "app/uikit/singleton.h"
+#include "engine/device/input.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/world_test.h"
 
 namespace UiTrellon {
@@ -76,6 +78,20 @@ TEST_F(UiKitTest, BindersCopyParametersAndAnyReportCancelsADelayedSet) {
     EXPECT_TRUE(Receiver().GetBool("prevent"));
 }
 
+TEST_F(UiKitTest, BindersThatRepeatEachOtherStopAtTheEchoAndNoneRepeatsItself) {
+    LoadObjects(R"(
+- {name: A, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: /B, parameterBindings: [[on, Bool, false]]}}
+- {name: B, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: /A, parameterBindings: [[on, Bool, false]]}}
+- {name: Self, template: ui/part, AnimatorParameterBinderBehaviour: {broadcaster: ., parameterBindings: [[on, Bool, true]]}})");
+    EXPECT_TRUE(Logged("a parameter binder cannot listen to its own broadcaster"));
+    At<Broadcaster>("A").SetBoolTrue("on");
+    EXPECT_TRUE(At<Broadcaster>("B").GetBool("on"));
+    At<Broadcaster>("B").SetBoolFalse("on");
+    EXPECT_FALSE(At<Broadcaster>("A").GetBool("on"));
+    At<Broadcaster>("Self").SetBoolTrue("on");
+    EXPECT_TRUE(At<Broadcaster>("Self").GetBool("on"));
+}
+
 TEST_F(UiKitTest, AStateEventNeedsItsStateToLast) {
     LoadParts(R"(OnStateEnteredEvent:
       {broadcaster: /Source, stateName: On, secondsDelay: 1, onStateEntered: '/Flag:SetActive(true)'})");
@@ -88,6 +104,91 @@ TEST_F(UiKitTest, AStateEventNeedsItsStateToLast) {
     Source().SetBoolTrue("on");
     RunSeconds(1.5f);
     EXPECT_TRUE(At("Flag").IsActive());
+}
+
+TEST_F(UiKitTest, AStartOnlyEventIgnoresLaterEntriesAndATagEventGoesByTag) {
+    LoadParts(R"(
+    OnStateEnteredEvent: {broadcaster: /Source, stateName: Off, eventTrigger: OnlyStartingState,
+      onStateEntered: '/Flag:SetActive(true)'},
+    OnTransitionTagEnteredEvent: {broadcaster: /Source, tag: DidAnimateIn,
+      onStateEntered: 'AnimatorStateBroadcasterBehaviour.SetBoolTrue(prevent)'})");
+    RunFrames(3);
+    EXPECT_TRUE(At("Flag").IsActive());
+    EXPECT_FALSE(Receiver().GetBool("prevent"));
+
+    At("Flag").SetActive(false);
+    Source().SetBoolTrue("on");
+    RunSeconds(1);
+    EXPECT_TRUE(Receiver().GetBool("prevent"));
+    Source().SetBoolFalse("on");
+    RunSeconds(1);
+    EXPECT_FALSE(At("Flag").IsActive());
+}
+
+TEST_F(UiKitTest, APressFlipsItsBoolAndAToggleSetsOnlyWhenSwitchedToItsState) {
+    LoadObjects(R"(
+- name: Source
+  Animator: {machine: {parameters: {lit: false, level: 0}, states: {Idle: }}}
+  AnimatorStateBroadcasterBehaviour:
+- {name: Flag, active: false}
+- name: Switch
+  Toggle: {isOn: false, valueChanged: '/Flag:SetActive(true)'}
+- name: UI
+  Canvas:
+  children:
+    - name: Pad
+      Rect: {size: 200}
+      TrellonButtonAnimatorParameterSetterBehaviour:
+        setter: /Source
+        events: [{sendOn: OnPointerDown, type: Bool, name: lit}, {sendOn: OnPointerUp, type: Int, name: level, intVlaue: 3}]
+      TrellonToggleAnimatorParameterSetterBehaviour:
+        {setter: /Source, toggle: /Switch, sendIf: false, parameter: {name: level, type: Int, intValue: 7}})");
+    const auto& animator = At<Engine::Animator>("Source");
+    const auto point = [&](Engine::PointerAction action) {
+        Engine::Use<Engine::Input>().QueuePointer(action, 0, {360, 640});
+        RunFrames();
+    };
+    point(Engine::PointerAction::Press);
+    EXPECT_TRUE(animator.GetBool("lit"));
+    EXPECT_EQ(animator.GetInt("level"), 0);
+    point(Engine::PointerAction::Release);
+    EXPECT_EQ(animator.GetInt("level"), 3);
+    point(Engine::PointerAction::Press);
+    EXPECT_FALSE(animator.GetBool("lit"));
+
+    auto& toggle = At<Engine::Toggle>("Switch");
+    toggle.SetIsOn(true);
+    EXPECT_EQ(animator.GetInt("level"), 3);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(animator.GetInt("level"), 7);
+
+    // Gone, it leaves the toggle what data wired to it.
+    At("UI/Pad").Destroy();
+    RunFrames();
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(At("Flag").IsActive());
+}
+
+TEST_F(UiKitTest, SceneEventsComeWithTheSceneAndAtOnceIfItIsAlreadyAbsent) {
+    AddScene("Extra", "- {name: Thing}");
+    LoadObjects(R"(
+- {name: Loaded, active: false}
+- {name: Unloaded, active: false}
+- name: Watch
+  OnSceneLoadedEvent: {sceneName: Extra, onSceneLoaded: '/Loaded:SetActive(true)'}
+  OnSceneUnloadedEvent: {sceneName: Extra, secondsDelay: 0.5, onSceneUnloaded: '/Unloaded:SetActive(true)'})");
+    EXPECT_FALSE(At("Loaded").IsActive());
+    EXPECT_TRUE(At("Unloaded").IsActive());
+
+    At("Unloaded").SetActive(false);
+    world.LoadScene("Extra");
+    RunFrames(2);
+    EXPECT_TRUE(At("Loaded").IsActive());
+    world.UnloadScene("Extra");
+    RunFrames(2);
+    EXPECT_FALSE(At("Unloaded").IsActive());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(At("Unloaded").IsActive());
 }
 
 TEST_F(UiKitTest, ASliderEntryFlipsItsBoolWhenItsComparisonHolds) {

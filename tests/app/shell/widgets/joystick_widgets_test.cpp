@@ -61,5 +61,12 @@ TEST_F(JoystickWidgetsTest, TheAimPuckNeverLeavesTheRim) {
     EXPECT_FALSE(dial.IsCalibrating());
 }
 
+TEST_F(JoystickWidgetsTest, TheStartOfATouchGoesToTheMaterialInScreenWidths) {
+    Load("VuneJoystickUI: {touch: ., material: drivemodes/joystick}");
+    Point(Press, {72, 36});
+    EXPECT_FLOAT_EQ(Engine::Material::Find("drivemodes/joystick").GetFloat("_StartX"), 0.1f);
+    EXPECT_TRUE(Logged("Starting at position x: 0.1, y: 0.05"));
+}
+
 }  // namespace
 }  // namespace ZorvikVune
