@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
     if (launch.profileFolder.empty()) {
         launch.profileFolder = DefaultProfileFolder();
     }
-    Simulation::Reset(launch.settings.robots);
+    Simulation::Reset(launch.settings.robots, launch.settings.bluetooth);
     Window window;
     Desk desk(launch, Pace::Live);
     window.Run(desk);

@@ -57,9 +57,16 @@ std::map<std::string, std::string> ReadServices(const DataNode& map) {
 
 Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode root = DataNode::Load(file);
-    root.AllowKeys({"device", "robots", "services"});
+    root.AllowKeys({"device", "bluetooth", "robots", "services"});
     Settings settings;
     ReadIfGiven(settings.device, root, "device");
+    if (const DataNode* bluetooth = root.Find("bluetooth")) {
+        try {
+            settings.bluetooth = Simulation::BluetoothNamed(bluetooth->Text());
+        } catch (const std::invalid_argument& fault) {
+            bluetooth->Fail(fault.what());
+        }
+    }
     if (const DataNode* services = root.Find("services")) {
         settings.services = ReadServices(*services);
     }

@@ -17,6 +17,7 @@ struct Settings {
 
     Engine::DeviceProfile device;
     std::vector<Simulation::RobotSetup> robots = Simulation::DefaultRobots();
+    Simulation::Bluetooth bluetooth = Simulation::Bluetooth::On;
     std::map<std::string, std::string> services;
 };
 

@@ -11,6 +11,9 @@ namespace {
 constexpr Milliseconds kConnectTime{600};
 constexpr Milliseconds kDisconnectTime{50};
 
+// As the library names the phone's Bluetooth states, in the order of Simulation::Bluetooth.
+constexpr std::string_view kBluetoothStates[] = {"on", "off", "notsupported"};
+
 const std::map<std::string_view, DiscoveryField> kDiscoveryQueries = {
     {"getnameds", DiscoveryField::Name},
     {"getidds", DiscoveryField::Identifier},
@@ -78,7 +81,8 @@ bool Link::HandleForLibrary(const ControlString& message, std::string& answer) {
     } else if (message.name == "settoyfilter") {
         _scanner.SetFilter(message);
     } else if (message.name == "getbthstate") {
-        _outbox.Post({0, fmt::format("b:getbthstate(state={};)", _world.bluetoothOn ? "on" : "off")});
+        _outbox.Post(
+            {0, fmt::format("b:getbthstate(state={};)", kBluetoothStates[static_cast<int>(_world.bluetooth)])});
     } else if (message.name == "getpairedclassic") {
         ReportPairedRobots();
     } else {
@@ -183,7 +187,7 @@ void Link::BeginConnecting(ZCB_Handle handle, Object& object, std::string_view d
 
 void Link::FinishConnecting(ZCB_Handle handle, Object& object) {
     Robot* robot = object.robot;
-    if (!robot || !robot->on || !_world.bluetoothOn || robot->Has(Fault::ConnectFails)) {
+    if (!robot || !robot->on || !_world.IsBluetoothOn() || robot->Has(Fault::ConnectFails)) {
         Enter(handle, object, State::FailedConnect);
     } else if (robot->Has(Fault::NoAnswer)) {
         object.due = Milliseconds::max();
@@ -206,7 +210,7 @@ void Link::Advance(ZCB_Handle handle, Object& object) {
         Enter(handle, object, State::Disconnected);
     } else if (object.state == State::Connected || object.state == State::Corrupt) {
         Forward(handle, *object.robot);
-        if (!_world.bluetoothOn || object.robot->WantsToDropLink()) {
+        if (!_world.IsBluetoothOn() || object.robot->WantsToDropLink()) {
             Enter(handle, object, State::Disconnected);
         }
     }

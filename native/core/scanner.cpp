@@ -39,7 +39,7 @@ std::vector<std::string> Scanner::Tick() {
         Stop();
     }
     std::vector<std::string> found;
-    if (!_running || !_world.bluetoothOn || elapsed % kAdvertisingInterval != Milliseconds::zero()) {
+    if (!_running || !_world.IsBluetoothOn() || elapsed % kAdvertisingInterval != Milliseconds::zero()) {
         return found;
     }
     for (const Robot& robot : _world.robots) {

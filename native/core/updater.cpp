@@ -63,7 +63,7 @@ void Updater::Tick() {
     }
     Robot& robot = _transfer->robot;
     const Milliseconds elapsed = _world.Now() - _transfer->started;
-    if (!robot.on || !_world.bluetoothOn || (robot.Has(Fault::UpdateFails) && elapsed > kTransferTime / 2)) {
+    if (!robot.on || !_world.IsBluetoothOn() || (robot.Has(Fault::UpdateFails) && elapsed > kTransferTime / 2)) {
         Finish("failed");
         return;
     }

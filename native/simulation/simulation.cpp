@@ -39,8 +39,11 @@ std::vector<RobotSetup> DefaultRobots() {
     return {{"ZV-01AB", -48}, {"ZJ-4F2A", -55}, {"DX-77C0", -62}, {"ZORVIK-RGB", -66}, {"JX-9C3D", -58}};
 }
 
-void Reset(const std::vector<RobotSetup>& robots) {
-    WithWorld([&](World& world) { world.Reset(robots); });
+void Reset(const std::vector<RobotSetup>& robots, Bluetooth bluetooth) {
+    WithWorld([&](World& world) {
+        world.Reset(robots);
+        world.bluetooth = bluetooth;
+    });
 }
 
 void Step(double seconds) {
@@ -55,12 +58,19 @@ void StopClock() {
     World::Instance().StopClock();
 }
 
-void SetBluetooth(bool on) {
-    WithWorld([&](World& world) { world.bluetoothOn = on; });
+Bluetooth BluetoothNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Bluetooth> kNames[] = {
+        {"on", Bluetooth::On}, {"off", Bluetooth::Off}, {"none", Bluetooth::None}};
+    for (const auto& [known, state] : kNames) {
+        if (name == known) {
+            return state;
+        }
+    }
+    throw std::invalid_argument(fmt::format("Bluetooth is on, off or none, not '{}'", name));
 }
 
-bool IsBluetoothOn() {
-    return WithWorld([](World& world) { return world.bluetoothOn; });
+void SetBluetooth(Bluetooth state) {
+    WithWorld([&](World& world) { world.bluetooth = state; });
 }
 
 void Tilt(std::string_view robot, float pitch, float roll) {

@@ -21,6 +21,12 @@ enum class Model { Vune, Jexo, JexoPlus, DwixPlus, Classic };
 
 enum class LinkState { Disconnected, Connecting, Connected, Corrupt, Updating };
 
+// The phone's Bluetooth. With None the phone has none, and the link library says so.
+enum class Bluetooth { On, Off, None };
+
+// Of "on", "off" and "none".
+Bluetooth BluetoothNamed(std::string_view name);
+
 struct RobotSetup {
     std::string name;      // Its prefix gives the model: ZV-, ZJ-, JX-, DX- or ZORVIK-.
     int signal = -55;      // dBm
@@ -77,9 +83,9 @@ struct RobotSnapshot {
 // One robot of each model, awake, charged and current: ZV-01AB, ZJ-4F2A, JX-9C3D, DX-77C0 and ZORVIK-RGB.
 std::vector<RobotSetup> DefaultRobots();
 
-// Puts these robots on the floor in place of the others, switches Bluetooth on and silences the voice. Connections,
-// scans and updates end unreported. The simulation begins with the default robots.
-void Reset(const std::vector<RobotSetup>& robots = DefaultRobots());
+// Puts these robots on the floor in place of the others, sets the phone's Bluetooth and silences the voice.
+// Connections, scans and updates end unreported. The simulation begins with the default robots and Bluetooth on.
+void Reset(const std::vector<RobotSetup>& robots = DefaultRobots(), Bluetooth bluetooth = Bluetooth::On);
 
 // Lets time pass. The link library's callbacks come inside this call.
 void Step(double seconds);
@@ -89,8 +95,7 @@ void Step(double seconds);
 void StartClock();
 void StopClock();
 
-void SetBluetooth(bool on);
-bool IsBluetoothOn();
+void SetBluetooth(Bluetooth state);
 
 // Holds the robot at a tilt, in degrees, which it reaches in about 0.15 s. Positive pitch is nose up, which games take
 // as up; positive roll is to the right.

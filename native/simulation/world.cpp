@@ -46,7 +46,7 @@ void World::Reset(const std::vector<RobotSetup>& setups) {
         radio->ForgetRobots();
     }
     robots = std::move(placed);
-    bluetoothOn = true;
+    bluetooth = Bluetooth::On;
     voice.reset();
     _secondsOwed = 0;
 }

@@ -41,7 +41,8 @@ public:
     World();
 
     std::vector<Robot> robots;
-    bool bluetoothOn = true;
+    Bluetooth bluetooth = Bluetooth::On;
+    bool IsBluetoothOn() const { return bluetooth == Bluetooth::On; }
     std::optional<Voice> voice;
 
     [[nodiscard]] std::unique_lock<std::mutex> Lock() { return std::unique_lock(_mutex); }

@@ -13,6 +13,7 @@ TEST(SettingsFile, TheExampleLoads) {
     EXPECT_EQ(settings.robots.at(1).signal, -80);
     EXPECT_THAT(settings.robots.at(4).faults, testing::ElementsAre("in-charger"));
     EXPECT_THAT(settings.services, testing::IsEmpty());
+    EXPECT_EQ(settings.bluetooth, Simulation::Bluetooth::On);
 }
 
 TEST(SettingsFile, AFaultGivesItsLine) {
@@ -20,6 +21,7 @@ TEST(SettingsFile, AFaultGivesItsLine) {
         {"\nrobot: []", "unknown key 'robot'"},
         {"device:\n  dpi: high", "expected a number"},
         {"device:\n  platform: Amiga", "expected one of: Android"},
+        {"\nbluetooth: maybe", "Bluetooth is on, off or none, not 'maybe'"},
         {"robots:\n  - {name: XX-1}", "XX-1"},
         {"robots:\n  - {name: ZV-1, faults: [wobbly]}", "wobbly"},
         {"services:\n  contents: https://example.com", "unknown service 'contents'"},

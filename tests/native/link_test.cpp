@@ -43,7 +43,7 @@ TEST_F(LinkTest, AnswersQueries) {
     Tell(0, "b:getpairedclassic()");
     Simulation::Step(0.1);
     Simulation::Reset({{"ZV-1"}});
-    Simulation::SetBluetooth(false);
+    Simulation::SetBluetooth(Simulation::Bluetooth::Off);
     Tell(0, "b:getpairedclassic()");
     Tell(0, "b:getbthstate()");
     Simulation::Step(0.1);
@@ -72,7 +72,7 @@ TEST_F(LinkTest, EachFaultGivesItsOwnStatesAndCanBeHungUpOn) {
 TEST_F(LinkTest, ALinkDropsWithThePowerOrBluetoothButNotWithSleep) {
     const std::function<void(ZCB_Handle)> endings[] = {
         [](ZCB_Handle) { Simulation::Switch("ZV-01AB", false); },
-        [](ZCB_Handle) { Simulation::SetBluetooth(false); },
+        [](ZCB_Handle) { Simulation::SetBluetooth(Simulation::Bluetooth::Off); },
         [](ZCB_Handle robot) { EXPECT_EQ(Ask(robot, 0x13, 0x00, {0}).code, 0); },
     };
     for (const auto& end : endings) {

@@ -79,7 +79,7 @@ TEST_F(UpdaterTest, AnInterruptedTransferLeavesTheRobotAsItWas) {
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"cancelled", [&] { Say("cancel"); }},
         {"failed", [] { Simulation::Switch("ZJ-1", false); }},
-        {"failed", [] { Simulation::SetBluetooth(false); }},
+        {"failed", [] { Simulation::SetBluetooth(Simulation::Bluetooth::Off); }},
         {"failed", [] { Simulation::SetFault("ZJ-1", "update-fails"); }},
     };
     for (const auto& [outcome, interrupt] : cases) {

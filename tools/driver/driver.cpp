@@ -35,7 +35,7 @@ Driver::Driver(Desktop::Launch launch)
     if (_launch.profileFolder.empty()) {
         _launch.profileFolder = _temporaryProfile.Path();
     }
-    Simulation::Reset(_launch.settings.robots);
+    Simulation::Reset(_launch.settings.robots, _launch.settings.bluetooth);
     _desk = std::make_unique<Desktop::Desk>(_launch, Desktop::Pace::Stepped);
 }
 

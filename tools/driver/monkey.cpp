@@ -221,7 +221,7 @@ bool Monkey::IsIn(std::string_view scene) {
 void Monkey::Mend() {
     Note("mend everything");
     _mendTime.reset();
-    Simulation::SetBluetooth(true);
+    Simulation::SetBluetooth(Simulation::Bluetooth::On);
     Engine::Use<Engine::Device>().Profile().permissions.clear();
     for (const Simulation::RobotSnapshot& robot : Simulation::Snapshots()) {
         Simulation::SetFault(robot.name, "none");
@@ -355,7 +355,7 @@ void Monkey::BreakPhone() {
     using Permissions::Permission;
     if (_dice.Chance(0.5f)) {
         Note("bluetooth off");
-        Simulation::SetBluetooth(false);
+        Simulation::SetBluetooth(Simulation::Bluetooth::Off);
     } else {
         const std::string_view name = AndroidName(_dice.Pick(std::array{
             Permission::Location, Permission::Microphone, Permission::BluetoothScan, Permission::BluetoothConnect}));

@@ -197,7 +197,7 @@ const std::map<std::string, void (*)(Line&)> kCommands = {
     {"screenshot", Screenshot},
     {"dump", [](Line&) { fmt::print("{}\n", Sight::Dump()); }},
     {"robot", Robot},
-    {"bluetooth", [](Line& line) { Simulation::SetBluetooth(line.Switch()); }},
+    {"bluetooth", [](Line& line) { Simulation::SetBluetooth(Simulation::BluetoothNamed(line.Word())); }},
     {"phone", Phone},
     {"voice", Voice},
     {"permission", Permission},

@@ -131,7 +131,7 @@ TEST_F(Link, BluetoothStatusIsAnsweredOncePerRequestAndNotWhileStopped) {
     EXPECT_EQ(Bridge::NativeBridge::SendApiCommand(1, 0, 1, {}, 255), -1);
 
     Bridge::BridgeProxy::InitializeCoreBridge();
-    Simulation::SetBluetooth(false);
+    Simulation::SetBluetooth(Simulation::Bluetooth::Off);
     BluetoothStatusProvider::RequestBluetoothStatus();
     Simulation::Step(1);
     RunFrames();
