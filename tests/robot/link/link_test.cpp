@@ -2,12 +2,14 @@
 
 #include <thread>
 
+#include "engine/device/device.h"
 #include "native/simulation/simulation.h"
 #include "robot/commands/v1/zorvik.h"
 #include "robot/link/bluetooth_status_provider.h"
 #include "robot/link/bridge/bridge_proxy.h"
 #include "robot/link/bridge/main_thread_event_queue.h"
 #include "robot/link/bridge/native_bridge.h"
+#include "robot/link/debug/dlog.h"
 #include "robot/link/toys/toy_box.h"
 #include "robot/link/utilities/zorvik_utilities.h"
 #include "robot/models/controls/drive_control.h"
@@ -22,6 +24,7 @@ using namespace Zorvik::Controls;
 using namespace Zorvik::Toys;
 using Bridge::MainThreadEventQueue;
 using testing::ElementsAre;
+namespace DLog = Debug::DLog;
 
 class Link : public Testing::WorldTest, public Engine::Tracked {
 protected:
@@ -33,6 +36,8 @@ protected:
         Note(box.ToyFailedToConnectInCharger, "in charger");
         box.ToyPutAway.Subscribe(this, [this](auto& args) { events.push_back(args.Accidental ? "lost" : "put away"); });
     }
+
+    ~Link() override { DLog::SetMinLogLevel(DLog::LogLevel::Off); }
 
     template <class Event>
     void Note(Event& event, const char* name) {
@@ -136,6 +141,67 @@ TEST_F(Link, BluetoothStatusIsAnsweredOncePerRequestAndNotWhileStopped) {
     Simulation::Step(1);
     RunFrames();
     EXPECT_THAT(answers, ElementsAre(BluetoothStatusEventArgs::BluetoothStatusValue::Off));
+}
+
+TEST_F(Link, TheBridgeSendsOnlyWhileStartedAndCopiesWhatComesBack) {
+    DLog::SetMinLogLevel(DLog::LogLevel::LowLevel);
+    DLog::SetSdkLoggingEnabled(false);
+    Bridge::BridgeProxy::FinalizeCoreBridge();
+    DLog::SetSdkLoggingEnabled(true);
+    Bridge::BridgeProxy::InitializeCoreBridge();
+    BluetoothStatusProvider::RequestBluetoothStatus();
+    Simulation::Step(1);
+    RunFrames();
+    EXPECT_TRUE(Logged("Sending sistr: b:setlogs(disable=1;)"));
+    EXPECT_FALSE(Logged("b:setlogs(enable=1;)"));
+    EXPECT_TRUE(Logged("Received sistr: b:getbthstate(state=on;)"));
+
+    using Reply = std::pair<std::size_t, std::uint32_t>;  // The bytes copied, and the length reported.
+    std::vector<Reply> replies;
+    Bridge::NativeBridge::ReceivedApiResponse.Subscribe(
+        this, [&replies](auto& reply) { replies.emplace_back(reply.Data.size(), reply.DataLength); });
+    const std::uint8_t bytes[] = {1, 2, 3};
+    Bridge::NativeBridge::ApiResponseReceived(1, 0x13, 0x0D, nullptr, 5, 0);
+    Bridge::NativeBridge::ApiResponseReceived(1, 0x13, 0x0D, bytes, 0, 0);
+    Bridge::NativeBridge::ApiResponseReceived(1, 0x13, 0x0D, bytes, 3, 0);
+    EXPECT_TRUE(replies.empty());
+    RunFrames();
+    EXPECT_THAT(replies, ElementsAre(Reply(0, 5), Reply(0, 0), Reply(3, 3)));
+}
+
+TEST_F(Link, TheLibraryReadsDiscoveryStringsButOnAndroidTheSignalIsTheLastField) {
+    using Engine::Platform;
+    namespace NativeBridge = Bridge::NativeBridge;
+    const std::tuple<Platform, const char*, int> signals[] = {
+        {Platform::Android, "ZV-1/12-34/-67", -67},
+        {Platform::Android, "ZV-1/12-34/loud", -128},
+        {Platform::Editor, "ZV-1/12-34/-67", -67},
+        {Platform::Editor, "ZV-1", -128},
+    };
+    for (const auto& [platform, ds, signal] : signals) {
+        Engine::Use<Engine::Device>().Profile().platform = platform;
+        EXPECT_EQ(NativeBridge::RssiFromDiscoveryString(ds), signal) << ds;
+    }
+    EXPECT_EQ(NativeBridge::NameFromDiscoveryString("ZV-1/12-34/-67"), "ZV-1");
+    EXPECT_EQ(NativeBridge::IdentifierFromDiscoveryString("ZV-1/12-34/-67"), "12-34");
+    EXPECT_EQ(NativeBridge::NameFromDiscoveryString("ZV-1"), "");
+}
+
+TEST_F(Link, TheQueueIsMadeOnceAndItsEndStopsTheBridge) {
+    MainThreadEventQueue& queue = MainThreadEventQueue::Instance();
+    EXPECT_EQ(&MainThreadEventQueue::Instance(), &queue);
+    int exits = 0;
+    queue.AppExiting.Subscribe(this, [&exits] { ++exits; });
+    queue.Owner().Destroy();
+    RunFrames();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Bridge::NativeBridge::SendApiCommand(1, 0, 1, {}, 255), -1);
+
+    MainThreadEventQueue::Instance();
+    MainThreadEventQueue::Enqueue([this] { events.push_back("ran"); });
+    RunFrames();
+    EXPECT_THAT(events, ElementsAre("ran"));
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(Link, TheQueueRunsLateEntriesInTheSameFrameAndThoseBehindAFailureInTheNext) {

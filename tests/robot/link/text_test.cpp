@@ -59,6 +59,22 @@ TEST_F(LinkText, ANamesPrefixGivesItsModel) {
     EXPECT_EQ(TypeFromName("jx-ab12"), Toys::ToyTypes::ZorvikJexoPlus);
     EXPECT_EQ(TypeFromName("Zorvik"), Toys::ToyTypes::Invalid);
     EXPECT_EQ(PrefixFromType(Toys::ToyTypes::ZorvikJexo), "ZJ-");
+    EXPECT_EQ(PrefixFromType(Toys::ToyTypes::Invalid), "");
+}
+
+TEST_F(LinkText, ATextInAReplyIsItsFirstRunOfBytesOtherThanZero) {
+    using namespace Utilities::ZorvikUtilities;
+    const std::vector<std::uint8_t> reply = {0, 0, 0x41, 0x42, 0, 0x43};
+    EXPECT_THAT(GetStringBytes(reply, 0), testing::ElementsAre(0x41, 0x42));
+    EXPECT_THAT(GetStringBytes(reply, 3), testing::ElementsAre(0x42));
+    EXPECT_THAT(GetStringBytes(reply, 4), testing::ElementsAre(0x43));
+    EXPECT_TRUE(GetStringBytes(reply, 9).empty());
+    EXPECT_EQ(GetStringFromBytes(std::vector<std::uint8_t>{0x41, 0, 0x42}), "AB");
+    EXPECT_EQ(GetStringFromBytes({}), "");
+
+    EXPECT_EQ(NibblesToByte({0x0F, 0x0F}), 0xFF);
+    EXPECT_EQ(NibblesToByte({1, 2, 3}), 0x21);
+    EXPECT_EQ(NibblesToByte({}), 0);
 }
 
 TEST_F(LinkText, CharactersAndNotBytesAreReplaced) {
