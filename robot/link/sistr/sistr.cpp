@@ -40,7 +40,7 @@ std::string SistrFactory::MakeSistr(char type, std::string_view name, const Sist
     for (const auto& [key, value] : data) {
         pairs += fmt::format("{}={};", key, value);
     }
-    return fmt::format("{0}:{1}({2})", type, name, pairs);
+    return fmt::format("{}:{}({})", type, name, pairs);
 }
 
 std::optional<ParsedSistr> SistrFactory::ParseSistr(std::string_view text) {

@@ -50,7 +50,7 @@ void ToyBox::LookForToys(const Filters::IToyFilter& filter, float timeoutSeconds
     if (const std::string* prefixes = FindValue(pairs, SistrArg::FilterPrefixes)) {
         for (const std::string& prefix : Engine::Split(*prefixes, ',')) {
             if (!_discoveryInfosByPrefix.try_emplace(prefix).second) {
-                Engine::Log::Error("Aborting search, already looking for toys with prefix {0}", prefix);
+                Engine::Log::Error("Aborting search, already looking for toys with prefix {}", prefix);
                 return;
             }
             const auto scan = prefix == ToyPrefix::ZorvikPrefix ? SistrObjType::Classic : SistrObjType::Discover;
@@ -108,7 +108,7 @@ bool ToyBox::ReadyToy(const std::string& toyName) {
     const std::string prefix = PrefixFromName(toyName);
     const auto list = _discoveryInfosByPrefix.find(prefix);
     if (list == _discoveryInfosByPrefix.end()) {
-        Engine::Log::Error("No discovery infos have been found for toy prefix {0}", prefix);
+        Engine::Log::Error("No discovery infos have been found for toy prefix {}", prefix);
         return false;
     }
     const auto& infos = list->second;
@@ -185,7 +185,7 @@ void ToyBox::HandleToyFound(const ParsedSistr& sistr) {
     const int rssi = prefix == ToyPrefix::ZorvikPrefix ? 0 : _nativeBridgeAdapter->RssiFromDiscoveryString(*ds);
     const auto list = _discoveryInfosByPrefix.find(prefix);
     if (list == _discoveryInfosByPrefix.end()) {
-        Engine::Log::Warning("Toy {0} was reported as found after search was stopped", name);
+        Engine::Log::Warning("Toy {} was reported as found after search was stopped", name);
         return;
     }
     list->second.push_back({name, rssi, *ds});
@@ -194,7 +194,7 @@ void ToyBox::HandleToyFound(const ParsedSistr& sistr) {
 
 void ToyBox::HandleGetPairedToys(const ParsedSistr& sistr) {
     for (const auto& [key, value] : sistr.DataDictionary) {
-        Engine::Log::Info("[ToyBox] HandleGetPairedToys {0}", value);
+        Engine::Log::Info("[ToyBox] HandleGetPairedToys {}", value);
     }
     const std::string* names = sistr.Find(SistrArg::PairedNames);
     ToysPairedReceived.Raise({names ? Engine::Split(*names, ',') : std::vector<std::string>()});
@@ -208,7 +208,7 @@ void ToyBox::HandleToyChangedState(NativeHandle handle, const ParsedSistr& sistr
         DLog::Error("ToyBox+HandleToyChangedState sistr did not have state data");
         return;
     }
-    DLog::Error("HandleToyChangedState {0}'s state changed to {1}", toy ? toy->Name() : "unknown toy", *text);
+    DLog::Error("HandleToyChangedState {}'s state changed to {}", toy ? toy->Name() : "unknown toy", *text);
     const auto number = Engine::ParseNumber<int>(*text);
     if (!number) {
         DLog::Error("ToyBox+HandleToyChangedState error parsing sistr state");
