@@ -46,6 +46,11 @@ TEST_F(TunnelView, MusicFadesOutBeforeTheLatestClipAskedFor) {
     RunSeconds(0.2f);
     EXPECT_FALSE(plays("Play_Vune_Rivizaru_Final"));
     EXPECT_TRUE(plays("Play_UI_Success"));
+
+    // A scene's settings make the next change quicker.
+    LoadObjects("- {name: Music, BackgroundMusicConfiguration: {fadeVelocity: 10, initialAudio: Play_UI_Error}}");
+    RunSeconds(0.15f);
+    EXPECT_TRUE(plays("Play_UI_Error"));
 }
 
 TEST_F(TunnelView, AComboShowsForTwoAndAHalfSecondsAfterItsLastKill) {
