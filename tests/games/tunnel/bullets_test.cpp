@@ -103,7 +103,8 @@ TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
     LoadTube(R"(
 - {name: Own, TunnelBullet: {}, ColoredObject: 0}
 - {name: Other, TunnelBullet: 2, ColoredObject: 1, children: [{name: Plain, TunnelBullet: 1}]}
-- {name: Stray, DestroyOnDismissBullets: {}})");
+- {name: Stray, DestroyOnDismissBullets: {}}
+- {name: Loose, TunnelObject: {currentTunnel: /TestTunnel, position: [9, 0, 0.5], velocity: [0, 0, 2]}, DismissBulletsListener: {}})");
     auto& player = At<Player>("Player");
     EXPECT_EQ(player.BaseDamageFromCollision(At("Own")), 0);
     RunFrames();
@@ -115,6 +116,7 @@ TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
     }
     EXPECT_EQ(player.Health(), 2);
     EXPECT_FALSE(world.FindByName("Stray"));
+    EXPECT_GT(Body("Loose").Position().radius, 2);
 }
 
 TEST_F(TunnelBullets, AColouredObjectCanWearAMaterialForEachColour) {
