@@ -93,6 +93,7 @@ void TimedPattern::EachFrame() {
     _isFiring = _isFiring && (isEndless || !CountDown(_timeRemaining));
     if (_isFiring) {
         AtRate(_timeUntilRelease, _fireRate, [this] { Release(); });
+        Advance();
     }
 }
 
@@ -100,6 +101,11 @@ void BasicSweep::Describe(Engine::Schema<BasicSweep>& schema) {
     schema.Base<TimedPattern>()
         .Field("startVelocity", &BasicSweep::_startVelocity)
         .Field("endVelocity", &BasicSweep::_endVelocity);
+}
+
+float BasicSweep::Fire() {
+    _currentVelocity = _startVelocity;
+    return TimedPattern::Fire();
 }
 
 void Burst::Describe(Engine::Schema<Burst>& schema) {

@@ -80,6 +80,8 @@ protected:
 private:
     void EachFrame() override;
     virtual void Release() const = 0;
+    // Runs after each frame's releases while it fires.
+    virtual void Advance() {}
     virtual bool CanBeEndless() const { return false; }
 
     Engine::Ref<Bullet> _bulletPrefab;
@@ -97,11 +99,16 @@ public:
 
     BasicSweep() { _fireRate = 1; }
 
+    float Fire() override;
+
 private:
-    void Release() const override { Shoot(Engine::Lerp(_startVelocity, _endVelocity, Progress())); }
+    // A frame's bullets leave at the velocity reached by the end of the frame before.
+    void Release() const override { Shoot(_currentVelocity); }
+    void Advance() override { _currentVelocity = Engine::Lerp(_startVelocity, _endVelocity, Progress()); }
 
     TunnelPosition _startVelocity;
     TunnelPosition _endVelocity;
+    TunnelPosition _currentVelocity;
 };
 
 // Fans of bullets, spread evenly between two velocities. With a negative duration it never ends.

@@ -1,4 +1,8 @@
+#include "engine/ui/text.h"
+#include "games/shooter/actors/enemy_base.h"
 #include "games/shooter/actors/enemy_bullets.h"
+#include "games/shooter/actors/power_up_control.h"
+#include "games/shooter/time_counter.h"
 #include "tests/games/shooter/shooter_test.h"
 
 namespace VozarIzudo {
@@ -99,6 +103,42 @@ TEST_F(ActorsTest, FreeRunningSpawnersKeepGoingUntilTheyAreUnscheduled) {
     RunSeconds(7);
     EXPECT_THAT(At("Rocks").GetAllInChildren<NonPlayerActor>(), testing::IsEmpty());
     EXPECT_EQ(At("Gun").GetScene()->Roots().size(), 2);
+}
+
+TEST_F(ActorsTest, EnemiesComeUpFromTheBottomBandAndPowerUpsFallAfterTheirDelays) {
+    LoadObjects(R"(
+- {name: Lure, position: [0, 4], MovingTarget: {period: 4}}
+- {name: Scouts, ComponentPool: {poolPrefab: "template:games/shooter/enemies/scout", size: 2}}
+- {name: Enemies, EnemySpawner: {enemyShips: [/Scouts], player: /Lure, movingTargetTop: /Lure, movingTargetBottom: /Lure}}
+- {name: Soon, PowerUpSpawner: {powerUps: ["template:games/shooter/power_ups/armor"]}}
+- {name: Late, PowerUpSpawner: {powerUps: ["template:games/shooter/power_ups/shield"]}}
+- {name: Clock, Text: {}, TimeCounter: {}})");
+    const auto dropped = [&](const char* name) {
+        const auto all = At("Soon").GetScene()->Holder().GetAllInChildren<PowerUpControl>();
+        return std::count_if(all.begin(), all.end(), [&](auto* drop) { return drop->Owner().Name() == name; });
+    };
+    At("Enemies").Send("SetSpawnRate", 1.0f);
+    At("Soon").Send("SetSpawnRate", 0.5f);
+    At("Late").Send("SetSpawnRate", 16.0f);
+    RunSeconds(1.1f);
+    const auto scouts = At("Scouts").GetAllInChildren<EnemyBase>();
+    ASSERT_EQ(scouts.size(), 1u);
+    const Vec2 low = ViewportToWorld({0.25f, 0});
+    const Vec2 high = ViewportToWorld({0.75f, 1});
+    const Vec2 scout = scouts.front()->Owner().Position2D();
+    EXPECT_TRUE(scout.x >= low.x && scout.x <= high.x && scout.y < low.y + 1) << scout.x << ", " << scout.y;
+    EXPECT_EQ(dropped("Armor"), 1);
+    EXPECT_NEAR(At("Lure").Position().x, ViewportToWorld({0.75f, 0}).x, 0.05f);
+
+    At("Soon").Send("UnschedulePowerUpSpawner");
+    At("Enemies").Send("UnscheduleEnemySpawner");
+    At<TimeCounter>("Clock").StopTimeCounter();
+    RunSeconds(13.8f);
+    EXPECT_EQ(dropped("Armor"), 1);
+    EXPECT_EQ(dropped("Shield"), 0);
+    EXPECT_EQ(At<Engine::Text>("Clock").GetText(), "00:01");
+    RunSeconds(1.2f);
+    EXPECT_EQ(dropped("Shield"), 1);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(TunnelBullets, PatternsFanSweepAndEndAsTheyShould) {
         {"BulletBurst: {duration: 0.5, bulletsPerBurst: 5, minSpread: [0, -1], maxSpread: [0, 1]",
          {-1, -0.5f, 0, 0.5f, 1}},
         {"BulletBurst: {duration: -1, bulletsPerBurst: 1, minSpread: [0, 2], maxSpread: [0, 9]", {2, 2, 2, 2}},
-        {"BasicSweep: {duration: 1.9, startVelocity: [0, 0], endVelocity: [0, 1.9]", {0, 1}},
+        {"BasicSweep: {duration: 1.9, startVelocity: [0, 0.4], endVelocity: [0, 2.3]", {0.4f, 1.4f}},
     };
     for (const auto& [pattern, speeds] : cases) {
         const std::string scene = LoadTube(R"(
@@ -58,7 +58,7 @@ TEST_F(TunnelBullets, PatternsFanSweepAndEndAsTheyShould) {
 
         At<BulletPattern>("Gun").Fire();
         RunSeconds(3.5f);
-        EXPECT_THAT(AngularSpeeds(), testing::Pointwise(testing::FloatNear(0.03f), speeds)) << pattern;
+        EXPECT_THAT(AngularSpeeds(), testing::Pointwise(testing::FloatNear(0.005f), speeds)) << pattern;
         world.UnloadScene(scene);
         RunFrames(2);
     }
@@ -103,7 +103,8 @@ TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
     LoadTube(R"(
 - {name: Own, TunnelBullet: {}, ColoredObject: 0}
 - {name: Other, TunnelBullet: 2, ColoredObject: 1, children: [{name: Plain, TunnelBullet: 1}]}
-- {name: Stray, DestroyOnDismissBullets: {}})");
+- {name: Stray, DestroyOnDismissBullets: {}}
+- {name: Loose, TunnelObject: {currentTunnel: /TestTunnel, position: [9, 0, 0.5], velocity: [0, 0, 2]}, DismissBulletsListener: {}})");
     auto& player = At<Player>("Player");
     EXPECT_EQ(player.BaseDamageFromCollision(At("Own")), 0);
     RunFrames();
@@ -115,6 +116,22 @@ TEST_F(TunnelBullets, OnlyOtherColoursHurtAndNotTwiceInASecond) {
     }
     EXPECT_EQ(player.Health(), 2);
     EXPECT_FALSE(world.FindByName("Stray"));
+    EXPECT_GT(Body("Loose").Position().radius, 2);
+}
+
+TEST_F(TunnelBullets, AColouredObjectCanWearAMaterialForEachColour) {
+    LoadTube(R"(
+- {name: Short, ShapeRenderer: Circle, ColoredObject: 0, ColorChangeMaterialResponder: {materials: [games/tunnel/blur]}}
+- name: Full
+  ShapeRenderer: Circle
+  ColoredObject: 1
+  ColorChangeMaterialResponder: {materials: [games/tunnel/background, games/tunnel/blur]})");
+    RunFrames();
+    EXPECT_TRUE(Logged("m_aMaterials.Length != ColorList.Length"));
+    EXPECT_EQ(At<Engine::Renderer>("Short").GetMaterial(), Engine::Material::Find("games/tunnel/blur"));
+    EXPECT_EQ(At<Engine::Renderer>("Full").GetMaterial(), Engine::Material::Find("games/tunnel/blur"));
+    At<ColoredObject>("Full").SetMyColor(0);
+    EXPECT_EQ(At<Engine::Renderer>("Full").GetMaterial(), Engine::Material::Find("games/tunnel/background"));
 }
 
 TEST_F(TunnelBullets, GunsFireOnTheirCuesAndGoWhenTheirTimeComes) {

@@ -1,4 +1,7 @@
+#include "app/shell/utilities/game_utils.h"
 #include "games/framework/pause.h"
+#include "games/tunnel/events.h"
+#include "games/tunnel/motion/movers.h"
 #include "tests/games/tunnel/tube_test.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -72,6 +75,38 @@ TEST_F(TunnelMotion, FollowersKeepTheirPlacesByThePlayer) {
     EXPECT_EQ(Body("Escort").Position().position, 107);
     EXPECT_EQ(Body("Herald").Position(), (TunnelPosition{120, 2, 1}));
     EXPECT_NEAR(Body("Rover").Position().position, 135, 5);
+}
+
+TEST_F(TunnelMotion, HelpersTakeThePlayersSpeedOnceLeadDriftBackAndStopDeadWhenHit) {
+    LoadTube(R"(
+- name: Chaser
+  TunnelObject: {currentTunnel: /TestTunnel, position: [5, 1, 0.5], velocity: [0, 0.5, 0]}
+  MatchPlayerSpeed: {enabled: false}
+  ResetSpeedOnHit:
+- name: Shadow
+  TunnelObject: {currentTunnel: /TestTunnel}
+  LeadObject: {targetObject: /Chaser, offset: [2, 7, 0.25]}
+- name: Ring
+  TunnelObject: {currentTunnel: /TestTunnel, position: [100, 0, 0]}
+  BackgroundRing:)");
+    Body("Player").SetVelocity({20, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(Body("Chaser").Velocity(), (TunnelPosition{0, 0.5f, 0}));
+
+    At<MatchPlayerSpeed>("Chaser").SetEnabled(true);
+    Body("Player").SetVelocity({30, 0, 0});
+    const float ring = Body("Ring").Position().position;
+    RunFrames(10);
+    EXPECT_EQ(Body("Chaser").Velocity(), (TunnelPosition{20, 0.5f, 0}));
+    EXPECT_EQ(Body("Ring").Position().position, ring - 5);
+
+    GameUtils::Broadcast(Events::kBulletDealtDamage);
+    RunFrames(3);
+    EXPECT_EQ(Body("Chaser").Velocity(), TunnelPosition{});
+    const TunnelPosition chaser = Body("Chaser").Position();
+    const TunnelPosition shadow = Body("Shadow").Position();
+    EXPECT_EQ(std::pair(shadow.position, shadow.radius), std::pair(chaser.position + 2, 0.75f));
+    EXPECT_NEAR(WrapAngle(shadow.angle), WrapAngle(chaser.angle + 7), 1e-4f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "games/tunnel/player/shockwave.h"
 #include "games/tunnel/player/speed_manager.h"
 #include "games/tunnel/track/master_spawner.h"
+#include "games/tunnel/track/row_spawners.h"
+#include "games/tunnel/track/safe_angles.h"
 #include "games/tunnel/track/stars.h"
 #include "games/tunnel/track/wall.h"
 #include "games/tunnel/track/wall_spawners.h"
@@ -34,6 +36,15 @@ protected:
     LevelTimer& Clock() { return At<LevelTimer>("LevelTimer"); }
     int Points() { return At<ScoreManager>("Managers").Score(); }
     float FieldOfView() { return At<Engine::Camera>("PlayerCamera/Lens").FieldOfView(); }
+
+    // For a component that a test adds to the scene.
+    template <class T>
+    static void Set(Engine::Component& component, std::string_view field, T value) {
+        const Engine::FieldInfo* info = component.GetTypeInfo().FindField(field);
+        T* slot = info ? info->As<T>(component) : nullptr;
+        ASSERT_TRUE(slot) << field;
+        *slot = std::move(value);
+    }
 
     std::string Reported(const std::string& event, const std::string& property) {
         return Engine::Use<Engine::Analytics>().Recent(event).back().at(property);
@@ -162,6 +173,54 @@ TEST_F(TunnelRun, SteeringOntoAPadOrAWallAfterGameOverDoesNotSetTheCraftGoingAga
         (Speed().*touch)();
         EXPECT_EQ(Speed().GetMasterSpeed(), 0);
     }
+}
+
+TEST_F(TunnelRun, SpareSpawnersLayTheirRowsAndTheTesterLinesTheFreeArcWithStars) {
+    Engine::Object& spares = Engine::CreateObject("Spares");
+    auto& fan = spares.Add<OpeningPatternSpawner>();
+    auto& pair = spares.Add<OppositePatternSpawner>();
+    for (RowSpawner* spawner : {static_cast<RowSpawner*>(&fan), static_cast<RowSpawner*>(&pair)}) {
+        Set<Engine::Ref<ComponentPool>>(*spawner, "wallRecycler", At<ComponentPool>("Pools/Walls"));
+        Set<Engine::Ref<Tunnel>>(*spawner, "targetTunnel", At<Tunnel>("TestTunnel"));
+        Set<Engine::Ref<Player>>(*spawner, "targetPlayer", At<Player>("Player"));
+    }
+    auto& tester = spares.Add<SafeAngleStarTester>();
+    Set<Engine::Ref<MasterSpawner>>(tester, "masterSpawner", At<MasterSpawner>("Spawners"));
+    Set<Engine::Ref<TunnelStarGenerator>>(tester, "starSpawner", At<TunnelStarGenerator>("Spawners"));
+    Set<Engine::Ref<SpeedManager>>(tester, "speedManager", Speed());
+    Set(tester, "myOffset", 5.0f);
+    Set(tester, "timer", 0.1f);
+    auto& angles = spares.Add<SpawnAngleManager>();
+    Set(angles, "timer", 0.5f);
+
+    const auto wallAngles = [&] {
+        std::vector<float> degrees;
+        for (const Wall* wall : world.FindAll<Wall>()) {
+            degrees.push_back(wall->Owner().Require<TunnelObject>().TargetAngle() * Engine::kRadToDeg);
+        }
+        std::ranges::sort(degrees);
+        return degrees;
+    };
+    fan.GenerateWall();
+    const std::vector<float> fanned = wallAngles();
+    ASSERT_EQ(fanned.size(), 13u);
+    for (const float degrees : fanned) {
+        EXPECT_NEAR(std::remainder(degrees - fanned.front(), 20.0f), 0, 0.01f);
+    }
+    pair.GenerateWall();
+    EXPECT_EQ(wallAngles().size(), 15u);
+
+    At<MasterSpawner>("Spawners").SetSafeAngles({0, 30, 100});
+    angles.SetSafeAngles({10, 20, 90});
+    angles.SelectNewAngle();
+    EXPECT_THAT(angles.MasterAngle() * Engine::kRadToDeg, testing::AllOf(testing::Ge(99.9f), testing::Le(110.1f)));
+    RunSeconds(0.8f);
+    EXPECT_EQ(angles.GetSafeAngles().maxAngle, 360);
+    std::map<float, int> stars;
+    for (const TunnelStar* star : world.FindAll<TunnelStar>()) {
+        ++stars[std::round(star->TargetAngle() * Engine::kRadToDeg)];
+    }
+    EXPECT_THAT(stars, testing::ElementsAre(std::pair(105, 4), std::pair(115, 4), std::pair(125, 4)));
 }
 
 }  // namespace

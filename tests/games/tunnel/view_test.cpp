@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/device/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
 #include "games/tunnel/view/background_music.h"
+#include "games/tunnel/view/combo_text.h"
 #include "tests/support/world_test.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -44,6 +46,47 @@ TEST_F(TunnelView, MusicFadesOutBeforeTheLatestClipAskedFor) {
     RunSeconds(0.2f);
     EXPECT_FALSE(plays("Play_Vune_Rivizaru_Final"));
     EXPECT_TRUE(plays("Play_UI_Success"));
+
+    // A scene's settings make the next change quicker.
+    LoadObjects("- {name: Music, BackgroundMusicConfiguration: {fadeVelocity: 10, initialAudio: Play_UI_Error}}");
+    RunSeconds(0.15f);
+    EXPECT_TRUE(plays("Play_UI_Error"));
+}
+
+TEST_F(TunnelView, AComboShowsForTwoAndAHalfSecondsAfterItsLastKill) {
+    LoadObjects(R"(
+- name: Combo
+  ComboText: {comboText: Count, comboUIText: Count}
+  children: [{name: Count, active: false, Text: {}}])");
+    auto& combo = At<ComboText>("Combo");
+    const auto counter = [] { return Engine::Use<Engine::Preferences>().GetInt("Combo_Counter", -1); };
+    combo.AwardKill();
+    RunSeconds(2);
+    combo.AwardKill();
+    RunSeconds(2);
+    EXPECT_TRUE(At("Combo/Count").IsActive());
+    EXPECT_EQ(At<Engine::Text>("Combo/Count").GetText(), "2");
+    EXPECT_EQ(counter(), 2);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(At("Combo/Count").IsActive());
+    EXPECT_EQ(counter(), 0);
+
+    combo.AwardKill();
+    EXPECT_EQ(At<Engine::Text>("Combo/Count").GetText(), "1");
+}
+
+TEST_F(TunnelView, ASpriteTurnsToFaceItsCameraAsThatDraws) {
+    LoadObjects(R"(
+- {name: Eye, position: [0, 0, -10], Camera: {}}
+- {name: Sign, position: [10, 0, 0], LookAtCamera: {targetCamera: /Eye, lookVector: [0, 0, -1]}})");
+    RunFrames(2);
+    const Engine::OffscreenContext context(100, 128);
+    Engine::Graphics graphics;
+    graphics.BeginFrame({100, 128}, Engine::kBlack);
+    graphics.DrawWorld({{0, 0}, {100, 128}});
+    graphics.EndFrame();
+    const Engine::Vec3 facing = At("Sign").Rotation() * Engine::Vec3(0, 0, -1);
+    EXPECT_NEAR(glm::dot(facing, glm::normalize(Engine::Vec3(-10, 0, -10))), 1, 1e-4f);
 }
 
 }  // namespace
