@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/device/json_value.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/text.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/world_test.h"
 
@@ -163,6 +164,14 @@ TEST_F(WebClientTest, ALaunchReportsTheTimeOfTheOneBefore) {
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0], (Engine::AnalyticsProperties{{"AppVersion", "1.0.0"}, {"SystemLanguage", "English"}}));
     EXPECT_EQ(launches[1].at("LastLaunched"), firstLaunch);
+}
+
+TEST_F(WebClientTest, TheStagingWatermarkNamesTheVersionAndHidesItself) {
+    Start({});
+    RunFrames();
+    Engine::Object& watermark = *At("Services").Find("StagingWatermark");
+    EXPECT_FALSE(watermark.IsActive());
+    EXPECT_EQ(watermark.Require<Engine::Text>().GetText(), "Dev 1.0.0");
 }
 
 }  // namespace
