@@ -1,4 +1,5 @@
 #include "app/services/analytics/analytics_flusher.h"
+#include "app/services/content/content_client.h"
 #include "app/services/warehouse/events.h"
 #include "app/services/web/http.h"
 #include "app/services/web/logger.h"
@@ -39,6 +40,13 @@ struct RecordingHandler final : ResponseHandler {
 };
 
 // The services' share of the core object, talking to a server of the test's.
+struct HeardBundles final : Content::DownloadHandler {
+    void Handle(const Content::Bundle& bundle) override { names.push_back(bundle.Name); }
+    std::vector<std::string> names;
+};
+
+REGISTER_COMPONENT(HeardBundles);
+
 struct WebClientTest : Testing::WorldTest {
     void Start(std::initializer_list<const char*> services) {
         for (const char* name : services) {
@@ -164,6 +172,38 @@ TEST_F(WebClientTest, ALaunchReportsTheTimeOfTheOneBefore) {
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0], (Engine::AnalyticsProperties{{"AppVersion", "1.0.0"}, {"SystemLanguage", "English"}}));
     EXPECT_EQ(launches[1].at("LastLaunched"), firstLaunch);
+}
+
+TEST_F(WebClientTest, ASceneMadeDownloadHandsOnABundleAndOnlyLogsRubbish) {
+    Start({"content"});
+    Engine::Object& endpoint = *LoadObjects(R"(
+- name: Download
+  active: false
+  HeardBundles: {}
+  DownloadEndpoint: {name: Core, handler: .})")
+                                    .Roots()
+                                    .front();
+    endpoint.SetParent(&At("Services/Web"));
+    endpoint.SetActive(true);
+    ASSERT_TRUE(Eventually([&] { return Logged("Finished deploying"); }));
+    Log().LogLevel = Logger::Level::Error;
+    const std::vector<std::string>& heard = endpoint.Require<HeardBundles>().names;
+    const auto unreadable = [&] {
+        return std::ranges::count_if(
+            log, [](const std::string& line) { return line.find("trying to parse the Bundle") != line.npos; });
+    };
+    for (const char* rubbish : {"not a bundle", R"({"Name": "Core", "Version": "x"})"}) {
+        server.Serve("/v1/bundles", {rubbish});
+        const auto before = unreadable();
+        endpoint.Send("Call");
+        EXPECT_TRUE(Eventually([&] { return unreadable() > before; }));
+    }
+    server.Serve("/v1/bundles", {R"({"Name": "Core"})"});
+    endpoint.Send("Call");
+    EXPECT_TRUE(Eventually([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, testing::ElementsAre("Core"));
+    EXPECT_EQ(server.Requests("/v1/bundles?name=Core&version=0.0.0").size(), 3u);
+    Log().LogLevel = Logger::Level::Off;
 }
 
 TEST_F(WebClientTest, TheStagingWatermarkNamesTheVersionAndHidesItself) {
