@@ -117,6 +117,35 @@ TEST_F(WebClientTest, ASignUpIsSignedKeepsOnlyARealIdAndLogsNoSecret) {
     EXPECT_FALSE(Logged(request.headers.at("x-zorvik-signature")));
 }
 
+TEST_F(WebClientTest, AnEventForTheSignedUpUserCarriesItsRecordAndTheStoredId) {
+    Use<Engine::Preferences>().SetString("SID", "42");
+    Start({"signups"});
+    Engine::Object& sender = *LoadObjects(R"(
+- name: Sender
+  active: false
+  DisconnectBehaviour: {error: true, reason: cut}
+  EventEndpoint: {event: .})")
+                                  .Roots()
+                                  .front();
+    sender.SetParent(&At("Services/Web"));
+    sender.SetActive(true);
+    RunFrames();
+    server.Serve("/v2/signups/signup", {"", 201});
+    sender.Send("Call");
+    ASSERT_TRUE(Eventually([&] { return !server.Requests("/v2/signups/signup").empty(); }));
+
+    const auto request = server.Requests("/v2/signups/signup").at(0);
+    const auto body = Engine::JsonValue::Parse(request.body);
+    EXPECT_EQ(body["email"].Text(), "42");
+    EXPECT_TRUE(body["thirteen_or_over"].Bool());
+    const Engine::JsonValue& event = body["events"].Items().at(0);
+    EXPECT_EQ(event["name"].Text(), "Disconnect");
+    EXPECT_EQ(event["Reason"].Text(), "cut");
+    EXPECT_TRUE(event["Error"].Bool());
+    EXPECT_EQ(event["Session"].Text().size(), 36u);
+    EXPECT_EQ(request.headers.count("x-zorvik-signature"), 1u);
+}
+
 TEST_F(WebClientTest, TheWarehouseGetsTheStartAfter31SecondsAndThenOnlyWhatIsNew) {
     server.Serve("/api/v1/ingress/vune", {""});
     Start({"warehouse"});
