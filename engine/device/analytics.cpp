@@ -1,7 +1,10 @@
 #include "engine/device/analytics.h"
 
+#include <ranges>
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/device/device.h"
 #include "engine/device/guid.h"
@@ -26,11 +29,11 @@ std::string Analytics::DeviceId() {
     return preferences.GetString(kDeviceIdKey);
 }
 
-void Analytics::LogEvent(std::string name, AnalyticsProperties properties) {
+void Analytics::LogEvent(std::string name, AnalyticsProperties properties, AnalyticsCounts counts) {
     if (_recent.size() == kRecentCount) {
         _recent.erase(_recent.begin());
     }
-    _recent.push_back({std::move(name), std::move(properties)});
+    _recent.push_back({std::move(name), std::move(properties), std::move(counts)});
     if (_logging) {
         Log::Info("Analytics event {}", _recent.back().name);
     }
@@ -43,22 +46,28 @@ std::vector<AnalyticsProperties> Analytics::Recent(std::string_view name) const 
     std::vector<AnalyticsProperties> found;
     for (const AnalyticsEvent& event : _recent) {
         if (event.name == name) {
-            found.push_back(event.properties);
+            AnalyticsProperties& properties = found.emplace_back(event.properties);
+            for (const auto& [key, count] : event.counts) {
+                properties[key] = std::to_string(count);
+            }
         }
     }
     return found;
 }
 
 std::string Analytics::ToLine(const AnalyticsEvent& event) {
-    std::vector<std::string> members;
+    std::map<std::string, std::string> members;
     for (const auto& [key, value] : event.properties) {
-        members.push_back(JsonQuoted(key) + ':' + JsonQuoted(value));
+        members[key] = JsonQuoted(key) + ':' + JsonQuoted(value);
+    }
+    for (const auto& [key, count] : event.counts) {
+        members[key] = JsonQuoted(key) + ':' + std::to_string(count);
     }
     const std::tm time = fmt::gmtime(std::chrono::system_clock::to_time_t(Time::Wall()));
     const std::string device = _childPrivacy ? "" : fmt::format(R"("device":{},)", JsonQuoted(DeviceId()));
     return fmt::format(R"({{"time":"{:%FT%TZ}",{}"event":{},"properties":{{{}}}}})"
                        "\n",
-                       time, device, JsonQuoted(event.name), fmt::join(members, ","));
+                       time, device, JsonQuoted(event.name), fmt::join(std::views::values(members), ","));
 }
 
 }  // namespace Engine

@@ -11,9 +11,13 @@ namespace Engine {
 
 using AnalyticsProperties = std::map<std::string, std::string>;
 
+// Properties that are counts. The record writes them as numbers, where it writes the others as texts.
+using AnalyticsCounts = std::map<std::string, long long>;
+
 struct AnalyticsEvent {
     std::string name;
     AnalyticsProperties properties;
+    AnalyticsCounts counts;
 };
 
 // Product analytics. Events go to analytics.jsonl in the profile folder, a line each, and nowhere else.
@@ -31,9 +35,10 @@ public:
     // Random, and kept for as long as the profile is.
     std::string DeviceId();
 
-    void LogEvent(std::string name, AnalyticsProperties properties = {});
+    void LogEvent(std::string name, AnalyticsProperties properties = {}, AnalyticsCounts counts = {});
 
-    // The latest events of this run that have the name, oldest first.
+    // The latest events of this run that have the name, oldest first, with their counts among the properties in
+    // decimal digits.
     std::vector<AnalyticsProperties> Recent(std::string_view name) const;
 
 private:

@@ -41,13 +41,13 @@ private:
     void LogInitialResult(const ConnectionFinishedEventArgs& args) {
         _currentConnectionFinishedInfo = args;
         _connectionInfoCollectedTime = Engine::Time::RealNow();
-        Use<Analytics>().LogEvent("Connection_InitialResult", Properties());
+        Use<Analytics>().LogEvent("Connection_InitialResult", Properties(), Counts());
     }
 
     void LogFinalResult(FirmwareResolution resolution) {
         AnalyticsProperties properties = Properties();
         properties["FirmwareResult"] = Engine::EnumName(resolution);
-        Use<Analytics>().LogEvent("Connection_FinalResult", std::move(properties));
+        Use<Analytics>().LogEvent("Connection_FinalResult", std::move(properties), Counts());
     }
 
     AnalyticsProperties Properties() const {
@@ -55,9 +55,12 @@ private:
         const double seconds = info.ConnectionTime + Engine::Time::RealNow() - _connectionInfoCollectedTime;
         return {{"InitialConnectionResult", Engine::EnumName(info.Result)},
                 {"ToyType", ToString(info.ToyType)},
-                {"NumAttempts", std::to_string(info.ConnectionAttempts)},
-                {"NumTimedOutConnections", std::to_string(info.TimedOutConnections)},
                 {"Duration", Engine::FormatDecimal(seconds, 2, Use<Engine::Device>().Profile().locale)}};
+    }
+
+    Engine::AnalyticsCounts Counts() const {
+        return {{"NumAttempts", _currentConnectionFinishedInfo.ConnectionAttempts},
+                {"NumTimedOutConnections", _currentConnectionFinishedInfo.TimedOutConnections}};
     }
 
     Engine::Ref<ToyConnectionStrategyProviderBehaviour> _connectionStrategyProvider;
@@ -70,11 +73,7 @@ private:
 class LogAnalyticsForDiscoveredRobots final : public Engine::Component {
     void WhenCreated() override {
         AppToyBoxSingleton::Instance()->ReportToyDiscoveryCounts.Subscribe(this, [](const auto& counts) {
-            AnalyticsProperties properties;
-            for (const auto& [model, count] : counts) {
-                properties[model] = std::to_string(count);
-            }
-            Use<Analytics>().LogEvent("Connection_NumRobotsFound", std::move(properties));
+            Use<Analytics>().LogEvent("Connection_NumRobotsFound", {}, {counts.begin(), counts.end()});
         });
     }
 };

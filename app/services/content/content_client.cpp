@@ -17,6 +17,11 @@ Bundle ParseReply(const std::string& body) {
     return Bundle::FromJson(body);
 }
 
+std::string UnreadableReply(const std::exception& error) {
+    return fmt::format("An exception was thrown when trying to parse the Bundle from the Json response. Exception: {}",
+                       error.what());
+}
+
 }  // namespace
 
 void Client::Download(const std::string& name, const Semver& version, FetchHandler& handler) const {
@@ -29,9 +34,7 @@ void Client::FetchHandler::Success(int, const std::string& body) {
     try {
         bundle = ParseReply(body);
     } catch (const std::exception& error) {
-        BadRequest(
-            fmt::format("An exception was thrown when trying to parse the Bundle from the Json response. Exception: {}",
-                        error.what()));
+        BadRequest(UnreadableReply(error));
         return;
     }
     Success(std::move(bundle));
@@ -52,7 +55,17 @@ private:
     std::string Path() const override { return kBundlesRoute; }
     Query Params() const override { return BundleQuery(_name, Semver(_version)); }
 
-    void Ok(const std::string& body) override { _handler->Handle(ParseReply(body)); }
+    // What the server says is only ever reported: a reply that is no bundle reaches the handler not at all.
+    void Ok(const std::string& body) override {
+        Bundle bundle;
+        try {
+            bundle = ParseReply(body);
+        } catch (const std::exception& error) {
+            Log().Error(UnreadableReply(error));
+            return;
+        }
+        _handler->Handle(bundle);
+    }
     void BadRequest(const std::string&) override {}
     void NotFound(const std::string&) override {}
     void InternalServerError(const std::string&) override {}

@@ -53,7 +53,9 @@ void NativePermissions::OnAnswer(const PermissionRequestEventArgs& answer) {
 void InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour::Describe(
     Engine::Schema<InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour>& schema) {
     using Self = InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour;
-    schema.Field("permissions", &Self::_permissions).Field("permissionsGranted", &Self::_permissionsGranted);
+    schema.Field("permissions", &Self::_permissions)
+        .Field("permissionsGranted", &Self::_permissionsGranted)
+        .Operation("SetEnabled", &Self::SetEnabled);
 }
 
 void InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour::WhenFocusChanged(bool focused) {
@@ -61,7 +63,7 @@ void InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour::WhenFocusChanged(
         return permission == Permission::None ||
                Engine::Use<Engine::Permissions>().Check(AndroidName(permission)) == Engine::PermissionStatus::Granted;
     };
-    if (focused && IsEnabled() && std::ranges::all_of(_permissions, isGranted)) {
+    if (focused && _enabled && IsEnabled() && std::ranges::all_of(_permissions, isGranted)) {
         _permissionsGranted.Invoke();
     }
 }

@@ -34,16 +34,21 @@ private:
     std::unique_ptr<INativePermissionsBridge> _instance;
 };
 
-// While enabled, raises its event when the app gets the focus back with all of its permissions granted.
+// Once switched on, raises its event when the app gets the focus back with all of its permissions granted. It starts
+// off: a screen switches it on when it sends the user to the system's settings, so that coming back goes on.
 class InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour>& schema);
+
+    // The re-check's own switch, which data reaches as `SetEnabled` too; the component's is left alone.
+    void SetEnabled(bool enabled) { _enabled = enabled; }
 
 private:
     void WhenFocusChanged(bool focused) override;
 
     std::vector<Permission> _permissions;
     Engine::WiredEvent<> _permissionsGranted;
+    bool _enabled = false;
 };
 
 }  // namespace Permissions

@@ -1,4 +1,5 @@
 #include "app/services/analytics/analytics_flusher.h"
+#include "app/services/content/content_client.h"
 #include "app/services/warehouse/events.h"
 #include "app/services/web/http.h"
 #include "app/services/web/logger.h"
@@ -8,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/device/json_value.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/text.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/world_test.h"
 
@@ -38,6 +40,13 @@ struct RecordingHandler final : ResponseHandler {
 };
 
 // The services' share of the core object, talking to a server of the test's.
+struct HeardBundles final : Content::DownloadHandler {
+    void Handle(const Content::Bundle& bundle) override { names.push_back(bundle.Name); }
+    std::vector<std::string> names;
+};
+
+REGISTER_COMPONENT(HeardBundles);
+
 struct WebClientTest : Testing::WorldTest {
     void Start(std::initializer_list<const char*> services) {
         for (const char* name : services) {
@@ -108,6 +117,35 @@ TEST_F(WebClientTest, ASignUpIsSignedKeepsOnlyARealIdAndLogsNoSecret) {
     EXPECT_FALSE(Logged(request.headers.at("x-zorvik-signature")));
 }
 
+TEST_F(WebClientTest, AnEventForTheSignedUpUserCarriesItsRecordAndTheStoredId) {
+    Use<Engine::Preferences>().SetString("SID", "42");
+    Start({"signups"});
+    Engine::Object& sender = *LoadObjects(R"(
+- name: Sender
+  active: false
+  DisconnectBehaviour: {error: true, reason: cut}
+  EventEndpoint: {event: .})")
+                                  .Roots()
+                                  .front();
+    sender.SetParent(&At("Services/Web"));
+    sender.SetActive(true);
+    RunFrames();
+    server.Serve("/v2/signups/signup", {"", 201});
+    sender.Send("Call");
+    ASSERT_TRUE(Eventually([&] { return !server.Requests("/v2/signups/signup").empty(); }));
+
+    const auto request = server.Requests("/v2/signups/signup").at(0);
+    const auto body = Engine::JsonValue::Parse(request.body);
+    EXPECT_EQ(body["email"].Text(), "42");
+    EXPECT_TRUE(body["thirteen_or_over"].Bool());
+    const Engine::JsonValue& event = body["events"].Items().at(0);
+    EXPECT_EQ(event["name"].Text(), "Disconnect");
+    EXPECT_EQ(event["Reason"].Text(), "cut");
+    EXPECT_TRUE(event["Error"].Bool());
+    EXPECT_EQ(event["Session"].Text().size(), 36u);
+    EXPECT_EQ(request.headers.count("x-zorvik-signature"), 1u);
+}
+
 TEST_F(WebClientTest, TheWarehouseGetsTheStartAfter31SecondsAndThenOnlyWhatIsNew) {
     server.Serve("/api/v1/ingress/vune", {""});
     Start({"warehouse"});
@@ -163,6 +201,46 @@ TEST_F(WebClientTest, ALaunchReportsTheTimeOfTheOneBefore) {
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0], (Engine::AnalyticsProperties{{"AppVersion", "1.0.0"}, {"SystemLanguage", "English"}}));
     EXPECT_EQ(launches[1].at("LastLaunched"), firstLaunch);
+}
+
+TEST_F(WebClientTest, ASceneMadeDownloadHandsOnABundleAndOnlyLogsRubbish) {
+    Start({"content"});
+    Engine::Object& endpoint = *LoadObjects(R"(
+- name: Download
+  active: false
+  HeardBundles: {}
+  DownloadEndpoint: {name: Core, handler: .})")
+                                    .Roots()
+                                    .front();
+    endpoint.SetParent(&At("Services/Web"));
+    endpoint.SetActive(true);
+    ASSERT_TRUE(Eventually([&] { return Logged("Finished deploying"); }));
+    Log().LogLevel = Logger::Level::Error;
+    const std::vector<std::string>& heard = endpoint.Require<HeardBundles>().names;
+    const auto unreadable = [&] {
+        return std::ranges::count_if(
+            log, [](const std::string& line) { return line.find("trying to parse the Bundle") != line.npos; });
+    };
+    for (const char* rubbish : {"not a bundle", R"({"Name": "Core", "Version": "x"})"}) {
+        server.Serve("/v1/bundles", {rubbish});
+        const auto before = unreadable();
+        endpoint.Send("Call");
+        EXPECT_TRUE(Eventually([&] { return unreadable() > before; }));
+    }
+    server.Serve("/v1/bundles", {R"({"Name": "Core"})"});
+    endpoint.Send("Call");
+    EXPECT_TRUE(Eventually([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, testing::ElementsAre("Core"));
+    EXPECT_EQ(server.Requests("/v1/bundles?name=Core&version=0.0.0").size(), 3u);
+    Log().LogLevel = Logger::Level::Off;
+}
+
+TEST_F(WebClientTest, TheStagingWatermarkNamesTheVersionAndHidesItself) {
+    Start({});
+    RunFrames();
+    Engine::Object& watermark = *At("Services").Find("StagingWatermark");
+    EXPECT_FALSE(watermark.IsActive());
+    EXPECT_EQ(watermark.Require<Engine::Text>().GetText(), "Dev 1.0.0");
 }
 
 }  // namespace

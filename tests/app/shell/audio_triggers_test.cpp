@@ -3,7 +3,9 @@
 #include "app/shell/audio/rtpc.h"
 #include "app/shell/dialogs/modal_dialog.h"
 #include "app/shell/utilities/game_utils.h"
+#include "app/uikit/animator_state_broadcaster.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "tests/support/world_test.h"
 
@@ -38,6 +40,38 @@ TEST_F(AudioTriggersTest, AnIndexedSoundKeepsQuietOutOfRangeAndUnderADialog) {
     DialogIsShowingSingletonBehaviour::Instance()->SetPriorityDialogShowing(true);
     At<IndexedAudioEventPlayerBehaviour>("Player").PlayAudioEvent(0);
     EXPECT_EQ(audio.TimesPosted("Play_UI_Pop"), 1);
+}
+
+TEST_F(AudioTriggersTest, AnAnimatorsBoolPlaysItsSoundsAndAButtonAlternatesItsTwo) {
+    LoadObjects(R"(
+- name: Part
+  template: ui/part
+  PlayAudioEventFromAnimatorProperty:
+    {animator: ., animatorBoolName: on, eventWhenBoolTrue: Play_UI_Open, eventWhenBoolFalse: Play_UI_Close,
+     fadeOutEvent: Play_UI_Tick, fadeInEvent: Play_UI_Select}
+- name: Menu
+  Button: {sound: ""}
+  PlayButtonEnterExit: {buttonClickSound: Play_UI_Click, enableSound: Play_UI_Toggle_On, disableSound: Play_UI_Toggle_Off})");
+    auto& part = At<UiTrellon::AnimatorStateBroadcasterBehaviour>("Part");
+    part.SetBoolFalse("prevent");
+    part.SetBoolTrue("on");
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Select"), 0);
+    At("Part").Send("FadeOut");
+    part.SetBoolFalse("on");
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Select"), 0);
+    part.SetBoolTrue("on");
+    part.SetBoolTrue("on");
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Open"), 3);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Close"), 1);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Tick"), 1);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Select"), 1);
+
+    for (int click = 0; click < 3; ++click) {
+        At<Engine::Button>("Menu").Click();
+    }
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Click"), 3);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Toggle_On"), 2);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Toggle_Off"), 1);
 }
 
 TEST_F(AudioTriggersTest, ADelayedClipOutlivesTheObjectThatWaitedForIt) {

@@ -89,6 +89,32 @@ TEST_F(ModalDialogTest, ADialogThatIsWithdrawnBeforeItShowsLeavesTheFormerOneWor
     EXPECT_THAT(confirmed, ElementsAre("Low"));
 }
 
+TEST_F(ModalDialogTest, AShowerKeepsItsDialogUpForItsLeastTimeOfRealTime) {
+    LoadShell();
+    for (const float least : {2.0f, 0.0f}) {
+        LoadObjects(fmt::format(R"(
+- name: Notice
+  OpenPriorityModalDialogBehaviour: {{dialogParams: {{title: Notice}}}}
+  MinDurationPriorityDialogShower: {{modalDialogOpener: ., minDuration: {}}})",
+                                least));
+        std::optional<double> closedAfter;
+        PriorityModalPanelBehaviour::Instance()->AllDialogsClosed.Subscribe(
+            this, [&] { closedAfter = Engine::Time::RealNow(); });
+        Engine::Time::SetScale(0.5f);
+        At("Notice").Send("OpenDialog");
+        const double opened = Engine::Time::RealNow();
+        RunSeconds(0.5f);
+        At("Notice").Send("CloseDialog");
+        RunSeconds(2);
+        ASSERT_TRUE(closedAfter);
+        EXPECT_NEAR(*closedAfter - opened, std::max(least, 0.5f), 0.05);
+        PriorityModalPanelBehaviour::Instance()->AllDialogsClosed.UnsubscribeAll(this);
+        At("Notice").Destroy();
+        RunFrames();
+    }
+    Engine::Time::SetScale(1);
+}
+
 TEST_F(ModalDialogTest, TheRenamingNoticeShowsOnceAndOnlyToLongTimeUsers) {
     auto& preferences = Engine::Use<Engine::Preferences>();
     const auto launch = [&](int launchCount) {

@@ -60,6 +60,33 @@ TEST_F(PermissionsTest, OnIosARequestIsAnsweredOnceWhenItsOwnAnswerIsHandedIn) {
     EXPECT_THAT(heard, testing::ElementsAre(AuthorizationStatus::Denied));
 }
 
+TEST_F(PermissionsTest, TheRecheckOnFocusActsOnlyOnceSwitchedOnAndWithAllItsPermissionsGranted) {
+    using Recheck = Permissions::InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour;
+    auto& object = *LoadObjects(R"(
+- name: Recheck
+  InvokeEventIfPermissionsGrantedOnUnbackgroundedBehaviour:
+    {permissions: [None, Microphone, Camera], permissionsGranted: Granted:SetActive(true)}
+  children: [{name: Granted, active: false}])")
+                        .Roots()
+                        .front();
+    Engine::Object& heard = *object.Children().front();
+    const auto refocusHeard = [&] {
+        heard.SetActive(false);
+        world.SetFocused(false);
+        world.SetFocused(true);
+        return heard.IsActive();
+    };
+
+    EXPECT_FALSE(refocusHeard());
+    object.Require<Recheck>().Receive("SetEnabled", true);
+    EXPECT_TRUE(refocusHeard());
+    Answer("CAMERA", PermissionAnswer::Refuse);
+    EXPECT_FALSE(refocusHeard());
+    Answer("CAMERA", PermissionAnswer::Allow);
+    object.Require<Recheck>().SetEnabled(false);
+    EXPECT_FALSE(refocusHeard());
+}
+
 struct LinksTest : Testing::WorldTest {
     // What the component opens on the message, if anything.
     std::string Opens(const std::string& component, const char* message) {

@@ -121,6 +121,29 @@ TEST_F(SceneFlowTest, AFactoryDestroysItsElementBeforeItPassesOnTheReason) {
     EXPECT_EQ(At("Factory").ChildCount(), 0);
 }
 
+TEST_F(SceneFlowTest, ASequenceIsCompleteWhenItsLastAnimatorNextChangesState) {
+    LoadObjects(R"(
+- name: Sequencer
+  UiFlowAnimatorSequencer:
+    startSequence: [{animatorBroadcaster: Part, parameterName: on, parameterBoolValue: true, delay: 0.5}]
+    startSequenceComplete: Started:SetActive(true)
+    endSequenceComplete: Ended:SetActive(true)
+  children:
+    - {name: Part, template: ui/part}
+    - {name: Started, active: false}
+    - {name: Ended, active: false})");
+    At("Sequencer").Send("RunStartSequence");
+    RunSeconds(0.45f);
+    EXPECT_EQ(StateOf("Sequencer/Part"), "Off");
+    EXPECT_FALSE(At("Sequencer/Started").IsActive());
+    RunSeconds(0.1f);
+    EXPECT_EQ(StateOf("Sequencer/Part"), "Appearing");
+    EXPECT_TRUE(At("Sequencer/Started").IsActive());
+
+    At("Sequencer").Send("RunEndSequence");
+    EXPECT_TRUE(At("Sequencer/Ended").IsActive());
+}
+
 TEST_F(SceneFlowTest, TheBackKeyPerformsOneLivingActionAPress) {
     for (const std::string name : {"A", "B", "C", "D"}) {
         LoadObjects("- {name: " + name + ", AndroidBackButtonAction: SetActive(false)}");

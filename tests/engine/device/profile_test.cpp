@@ -71,6 +71,13 @@ TEST_F(ProfileTest, TheAnalyticsRecordIsJsonLinesOfBoundedSize) {
     const auto line = JsonValue::Parse(Content("analytics.jsonl"));
     EXPECT_EQ(line["properties"]["text"].Text(), "\"\n\uFFFD");
     EXPECT_TRUE(line["device"].IsNull());
+    std::filesystem::remove(folder.Path() / "analytics.jsonl");
+
+    Use<Analytics>().LogEvent("Counted", {{"Name", "12"}}, {{"Tries", 3}});
+    const auto counted = JsonValue::Parse(Content("analytics.jsonl"));
+    EXPECT_EQ(counted["properties"]["Name"].Text(), "12");
+    EXPECT_EQ(counted["properties"]["Tries"].Int(), 3);
+    EXPECT_EQ(Use<Analytics>().Recent("Counted").at(0).at("Tries"), "3");
 
     for (int count = 0; count < 100; ++count) {
         Use<Analytics>().LogEvent("Big", {{"text", std::string(kRecordLimitBytes / 20, 'x')}});

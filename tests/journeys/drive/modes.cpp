@@ -129,6 +129,20 @@ TEST(drive, voice_without_the_microphone_offers_a_way_on) {
     )");
 }
 
+TEST(drive, voice_goes_on_when_the_microphone_is_granted_in_the_settings) {
+    Tools::Driver().Play(R"(
+        include steps/connect.script
+        permission RECORD_AUDIO refuseForGood
+        tap Modes
+        tap PickScream
+        tap "Open settings"
+        background
+        permission RECORD_AUDIO allow
+        foreground
+        until Listening…
+    )");
+}
+
 TEST(drive, golf) {
     PlayInMode("Golf", R"(
         tap "Got it"
