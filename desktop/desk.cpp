@@ -96,6 +96,7 @@ void Desk::AdvanceBench() {
         Simulation::Step(1.0 / Engine::Time::kFramesPerSecond);
     }
     Use<Engine::Motion>().SetReading(_bench.Advance(Engine::Time::kFrameSeconds));
+    _microphone.Update();
 }
 
 void Desk::Draw(Engine::Graphics& graphics, Vec2 windowPixels) {

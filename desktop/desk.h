@@ -5,6 +5,7 @@
 #include "desktop/bench/bench.h"
 #include "desktop/bench/palette.h"
 #include "desktop/launch.h"
+#include "desktop/phone_microphone.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
@@ -46,6 +47,7 @@ private:
     Engine::World _world;
     Palette _palette;
     Bench _bench;
+    PhoneMicrophone _microphone;
     std::optional<int> _benchPointer;
 };
 

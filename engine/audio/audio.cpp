@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/microphone.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
@@ -32,12 +33,16 @@ Audio::Audio() : _catalog(std::make_unique<SoundCatalog>(World::Current().Data()
 
 Audio::~Audio() = default;
 
+bool Audio::IsMusic(const Voice& voice) {
+    return voice.sound && voice.sound->music;
+}
+
 template <class Test>
 void Audio::StopWhere(Test test) {
     std::erase_if(_voices, [&](const Voice& voice) {
         const bool stops = test(voice);
         if (stops && _speaker) {
-            _speaker->FadeOut(voice.id, voice.sound->music ? kMusicFadeSeconds : kEffectFadeSeconds);
+            _speaker->FadeOut(voice.id, IsMusic(voice) ? kMusicFadeSeconds : kEffectFadeSeconds);
         }
         return stops;
     });
@@ -51,7 +56,7 @@ PlayingId Audio::Post(const SoundEvent& event, const Object* on) {
     ++_timesPosted[entry];
     StopWhere([&](const Voice& voice) {
         const bool named = std::ranges::find(entry->stops, voice.sound) != entry->stops.end();
-        return named || (voice.sound->music && voice.sound != entry && (entry->stopsMusic || entry->music));
+        return named || (IsMusic(voice) && voice.sound != entry && (entry->stopsMusic || entry->music));
     });
     if (entry->file.empty()) {
         return 0;
@@ -74,6 +79,36 @@ PlayingId Audio::PlayClip(const AudioClip& clip, float volume, bool loop) {
     }
     ++_timesPosted[entry];
     return Start(*entry, volume, loop).id;
+}
+
+PlayingId Audio::PlayRecording(std::shared_ptr<const Recording> recording, float volume, bool loop) {
+    if (!recording) {
+        return 0;
+    }
+    Voice& voice = _voices.emplace_back(Voice{++_lastId, nullptr, volume, loop, Time::RealNow()});
+    voice.recording = std::move(recording);
+    if (_speaker) {
+        _speaker->PlayRecording(voice.id, voice.recording, GainOf(voice), loop);
+    }
+    return voice.id;
+}
+
+// Reckoned by the clock, which the speaker keeps up with, so that it reads the same with or without one.
+void Audio::OutputOf(PlayingId id, std::span<float> samples) const {
+    std::ranges::fill(samples, 0.0f);
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
+    if (voice == _voices.end() || !voice->recording) {
+        return;
+    }
+    const Recording& recording = *voice->recording;
+    const auto played = static_cast<std::size_t>((Time::RealNow() - voice->startedAt) * recording.SampleRate());
+    const std::size_t heard = voice->loop ? samples.size() : std::min(samples.size(), played);
+    const std::size_t newest = voice->loop ? played : std::min(played, recording.Length());
+    if (heard > 0 && newest >= heard) {
+        recording.Read(newest - heard, samples.last(heard));
+    } else if (newest > 0) {
+        recording.Read(0, samples.last(newest));
+    }
 }
 
 void Audio::Stop(PlayingId id) {
@@ -127,7 +162,8 @@ int Audio::TimesPosted(const SoundEvent& event) const {
 }
 
 bool Audio::IsPlaying(const SoundEvent& event) const {
-    return std::ranges::find(_voices, Find(event), &Voice::sound) != _voices.end();
+    const SoundEntry* entry = Find(event);
+    return entry && std::ranges::find(_voices, entry, &Voice::sound) != _voices.end();
 }
 
 void Audio::Run(Phase phase) {
@@ -156,12 +192,17 @@ bool Audio::HasEnded(const Voice& voice) const {
     if (voice.loop) {
         return voice.endsWithObject && !voice.object;
     }
-    return _speaker ? !_speaker->IsPlaying(voice.id) : Time::RealNow() - voice.startedAt >= kSilentSoundSeconds;
+    if (_speaker) {
+        return !_speaker->IsPlaying(voice.id);
+    }
+    const double seconds = voice.recording
+                               ? static_cast<double>(voice.recording->Length()) / voice.recording->SampleRate()
+                               : kSilentSoundSeconds;
+    return Time::RealNow() - voice.startedAt >= seconds;
 }
 
 float Audio::GainOf(const Voice& voice) const {
-    const float level =
-        std::clamp(Parameter(voice.sound->music ? kMusicVolume : kEffectsVolume) / kFullLevel, 0.f, 1.f);
+    const float level = std::clamp(Parameter(IsMusic(voice) ? kMusicVolume : kEffectsVolume) / kFullLevel, 0.f, 1.f);
     const float master = _masterDecibels <= kOffDecibels ? 0 : std::pow(10.0f, _masterDecibels / 20);
     // Squared, so that equal moves of a slider sound about equal.
     return voice.volume * level * level * master;

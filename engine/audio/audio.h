@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace Engine {
 
 class Object;
+class Recording;
 class SoundCatalog;
 class Speaker;
 struct SoundEntry;
@@ -39,6 +41,10 @@ public:
 
     // Plays beside whatever else does.
     PlayingId PlayClip(const AudioClip& clip, float volume = 1, bool loop = false);
+    // As a clip, from its beginning, while a microphone may still be filling it.
+    PlayingId PlayRecording(std::shared_ptr<const Recording> recording, float volume = 1, bool loop = false);
+    // The last samples that a recording has played, the newest last, from -1 to 1; silence for anything else.
+    void OutputOf(PlayingId id, std::span<float> samples) const;
 
     // All three take an id that has ended.
     void Stop(PlayingId id);
@@ -67,16 +73,18 @@ public:
 private:
     struct Voice {
         PlayingId id;
-        const SoundEntry* sound;
+        const SoundEntry* sound;  // None for a recording.
         float volume;
         bool loop;
         double startedAt;
         bool endsWithObject = false;
         Ref<const Object> object;
+        std::shared_ptr<const Recording> recording;
     };
 
     const SoundEntry* Find(const SoundEvent& event) const;
     Voice& Start(const SoundEntry& sound, float volume, bool loop);
+    static bool IsMusic(const Voice& voice);
     template <class Test>
     void StopWhere(Test test);
     bool HasEnded(const Voice& voice) const;

@@ -18,6 +18,13 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
 void AudioSource::SetClip(AudioClip clip) {
     Stop();
     _clip = std::move(clip);
+    _recording.reset();
+}
+
+void AudioSource::SetClip(std::shared_ptr<const Recording> recording) {
+    Stop();
+    _clip = {};
+    _recording = std::move(recording);
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -27,7 +34,8 @@ void AudioSource::SetVolume(float volume) {
 
 void AudioSource::Play() {
     Stop();
-    _playing = Use<Audio>().PlayClip(_clip, _volume, _loop);
+    _playing = _recording ? Use<Audio>().PlayRecording(_recording, _volume, _loop)
+                          : Use<Audio>().PlayClip(_clip, _volume, _loop);
 }
 
 void AudioSource::Stop() {
@@ -36,6 +44,10 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const {
     return Use<Audio>().IsPlaying(_playing);
+}
+
+void AudioSource::GetOutputData(std::span<float> samples) const {
+    Use<Audio>().OutputOf(_playing, samples);
 }
 
 void AudioSource::WhenEnabled() {

@@ -10,6 +10,8 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kVolumeFullDb = 0;
 constexpr float kVolumeOffDb = -80;
 constexpr float kRestingFrequency = 27.5f;
+constexpr int kSampleRate = 44100;
+constexpr float kSampleTimeSeconds = 1;
 
 }  // namespace
 
@@ -24,51 +26,96 @@ void MicrophoneListener::Describe(Engine::Schema<MicrophoneListener>& schema) {
 
 void MicrophoneListener::StartMicrophoneListener() {
     _microphoneListenerOn = true;
+    _enableOutputSound = false;
     RestartMicrophoneListener();
     Engine::Log::Info("!!! Microphone listener STARTED !!!");
 }
 
+// The app's sound comes back with it: else the app would stay muted once the listener is gone.
 void MicrophoneListener::StopMicrophoneListener() {
     _microphoneListenerOn = false;
-    _analysis.Frequency = kRestingFrequency;
-    if (_microphone) {
-        _microphone->StopRecording();
+    _enableOutputSound = true;
+    if (_source) {
+        _source->ClearClip();
     }
+    _awaitingFirstSamples = false;
+    _analysis.Frequency = kRestingFrequency;
+    Engine::Use<Engine::Microphone>().EndRecording();
+    EnableSound(_enableOutputSound);
     Engine::Log::Info("!!! Microphone listener STOPPED !!!");
 }
 
 void MicrophoneListener::RestartMicrophoneListener() {
-    _samples = {};
+    if (_source) {
+        _source->ClearClip();
+    }
+    _awaitingFirstSamples = false;
     _analysis = {};
-    _restartTime = Engine::Time::Now();
+    _timeSinceRestart = Engine::Time::Now();
 }
 
 void MicrophoneListener::EnableSound(bool on) {
-    Engine::Use<Engine::Audio>().SetMasterVolume(on ? kVolumeFullDb : kVolumeOffDb);
+    const float target = on ? kVolumeFullDb : kVolumeOffDb;
+    if (_volume != target) {
+        _volume = target;
+        Engine::Use<Engine::Audio>().SetMasterVolume(target);
+    }
+}
+
+void MicrophoneListener::WhenCreated() {
+    _source = Owner().Get<Engine::AudioSource>();
+    if (!_source) {
+        _source = Owner().Add<Engine::AudioSource>();
+    }
+    RestartMicrophoneListener();
 }
 
 void MicrophoneListener::WhenEnabled() {
     StartMicrophoneListener();
-    EnableSound(false);
+    EnableSound(_enableOutputSound);
 }
 
 void MicrophoneListener::EachFrame() {
-    if (!_microphoneListenerOn || Engine::Time::Now() - _restartTime <= kSettleSeconds) {
+    if (!_microphoneListenerOn || Engine::Time::Now() - _timeSinceRestart <= kSettleSeconds) {
         return;
     }
-    if (!_microphone) {
-        _microphone = Owner().Add<ZorvikMicrophone::NativeMicrophoneAdapterBehaviour>();
-        _microphone->MicrophoneCallbackReceived.Subscribe(this, &MicrophoneListener::Hear);
+    if (!Engine::Use<Engine::Microphone>().IsRecording()) {
+        StartRecording();
+        return;
     }
-    _microphone->StartRecording();
-    _analysis = VoiceAnalysis::Of(_samples);
+    PlayOnceHeard();
+    if (_source && _source->HasClip()) {
+        AnalyseOutput();
+    }
 }
 
-void MicrophoneListener::Hear(const ZorvikMicrophone::MicrophoneCallbackEventArgs& args) {
-    const auto latest = args.Buffer.last(std::min(args.Buffer.size(), _samples.size()));
-    const auto room = std::copy(_samples.begin() + std::ssize(latest), _samples.end(), _samples.begin());
-    std::ranges::transform(latest, room,
-                           [](float sample) { return sample / std::numeric_limits<std::int16_t>::max(); });
+void MicrophoneListener::StartRecording() {
+    const auto recording = Engine::Use<Engine::Microphone>().StartRecording(kSampleTimeSeconds, kSampleRate);
+    if (_source) {
+        _source->SetClip(recording);
+        _source->SetLoop(true);
+        _awaitingFirstSamples = true;
+    }
+    _samples = {};
+}
+
+// Waits frame by frame, so that the first frames of a recording never hold up the app.
+void MicrophoneListener::PlayOnceHeard() {
+    if (_awaitingFirstSamples && Engine::Use<Engine::Microphone>().Position() > 0) {
+        _awaitingFirstSamples = false;
+        _source->Play();
+    }
+}
+
+void MicrophoneListener::AnalyseOutput() {
+    _source->GetOutputData(_samples);
+    for (float& sample : _samples) {
+        if (std::isnan(sample)) {
+            Engine::Log::Warning(">>> INVALID MIC DATA!");
+            sample = 0;
+        }
+    }
+    _analysis = VoiceAnalysis::Of(_samples);
 }
 
 }  // namespace DriveModes

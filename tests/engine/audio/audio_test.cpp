@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <numeric>
+
 #include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
 #include "engine/audio/sound_catalog.h"
 #include "tests/support/world_test.h"
 
@@ -68,6 +71,43 @@ TEST_F(AudioTest, ASourcePlaysWhileItIsEnabled) {
     EXPECT_TRUE(At<AudioSource>("Radio").IsPlaying());
     At("Radio").SetActive(false);
     EXPECT_FALSE(GetAudio().IsPlaying("Test_Beep"));
+}
+
+// The ramp's samples count up by one, so each tells the place in the recording that it came from.
+TEST_F(AudioTest, ASourcePlaysBackWhatTheMicrophoneRecordsRoundAndRound) {
+    constexpr int kRate = 600;  // Ten samples a frame.
+    Microphone& microphone = world.Use<Microphone>();
+    const auto recording = microphone.StartRecording(1, kRate);
+    std::vector<std::int16_t> ramp(kRate + 100);
+    std::iota(ramp.begin(), ramp.end(), std::int16_t{0});
+    microphone.Hear(std::span(ramp).first(50));
+    EXPECT_EQ(microphone.Position(), 50u);
+
+    AudioSource& source = CreateObject("Speaker").Add<AudioSource>();
+    source.SetClip(recording);
+    source.SetLoop(true);
+    source.Play();
+    microphone.Hear(std::span(ramp).subspan(50));
+    EXPECT_EQ(microphone.Position(), 100u) << "past the end it goes round";
+
+    const auto heard = [&source] {
+        std::array<float, 4> played{};
+        source.GetOutputData(played);
+        std::array<int, 4> samples{};
+        std::ranges::transform(played, samples.begin(), [](float sample) { return std::lround(sample * 32768); });
+        return samples;
+    };
+    RunFrames(3);
+    EXPECT_THAT(heard(), testing::ElementsAre(626, 627, 628, 629));
+    RunSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_THAT(heard(), testing::ElementsAre(626, 627, 628, 629));
+
+    microphone.EndRecording();
+    microphone.Hear(ramp);
+    EXPECT_EQ(recording->Position(), 100u) << "an ended recording hears nothing";
+    source.ClearClip();
+    EXPECT_THAT(heard(), testing::Each(0));
 }
 
 TEST_F(AudioTest, UnknownAndRepeatedNamesAreErrors) {

@@ -3,6 +3,7 @@
 #include "robot/connection/cached_toy_info_singleton.h"
 #include "robot/connection/interaction/joystick_drive_command.h"
 #include "robot/connection/interaction/touch_aim_commands.h"
+#include "robot/connection/interaction/value_modifiers.h"
 #include "tests/support/robot_test.h"
 
 namespace ZorvikRam::ToyInteraction {
@@ -147,6 +148,46 @@ TEST_F(Interaction, ASliderAimEndsWhenItsRobotIsLost) {
     RunSeconds(1);
     EXPECT_FALSE(aim.IsAiming());
     EXPECT_EQ(aim.AimDegree(), 0);
+}
+
+// The scale is the model's, but a heading modifier only hears of a change from one robot straight to another.
+TEST_F(Interaction, AModelsCriteriaTakeItsOldestRobotAndItsScaleComesWithAChangeOfRobot) {
+    Manager::Instance()->SetMaxConnectedToys(2);
+    Connect(kJexo);
+    Connect(kVune);
+    Engine::Use<Engine::Preferences>().SetFloat("ZorvikJexo_FloatScale", 0.5f);
+    LoadObjects(R"(
+- name: Screen
+  Canvas:
+  Rect: {anchor: fill}
+  RectTouchHandler:
+  ToyTypeToyCriteria: {typeToRetrieve: ZorvikVune}
+  FloatScaleModifier:
+  children:
+    - name: Stick
+      Rect: {size: 400}
+      JoystickBehaviour: {touch: ..}
+      JoystickToDriveCommand: {activeToyCriteria: .., joystick: ., headingMods: [..]}
+)");
+    auto& criteria = At<ToyTypeToyCriteria>("Screen");
+    auto& scale = At<FloatScaleModifier>("Screen");
+    EXPECT_EQ(criteria.ActiveToy()->Name(), kVune);
+    scale.SetScale(2);
+    EXPECT_EQ(scale.GetScale(), 1) << "no model is known yet";
+
+    criteria.SetTypeToRetrieve(Zorvik::Toys::ToyTypes::ZorvikJexo);
+    EXPECT_EQ(criteria.ActiveToy()->Name(), kJexo);
+    EXPECT_EQ(scale.GetScale(), 0.5f);
+    At<JoystickToDriveCommand>("Screen/Stick").RollCommandSent.Subscribe(this, [this](const auto& command) {
+        sent.emplace_back(command.Heading, command.Speed);
+    });
+    Press(kRightRim);
+    EXPECT_EQ(sent.back(), Vec2(45, 255));
+    Release(kRightRim);
+
+    criteria.SetTypeToRetrieve(Zorvik::Toys::ToyTypes::DwixPlus);
+    EXPECT_EQ(criteria.ActiveToy(), nullptr);
+    EXPECT_FALSE(Engine::Use<Engine::Preferences>().Has("ZorvikVune_FloatScale"));
 }
 
 TEST_F(Interaction, TheSuccessorOfALostRobotIsAnnouncedOnce) {
