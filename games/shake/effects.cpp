@@ -34,8 +34,8 @@ void ShakeDownEffects::Play() {
 void ShakeDownEffects::WhenCreated() {
     ListenFor(Message::kBallLaunched, {this, &Effects::Play<&Effects::_soundLaunch>});
     ListenFor(Message::kUserToggledState, {this, &Effects::Play<&Effects::_soundColorSwap>});
-    ListenFor(Message::kBallHitInk, {this, &Effects::Play<&Effects::_soundHitPaint>});
-    ListenFor(Message::kBallHitArrow, {this, &Effects::Play<&Effects::_soundHitArrow>});
+    ListenFor(Message::kBallHitInk, {this, &Effects::OnBallHitInk});
+    ListenFor(Message::kBallHitArrow, {this, &Effects::OnBallHitArrow});
     ListenFor(Message::kBallHitGoal, {this, &Effects::Play<&Effects::_soundHitGoal>});
     ListenFor(Message::kBallOutOfBounds, {this, &Effects::Play<&Effects::_soundOutOfBounds>});
     ListenFor(Message::kTurnstyleCollision, {this, &Effects::OnBallHitTurnstyle});
@@ -48,6 +48,19 @@ void ShakeDownEffects::PlayOneOf(const std::vector<Engine::SoundEvent>& sounds) 
     if (!sounds.empty()) {
         const int index = Engine::Random::Range(0, static_cast<int>(sounds.size()) - 1);
         Engine::PostSound(sounds[static_cast<std::size_t>(index)], Owner());
+    }
+}
+
+// Ink and arrows are heard among the bounces, and go quiet with them when a scene gives none.
+void ShakeDownEffects::OnBallHitInk() {
+    if (!_bounceSounds.empty()) {
+        Play<&Effects::_soundHitPaint>();
+    }
+}
+
+void ShakeDownEffects::OnBallHitArrow() {
+    if (!_bounceSounds.empty()) {
+        Play<&Effects::_soundHitArrow>();
     }
 }
 

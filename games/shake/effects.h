@@ -28,6 +28,8 @@ private:
 
     // The last of several is a spare, and is never drawn.
     void PlayOneOf(const std::vector<Engine::SoundEvent>& sounds);
+    void OnBallHitInk();
+    void OnBallHitArrow();
     void OnBallHitTurnstyle() { PlayOneOf(_turnstyleSounds); }
     void OnCoinCollected(const Engine::Object& coin);
     void OnShowGoalHit(const Engine::Object& goal);

@@ -3,6 +3,7 @@
 #include "games/framework/hud_connection.h"
 #include "games/shake/level.h"
 #include "games/shake/manager.h"
+#include "games/shake/messages.h"
 #include "tests/support/world_test.h"
 
 namespace shakedown {
@@ -172,6 +173,31 @@ TEST_F(ShakeGameTest, ALevelCanBeLaidOutInCode) {
     EXPECT_THAT(walls.Walls(), testing::ElementsAre(&At("Kept"), &At("New")));
     walls.Replace(&At("Kept"), &At("Old"));
     EXPECT_THAT(walls.Walls(), testing::ElementsAre(&At("New"), &At("Old")));
+}
+
+// A scene without bounce sounds plays no ink or arrow sound either.
+TEST_F(ShakeGameTest, InkAndArrowsAreHeardOnlyWithBounceSounds) {
+    const auto posted = [](std::string_view sound) {
+        return Engine::Use<Engine::Audio>().TimesPosted(Engine::SoundEvent(sound));
+    };
+    const auto hitInkAndArrow = [] {
+        Broadcast(Message::kBallHitInk);
+        Broadcast(Message::kBallHitArrow, Engine::CreateObject("Arrow"));
+    };
+    LoadObjects(R"(
+- {name: Bus, Switchboard: {}}
+- {name: Quiet, ShakeDownEffects: {soundHitPaint: Play_Puzzle_Ink, soundHitArrow: Play_Puzzle_Arrow}})");
+    hitInkAndArrow();
+    EXPECT_EQ(posted("Play_Puzzle_Ink"), 0);
+    EXPECT_EQ(posted("Play_Puzzle_Arrow"), 0);
+
+    At("Quiet").Destroy();
+    LoadObjects(R"(
+- name: Heard
+  ShakeDownEffects: {bounceSounds: [Play_Puzzle_Bounce_1], soundHitPaint: Play_Puzzle_Ink, soundHitArrow: Play_Puzzle_Arrow})");
+    hitInkAndArrow();
+    EXPECT_EQ(posted("Play_Puzzle_Ink"), 1);
+    EXPECT_EQ(posted("Play_Puzzle_Arrow"), 1);
 }
 
 }  // namespace
