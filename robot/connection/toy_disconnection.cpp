@@ -52,8 +52,11 @@ void ToyDisconnection::SoftSleep() {
     }
 }
 
-// There is no retry: a robot that enters deep sleep leaves the connection by itself.
+// There is no retry: a robot that enters deep sleep leaves the connection by itself. A second-generation robot hangs
+// up soon after it acknowledges, so the disconnection is asked for at the acknowledgement: otherwise the registry
+// would take the drop for an accident, and the app would try to reconnect a robot that the user put away.
 void ToyDisconnection::DeepSleep() {
+    _deepSleep = true;
     auto* secondGeneration = _toy->As<Power::IEnterDeepSleepCommand>();
     auto* firstGeneration = _toy->As<Core::ISleepCommand>();
     if (secondGeneration) {
@@ -78,6 +81,9 @@ bool ToyDisconnection::IsRegistered() const {
 }
 
 Engine::Event<IToy&>* ToyDisconnection::SleepReply() const {
+    if (auto* response = dynamic_cast<Power::IEnterDeepSleepResponse*>(_toy.get()); response && _deepSleep) {
+        return &response->EnterDeepSleepResponseHandler;
+    }
     if (auto* response = dynamic_cast<Power::ISleepResponse*>(_toy.get())) {
         return &response->SleepResponseHandler;
     }

@@ -38,6 +38,9 @@ private:
     int _sleepAttempts = 5;
     Helpers::CountdownAction _timeout{Helpers::TimeType::Realtime, kTimeoutSeconds};
     bool _isFinished = false;
+
+    // Whether the reply that ends the sleeping is the deep sleep's own acknowledgement.
+    bool _deepSleep = false;
 };
 
 using SleepOnDisconnectBehaviour = ToyDisconnection::SleepOnDisconnectBehaviour;

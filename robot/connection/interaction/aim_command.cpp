@@ -67,8 +67,8 @@ void AimCommand::SendAimUpdate(IToyDriveControl* toy, float heading) {
 }
 
 void AimCommand::SendAimStop(IToyDriveControl* toy) {
+    Engine::Log::Info("AIM: Stopping with aimToy: {}", toy ? dynamic_cast<IToy&>(*toy).Name() : "");
     if (toy) {
-        Engine::Log::Info("AIM: Stopping with aimToy: {}", dynamic_cast<IToy&>(*toy).Name());
         toy->DriveControl().AimStop();
     }
 }

@@ -55,15 +55,16 @@ void ClassicConnectionStrategy::ClearConnectionState() {
 void ClassicConnectionStrategy::WhenCreated() {
     const bool isIos = Engine::Use<Engine::Device>().GetPlatform() == Engine::Platform::iOS;
     const float scanSeconds = isIos ? _iosClassicScanTimeout : _androidClassicScanTimeout;
-    SetUpTimer(_platformTimeout, scanSeconds, "Platform specific");
-    SetUpTimer(_discoveryTimeout, NoSignalTime(), "Discovery");
+    SetUpTimer(_platformTimeout, scanSeconds,
+               "[ClassicConnectionStrategy] Platform specific timeout elapsed ({} seconds)");
+    SetUpTimer(_discoveryTimeout, NoSignalTime(), "[ClassicConnectionStrategy] Discovery timeout elapsed ({} seconds)");
 }
 
-void ClassicConnectionStrategy::SetUpTimer(Helpers::CountdownAction& timer, float seconds, const char* name) {
+void ClassicConnectionStrategy::SetUpTimer(Helpers::CountdownAction& timer, float seconds,
+                                           fmt::format_string<float> elapsedText) {
     timer.SetTimeSeconds(seconds);
-    timer.SetAction([this, &timer, name] {
-        Zorvik::Debug::DLog::LowLevel("[ClassicConnectionStrategy] {} timeout elapsed ({} seconds)", name,
-                                      timer.TimeSeconds());
+    timer.SetAction([this, &timer, elapsedText] {
+        Zorvik::Debug::DLog::LowLevel(elapsedText, timer.TimeSeconds());
         CheckClassicBotResults();
     });
 }

@@ -22,7 +22,7 @@ private:
     void WhenCreated() override;
     void SetConnectionState(ConnectionState state) override;
     void MarkConnectionFinished(ConnectionResult result, const std::string& name, ToyTypes type) override;
-    void SetUpTimer(Helpers::CountdownAction& timer, float seconds, const char* name);
+    void SetUpTimer(Helpers::CountdownAction& timer, float seconds, fmt::format_string<float> elapsedText);
     void CheckClassicBotResults();
     void StopTimers();
 

@@ -55,7 +55,7 @@ TEST_F(ConnectionManager, PutsEachGenerationAwayInEachWay) {
             Manager::Instance()->PutAway(Connect(name), behaviour);
             RunSeconds(2);
 
-            EXPECT_EQ(accidents.size(), 1u);
+            EXPECT_EQ(accidents, std::vector{false});
             EXPECT_EQ(Robot(name).link, LinkState::Disconnected);
             EXPECT_EQ(Robot(name).asleep || !Robot(name).on, behaviour != DontSleep);
             EXPECT_TRUE(Logged(fmt::format("{} disconnected", name)));
