@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "games/shooter/actors/enemy_base.h"
 #include "games/shooter/actors/enemy_bullets.h"
@@ -39,6 +40,17 @@ TEST_F(ActorsTest, OneThatWasDyingWhenTheLevelWasAbortedLivesWhenSpawnedAgain) {
     ASSERT_EQ(&Send("Scout", {2, 3}), &first);
     RunFrames(5);
     EXPECT_TRUE(IsDrawn(first));
+}
+
+TEST_F(ActorsTest, AnActorWithoutAPictureIsReportedAndStillLeavesSoTheWaveCanEnd) {
+    Object& scout = At<SpawnerBase>("Send/Scout").Spawn(SpawnInStrategy::OffTop)->GetObject();
+    scout.SetPosition2D({20, 0});
+    scout.Require<Engine::Renderer>().Destroy();
+    RunSeconds(1.9f);
+    EXPECT_EQ(InPlay("Scout"), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(InPlay("Scout"), 0);
+    EXPECT_TRUE(Logged("SpriteRenderer is null!"));
 }
 
 TEST_F(ActorsTest, AMineBurstsOnceForAnyShotAndNotForTheShip) {
