@@ -94,6 +94,28 @@ TEST_F(ActorsTest, ASaucersShotFindsAShipThatStandsStill) {
     EXPECT_EQ(Ship().Health().Armor(), 180);
 }
 
+TEST_F(ActorsTest, AMissedPowerUpOfARowHandedOutAgainIsNoLongerOfTheRow) {
+    const auto falling = [this] { return world.FindAll<PowerUpControl>(); };
+    Broadcast(Message::kSpawnLinkedPowerups, 1);
+    ASSERT_EQ(falling().size(), 1u);
+    PowerUpControl& missed = *falling().front();
+    missed.Owner().SetPosition2D({0, -20});
+    RunSeconds(1.2f);
+    ASSERT_FALSE(missed.Owner().IsActive());
+
+    Broadcast(Message::kSpawnCustomPowerup, missed.Parent());
+    ASSERT_TRUE(missed.Owner().IsActive());
+    Broadcast(Message::kSpawnLinkedPowerups, 2);
+    auto row = falling();
+    std::erase(row, &missed);
+    ASSERT_EQ(row.size(), 2u);
+
+    Broadcast(Message::kPowerupCollected, &missed);
+    EXPECT_EQ(falling().size(), 3u);
+    Broadcast(Message::kPowerupCollected, row.back());
+    EXPECT_THAT(falling(), testing::UnorderedElementsAre(&missed, row.back()));
+}
+
 TEST_F(ActorsTest, FreeRunningSpawnersKeepGoingUntilTheyAreUnscheduled) {
     LoadObjects(R"(
 - {name: Rocks, ComponentPool: {poolPrefab: "template:games/shooter/enemies/rock", size: 9}, HazardSpawner: {hazardPool: .}}
