@@ -1,5 +1,8 @@
 #include "games/shooter/actors/non_player_actor.h"
 
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
 namespace VozarIzudo {
 namespace {
 
@@ -82,7 +85,11 @@ void NonPlayerActor::Reset() {
     Owner().SetLayer(_startingLayer);
 }
 
+// Without a picture it is never seen, so it goes after the longer wait and can never hold up the end of a wave.
 void NonPlayerActor::CheckForEscape() {
+    if (!Owner().Get<Engine::Renderer>() && !std::exchange(_reportedNoRenderer, true)) {
+        Engine::Log::Warning("SpriteRenderer is null!");
+    }
     _secondsOutOfView = CheckVisibility() ? 0 : _secondsOutOfView + Engine::Time::Delta();
     if (_secondsOutOfView > kOffscreenKillSeconds * (_wasVisible ? 1 : _initialEscapeTimeModifier)) {
         SignalEscape();

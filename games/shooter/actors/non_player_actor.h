@@ -92,6 +92,7 @@ private:
     bool _hurtable = false;
     bool _wantsDespawn = false;
     bool _isDestroyed = false;
+    bool _reportedNoRenderer = false;
 };
 
 // Says which explosion its object gets: that of a pool, that of a pool's name, or the usual one.

@@ -24,7 +24,12 @@ public:
     // Another of its row has been taken.
     void DespawnWhenLinked() { ReturnToPool(); }
 
+    // One of a row from which the player may take one, until it goes back to its pool.
+    void JoinLinkedRow() { _inLinkedRow = true; }
+    bool IsInLinkedRow() const { return _inLinkedRow; }
+
     void OnSpawned(bool wasInPlay) override;
+    void OnDespawned() override { _inLinkedRow = false; }
     ZorvikVune::Games::PublishKind PublishType() const override { return ZorvikVune::Games::PublishKind::String; }
     std::optional<std::string> PublishString() const override;
     Vec3 Location() const override;
@@ -43,6 +48,7 @@ private:
     bool _wasOutOfView = false;
     bool _wasCollected = false;
     bool _wasTechBonused = false;
+    bool _inLinkedRow = false;
 };
 
 }  // namespace VozarIzudo

@@ -161,23 +161,29 @@ void InterWaveMessage::Perform(Cue cue) {
             _isContinueLevel = true;
             _waitForZeroKills = false;
             _continueCountdown = static_cast<float>(_countdownStart + 1);
-            _continueText->Owner().Parent()->SetActive(true);
+            if (Object* display = _continueText ? _continueText->Owner().Parent() : nullptr) {
+                display->SetActive(true);
+            }
             break;
     }
 }
 
-// The game ends a second after the count has run out.
+// The game ends a second after the count has run out, with or without a label to show it.
 void InterWaveMessage::UpdateCountdown() {
     const float before = _continueCountdown;
     _continueCountdown -= Engine::Time::Delta();
-    Object& label = _continueText->Owner();
-    if (const int count = Engine::FloorToInt(_continueCountdown); count >= 0 && count != _shownCount) {
-        _shownCount = count;
-        SetLayer(label, "Default");
-        label.SetPosition({0, 0, 0});
-        _continueText->ShowString(Stripped(fmt::format("{} {}", Localize("continue"), count)));
+    if (const int count = Engine::FloorToInt(_continueCountdown); count >= 0) {
+        if (_continueText && count != _shownCount) {
+            _shownCount = count;
+            Object& label = _continueText->Owner();
+            SetLayer(label, "Default");
+            label.SetPosition({0, 0, 0});
+            _continueText->ShowString(Stripped(fmt::format("{} {}", Localize("continue"), count)));
+        }
     } else if (before >= -1 && _continueCountdown < -1) {
-        SendToLimbo(label);
+        if (_continueText) {
+            SendToLimbo(_continueText->Owner());
+        }
         Broadcast(Message::kEndGame);
     }
 }

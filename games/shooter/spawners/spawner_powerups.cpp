@@ -65,6 +65,7 @@ void SpawnerPowerups::OnSpawnLinked(int count) {
     const std::array kinds{&_options, &_refits, &_upgrades};
     for (size_t i = 0; i < kinds.size() && std::cmp_less(i, count); ++i) {
         if (auto* powerUp = Drop(PickFrom(*kinds[i]), {kColumns[i], 1})) {
+            powerUp->JoinLinkedRow();
             _linkedPowerups.emplace_back(powerUp);
         }
     }
@@ -74,7 +75,10 @@ void SpawnerPowerups::OnFinalCoreDestroyed() {
     OnSpawnLinked(kColumns.size());
 }
 
+// A copy of an old row that has fallen out of view may since have been handed out again, as anything: it is no longer
+// of the row, and taking it must not clear the row, nor taking one of the row take it away.
 void SpawnerPowerups::OnCollected(PowerUpControl* powerUp) {
+    std::erase_if(_linkedPowerups, [](const auto& linked) { return !linked || !linked->IsInLinkedRow(); });
     if (std::erase(_linkedPowerups, powerUp) > 0) {
         for (const auto& other : std::exchange(_linkedPowerups, {})) {
             other->DespawnWhenLinked();

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "games/shooter/actors/enemy_base.h"
 #include "games/shooter/actors/enemy_bullets.h"
@@ -41,6 +42,17 @@ TEST_F(ActorsTest, OneThatWasDyingWhenTheLevelWasAbortedLivesWhenSpawnedAgain) {
     EXPECT_TRUE(IsDrawn(first));
 }
 
+TEST_F(ActorsTest, AnActorWithoutAPictureIsReportedAndStillLeavesSoTheWaveCanEnd) {
+    Object& scout = At<SpawnerBase>("Send/Scout").Spawn(SpawnInStrategy::OffTop)->GetObject();
+    scout.SetPosition2D({20, 0});
+    scout.Require<Engine::Renderer>().Destroy();
+    RunSeconds(1.9f);
+    EXPECT_EQ(InPlay("Scout"), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(InPlay("Scout"), 0);
+    EXPECT_TRUE(Logged("SpriteRenderer is null!"));
+}
+
 TEST_F(ActorsTest, AMineBurstsOnceForAnyShotAndNotForTheShip) {
     for (const char* bullet : {"Bolt", "BigBolt"}) {
         const int before = Game().Score();
@@ -80,6 +92,28 @@ TEST_F(ActorsTest, ASaucersShotFindsAShipThatStandsStill) {
     Send("SaucerRight", {-2, 0});
     RunSeconds(1.8f);
     EXPECT_EQ(Ship().Health().Armor(), 180);
+}
+
+TEST_F(ActorsTest, AMissedPowerUpOfARowHandedOutAgainIsNoLongerOfTheRow) {
+    const auto falling = [this] { return world.FindAll<PowerUpControl>(); };
+    Broadcast(Message::kSpawnLinkedPowerups, 1);
+    ASSERT_EQ(falling().size(), 1u);
+    PowerUpControl& missed = *falling().front();
+    missed.Owner().SetPosition2D({0, -20});
+    RunSeconds(1.2f);
+    ASSERT_FALSE(missed.Owner().IsActive());
+
+    Broadcast(Message::kSpawnCustomPowerup, missed.Parent());
+    ASSERT_TRUE(missed.Owner().IsActive());
+    Broadcast(Message::kSpawnLinkedPowerups, 2);
+    auto row = falling();
+    std::erase(row, &missed);
+    ASSERT_EQ(row.size(), 2u);
+
+    Broadcast(Message::kPowerupCollected, &missed);
+    EXPECT_EQ(falling().size(), 3u);
+    Broadcast(Message::kPowerupCollected, row.back());
+    EXPECT_THAT(falling(), testing::UnorderedElementsAre(&missed, row.back()));
 }
 
 TEST_F(ActorsTest, FreeRunningSpawnersKeepGoingUntilTheyAreUnscheduled) {

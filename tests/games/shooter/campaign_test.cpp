@@ -107,6 +107,14 @@ TEST_F(CampaignTest, AnUnusedContinueRunsOutAfterTenSeconds) {
     EXPECT_TRUE(ComesToShow("Game over", 0.7f));
 }
 
+TEST_F(CampaignTest, TheCountdownRunsOutAlsoWithoutALabelToShowIt) {
+    At("Countdown/Label").Destroy();
+    Start(2);
+    Broadcast(Message::kCollectContinue);
+    Ship().TakeDamage(1000);
+    EXPECT_TRUE(ComesToShow("Game over", 10.5f));
+}
+
 TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
     Start(kBossLevel);
     RunSeconds(2);
