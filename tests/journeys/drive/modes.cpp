@@ -123,8 +123,14 @@ TEST(drive, voice_without_the_microphone_offers_a_way_on) {
         tap Modes
         tap PickScream
         until "Allow the microphone"
-        permission RECORD_AUDIO allow
+        permission RECORD_AUDIO refuseForGood
         tap "Allow the microphone"
+        until "*Allow it in the phone's settings."
+        absent "Allow the microphone"
+        tap "Open settings"
+        background
+        permission RECORD_AUDIO allow
+        foreground
         until Listening…
     )");
 }
