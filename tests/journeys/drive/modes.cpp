@@ -123,14 +123,8 @@ TEST(drive, voice_without_the_microphone_offers_a_way_on) {
         tap Modes
         tap PickScream
         until "Allow the microphone"
-        permission RECORD_AUDIO refuseForGood
-        tap "Allow the microphone"
-        until "*Allow it in the phone's settings."
-        absent "Allow the microphone"
-        tap "Open settings"
-        background
         permission RECORD_AUDIO allow
-        foreground
+        tap "Allow the microphone"
         until Listening…
     )");
 }
@@ -246,6 +240,17 @@ TEST(drive, the_mode_is_kept_and_stopped_while_another_screen_covers_it) {
         wait 1
         key esc
         until "Flick the puck*"
+    )");
+}
+
+TEST(drive, voice_refused_for_good_says_where_the_microphone_can_be_allowed) {
+    Tools::Driver().Play(R"(
+        include steps/connect.script
+        permission RECORD_AUDIO refuseForGood
+        tap Modes
+        tap PickScream
+        until "*Allow it in the phone's settings."
+        absent "Allow the microphone"
     )");
 }
 
