@@ -138,17 +138,19 @@ TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
     EXPECT_THAT(world.FindAll<NonPlayerActor>(), testing::Each(testing::Property(&NonPlayerActor::IsVisible, false)));
 }
 
-// Her place sways from edge to edge, while all that is drawn of her stays in view.
+// Her place sways from edge to edge, while all that is drawn of her stays in view, and below the HUD's top row.
 TEST_F(CampaignTest, TheBossSwaysToTheEdgesAndIsAlwaysSeenWhole) {
     Start(kBossLevel);
-    RunSeconds(1.2f);
-    const Object& boss = world.FindFirst<EnemyBoss>()->Owner();
+    RunSeconds(4);
+    Object& boss = world.FindFirst<EnemyBoss>()->Owner();
     const float left = ViewportToWorld({0, 0}).x;
     const float right = ViewportToWorld({1, 0}).x;
+    const float topRow = ViewportToWorld({0, 0.9f}).y;
     Vec2 reach{0};
-    for (int frame = 0; frame < 6 * 60; frame += 3) {
+    for (int frame = 0; frame < 12 * 60; frame += 3) {
         RunFrames(3);
         reach = {std::min(reach.x, boss.Position().x), std::max(reach.y, boss.Position().x)};
+        ASSERT_LE(boss.Find("Shield")->Require<Engine::Renderer>().Bounds().max.y, topRow) << frame;
         for (const auto* picture : boss.GetAllInChildren<Engine::Renderer>()) {
             if (picture->IsVisible()) {
                 const Engine::Box bounds = picture->Bounds();
