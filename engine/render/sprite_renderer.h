@@ -20,6 +20,10 @@ public:
 
     void SetFill(float fill) { _fill = fill; }
 
+    // The point of the picture that lies on the object, from (0, 0) at its bottom left to (1, 1) at its top right.
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+
 private:
     Extent LocalExtent() const override { return Extent::Of(LocalBox()); }
     void Draw(Painter& painter, Color color) const override;

@@ -146,6 +146,51 @@ TEST_F(CampaignTest, TheBossIsShieldedByHerCoresComesBackWholeAndEndsTheLevel) {
     EXPECT_THAT(world.FindAll<NonPlayerActor>(), testing::Each(testing::Property(&NonPlayerActor::IsVisible, false)));
 }
 
+// Her place sways from edge to edge, while all that is drawn of her stays in view, and below the HUD's top row.
+TEST_F(CampaignTest, TheBossSwaysToTheEdgesAndIsAlwaysSeenWhole) {
+    Start(kBossLevel);
+    RunSeconds(4);
+    Object& boss = world.FindFirst<EnemyBoss>()->Owner();
+    const float left = ViewportToWorld({0, 0}).x;
+    const float right = ViewportToWorld({1, 0}).x;
+    const float topRow = ViewportToWorld({0, 0.9f}).y;
+    Vec2 reach{0};
+    for (int frame = 0; frame < 12 * 60; frame += 3) {
+        RunFrames(3);
+        reach = {std::min(reach.x, boss.Position().x), std::max(reach.y, boss.Position().x)};
+        ASSERT_LE(boss.Find("Shield")->Require<Engine::Renderer>().Bounds().max.y, topRow) << frame;
+        for (const auto* picture : boss.GetAllInChildren<Engine::Renderer>()) {
+            if (picture->IsVisible()) {
+                const Engine::Box bounds = picture->Bounds();
+                ASSERT_GE(bounds.min.x, left) << picture->Owner().Name() << " at " << frame;
+                ASSERT_LE(bounds.max.x, right) << picture->Owner().Name() << " at " << frame;
+            }
+        }
+    }
+    EXPECT_LT(reach.x, left + 0.1f);
+    EXPECT_GT(reach.y, right - 0.1f);
+}
+
+// From low down, where the player mostly is, the ship soon comes down on the planet, and is still plainly a ship when
+// it goes.
+TEST_F(CampaignTest, TheShipLandsOnThePlanetWhileItCanStillBeSeen) {
+    Start(kBossLevel + 1);
+    Ship().Owner().SetPosition2D(ViewportToWorld({0.2f, 0.1f}));
+    const MessageCounter revealed(Message::kHomeworldRevealed);
+    for (float waited = 0; revealed.count == 0 && waited < 40; waited += 0.1f) {
+        RunSeconds(0.1f);
+    }
+    ASSERT_EQ(revealed.count, 1);
+    float landing = 0;
+    float lastScale = 1;
+    for (; !InLimbo(Ship().Owner()) && landing < 10; landing += Engine::Time::kFrameSeconds) {
+        lastScale = Ship().Owner().LocalScale().x;
+        RunFrames();
+    }
+    EXPECT_LT(landing, 4.5f);
+    EXPECT_GT(lastScale, 0.3f);
+}
+
 TEST_F(CampaignTest, TheBossFiresOrbsFasterForEachCallForHelp) {
     Start(kBossLevel);
     const auto salvosIn = [this](float seconds) {

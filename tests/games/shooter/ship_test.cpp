@@ -164,7 +164,7 @@ TEST_F(ShipTest, MissedPowerUpsComeBackAsARowOfWhichOnlyOneCanBeTaken) {
     RunFrames(3);
     EXPECT_THAT(falling(), testing::IsEmpty());
     Broadcast(Message::kSpawnTechBonus);
-    EXPECT_TRUE(ComesToShow("No tech bonus this time", 1));
+    EXPECT_TRUE(ComesToShow("No tech bonus", 1));
 }
 
 TEST_F(ShipTest, WingmenThatAreTakenAgainWhileTheyLeaveComeBack) {

@@ -257,4 +257,15 @@ TEST(drive, the_mode_is_kept_and_stopped_while_another_screen_covers_it) {
     )");
 }
 
+TEST(drive, voice_refused_for_good_says_where_the_microphone_can_be_allowed) {
+    Tools::Driver().Play(R"(
+        include steps/connect.script
+        permission RECORD_AUDIO refuseForGood
+        tap Modes
+        tap PickScream
+        until "*Allow it in the phone's settings."
+        absent "Allow the microphone"
+    )");
+}
+
 }  // namespace

@@ -86,7 +86,7 @@ TEST(games, a_dialog_pauses_each_and_leaving_gives_back_the_colour_that_the_user
 include steps/connect.script
 tap OpenRobotSettings
 wait 1
-drag 628 828 20 828 0.3
+drag 628 744 20 744 0.3
 key esc
 include steps/open_games.script
 )");
