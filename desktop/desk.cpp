@@ -7,6 +7,7 @@
 #include "desktop/bench/bench_view.h"
 #include "desktop/bench/layout.h"
 #include "engine/audio/audio.h"
+#include "engine/device/opener.h"
 #include "engine/device/permissions.h"
 #include "engine/render/screen.h"
 
@@ -67,6 +68,7 @@ Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(
                                      .versionCode = AppVersionCode(),
                                      .headless = pace == Pace::Stepped});
     Use<Engine::Permissions>().AppSettingsOpened.Subscribe(&_bench, &Bench::ShowPhoneSettings);
+    Use<Engine::Opener>().OpenFailed.Subscribe(&_bench, &Bench::ShowUnopenedPage);
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);
     _world.LoadScene("Start");
     if (pace == Pace::Live) {

@@ -1,5 +1,6 @@
 #include "desktop/bench/bench.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "desktop/bench/layout.h"
@@ -173,6 +174,7 @@ Engine::MotionReading Bench::Advance(float seconds) {
     if (IsHeld('G')) {
         _swingCharge = Engine::Clamp01(_swingCharge + seconds / kSwingChargeSeconds);
     }
+    _unopenedPageSeconds = std::max(0.0f, _unopenedPageSeconds - seconds);
     return _phone.Advance(seconds);
 }
 

@@ -55,11 +55,17 @@ public:
     bool ShowsPhoneSettings() const { return _showsPhoneSettings; }
     Engine::Event<> PermissionsAllowed;
 
+    // A page that the app asked the desktop to open, and that no browser could, is told for a few seconds.
+    void ShowUnopenedPage() { _unopenedPageSeconds = kUnopenedPageSeconds; }
+    bool ShowsUnopenedPage() const { return _unopenedPageSeconds > 0; }
+
     static bool IsLow(const Simulation::RobotSnapshot& robot);
     static std::string_view BatteryButtonLabel(const Simulation::RobotSnapshot& robot);
 
 private:
     enum class Grip { None, Robot, Loudness, Pitch };
+
+    static constexpr float kUnopenedPageSeconds = 6;
 
     void Press(Engine::Vec2 position);
     void PressButton(int index, const Simulation::RobotSnapshot& robot);
@@ -86,6 +92,7 @@ private:
     float _twistRate = 0;
     float _swingCharge = 0;
     bool _showsPhoneSettings = false;
+    float _unopenedPageSeconds = 0;
 };
 
 }  // namespace Desktop

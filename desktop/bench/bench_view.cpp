@@ -119,6 +119,12 @@ struct View {
                          palette.night);
     }
 
+    void UnopenedPageNotice() const {
+        painter.DrawBox(kUnopenedPageNotice, {.color = palette.coral, .radius = 32});
+        painter.DrawText("No browser could open the page", kUnopenedPageNotice,
+                         {.size = 26, .weight = FontWeight::SemiBold}, palette.night);
+    }
+
     Painter& painter;
     const Bench& bench;
     const Palette& palette;
@@ -139,6 +145,9 @@ void PaintBench(Painter& painter, const Bench& bench, const Palette& palette) {
     }
     if (bench.ShowsPhoneSettings()) {
         view.AllowButton();
+    }
+    if (bench.ShowsUnopenedPage()) {
+        view.UnopenedPageNotice();
     }
 }
 

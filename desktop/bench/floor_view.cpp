@@ -44,7 +44,10 @@ std::string_view StatusOf(const RobotSnapshot& robot) {
         case LinkState::Corrupt:
             return "corrupt";
         default:
-            return robot.asleep ? "asleep" : "";
+            if (robot.asleep) {
+                return "asleep";
+            }
+            return robot.firmwareIsBehind ? "old firmware" : "";
     }
 }
 

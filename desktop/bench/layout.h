@@ -22,6 +22,8 @@ inline const Box kPitchSlider{{390, 116}, {600, 188}};
 
 // Covers the foot of the floor while the app has the phone's settings open.
 inline const Box kAllowButton{{120, 636}, {520, 700}};
+// Covers the head of the floor while it says that a page could not be opened.
+inline const Box kUnopenedPageNotice{{80, 1092}, {560, 1156}};
 
 inline constexpr float kUnitsPerMetre = 560 / Simulation::kFloorSideMetres;
 inline constexpr float kRobotRadius = Simulation::kRobotRadiusMetres * kUnitsPerMetre;

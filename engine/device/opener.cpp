@@ -48,11 +48,12 @@ void Opener::Run(Phase phase) {
     if (phase != Phase::EndOfFrame) {
         return;
     }
-    std::erase_if(_processes, [](int process) {
+    std::erase_if(_processes, [this](int process) {
         int status = 0;
         const int ended = waitpid(process, &status, WNOHANG);
         if (ended > 0 && status != 0) {
             Log::Warning("The system could not open the address; is a browser installed?");
+            OpenFailed.Raise();
         }
         return ended != 0;
     });
@@ -64,6 +65,7 @@ void Opener::StartSystemOpener(std::string address) {
     pid_t process = 0;
     if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ)) {
         Log::Error("Could not start {}: {}", program, std::strerror(error));
+        OpenFailed.Raise();
     } else {
         _processes.push_back(process);
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/system.h"
 
 namespace Engine {
@@ -24,6 +25,10 @@ public:
     const std::vector<std::string>& Opened() const { return _opened; }
 
     void Run(Phase phase) override;
+
+    // The system's opener could not be started, or gave up: there may be no browser. A release build logs nothing,
+    // so whoever stands in for the system tells the user.
+    Event<> OpenFailed;
 
 private:
     void StartSystemOpener(std::string address);

@@ -144,6 +144,11 @@ void Robot::SetFirmware(std::string_view versions) {
     firmware = {*primary, *secondary};
 }
 
+bool Robot::IsFirmwareBehind() const {
+    const bool hasSecondProcessor = facts.model == Model::Jexo;
+    return firmware[0] < facts.release[0] || (hasSecondProcessor && firmware[1] < facts.release[1]);
+}
+
 void Robot::SetFault(std::string_view faultName) {
     if (faultName == "none") {
         faults.clear();
@@ -200,6 +205,7 @@ RobotSnapshot Robot::Snapshot() const {
         .asleep = asleep,
         .link = link,
         .firmware = firmware[0].Text() + (facts.model == Model::Jexo ? ',' + firmware[1].Text() : ""),
+        .firmwareIsBehind = IsFirmwareBehind(),
         .battery = battery,
         .x = body.Position().x,
         .y = body.Position().y,

@@ -109,6 +109,7 @@ public:
     void SetBattery(int percent);
 
     bool Has(Fault fault) const { return faults.contains(fault); }
+    bool IsFirmwareBehind() const;
     Charge ChargeState() const;
     // The charge state as this model's replies and notices number it.
     uint8_t BatteryStateCode() const;

@@ -54,6 +54,7 @@ struct RobotSnapshot {
     bool asleep = false;
     LinkState link = LinkState::Disconnected;
     std::string firmware;
+    bool firmwareIsBehind = false;  // Older than its model's release on a processor that it has.
     int battery = 0;
     std::vector<std::string> faults;
 

@@ -1,4 +1,5 @@
 #include "desktop/bench/layout.h"
+#include "engine/device/opener.h"
 #include "tests/support/world_test.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/sight.h"
@@ -33,6 +34,17 @@ TEST(Desks, ClicksReachThePhoneAndTheBenchInAWindowOfAnyShape) {
     Click(driver, kBenchCorner + BenchLayout::Third(BenchLayout::kButtons, 0).Center() / 2.0f);
     EXPECT_FALSE(Simulation::Snapshot("DX-77C0").on);
     EXPECT_TRUE(Simulation::Snapshot("ZV-01AB").on);
+}
+
+// A release build logs nothing, so a page that no browser opened would otherwise go unexplained.
+TEST(Desks, ThePageThatNoBrowserOpenedIsToldForAFewSeconds) {
+    Tools::Driver driver;
+    const Bench& bench = driver.GetDesk().GetBench();
+    Engine::Use<Engine::Opener>().OpenFailed.Raise();
+    driver.Play("wait 5");
+    EXPECT_TRUE(bench.ShowsUnopenedPage());
+    driver.Play("wait 1.5");
+    EXPECT_FALSE(bench.ShowsUnopenedPage());
 }
 
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {

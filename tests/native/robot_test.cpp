@@ -144,6 +144,23 @@ TEST_F(RobotTest, ShowsLightsAndAStoredAnimationUpright) {
     EXPECT_THAT(Heard(0x1A, 0x3F), ElementsAre(Bytes{3}));
 }
 
+TEST_F(RobotTest, TellsWhetherItsFirmwareIsBehindOnTheProcessorsItHas) {
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"ZV-1", "", false},
+        {"ZV-1", "old", true},
+        {"ZV-1", "9.0.0", false},
+        {"ZJ-1", "4.2.41,4.2.43", true},
+        {"ZJ-1", "4.2.41,4.2.44", false},
+    };
+    for (const auto& [robot, firmware, isBehind] : cases) {
+        SCOPED_TRACE(robot + " " + firmware);
+        Simulation::Reset({{.name = robot, .firmware = firmware}});
+        EXPECT_EQ(Simulation::Snapshot(robot).firmwareIsBehind, isBehind);
+    }
+    Simulation::SetFirmware("ZJ-1", "old");
+    EXPECT_TRUE(Simulation::Snapshot("ZJ-1").firmwareIsBehind);
+}
+
 TEST_F(RobotTest, RefusesBadSetupsAndKeepsTheRobotsItHad) {
     const std::vector<Simulation::RobotSetup> setups[] = {
         {{"AB-1"}},
