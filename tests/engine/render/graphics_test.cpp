@@ -115,6 +115,24 @@ TEST_F(GraphicsTest, CamerasDrawByDepthAndRenderersByOrderThenDistance) {
                   {2, 2, kBlack}});
 }
 
+// As in a game: the camera's pictures and the HUD's glyphs share the atlas and can join into one run, with the HUD's
+// shapes between them.
+TEST_F(GraphicsTest, ACanvasCoversWhatACameraDrawsWithItsPanelsAndGlyphs) {
+    LoadObjects(R"(
+- {name: Game, Camera: {size: 640, depth: -10, background: [0, 0, 1]}}
+- {name: Ship, SpriteRenderer: {sprite: "icon:stop", size: 600, order: 5}}
+- name: Hud
+  Canvas: {order: 20}
+  children:
+    - {name: Bar, Rect: {y: -60, size: [400, 40]}, Panel: {color: [0, 1, 0]}}
+    - {name: Badge, Rect: {y: 60, size: 80}, Icon: {icon: stop, color: [1, 0, 0]}}
+)");
+    RunFrames();
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    EndAndExpect({{360, 640, kWhite}, {360, 580, kGreen}, {360, 700, kRed}, {20, 20, kBlue}});
+}
+
 TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
     Begin().DrawBox({{0, 0}, {720, 100}}, {.color = kRed});
     graphics.EndFrame();
