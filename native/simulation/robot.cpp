@@ -145,8 +145,7 @@ void Robot::SetFirmware(std::string_view versions) {
 }
 
 bool Robot::IsFirmwareBehind() const {
-    const bool hasSecondProcessor = facts.model == Model::Jexo;
-    return firmware[0] < facts.release[0] || (hasSecondProcessor && firmware[1] < facts.release[1]);
+    return firmware[0] < facts.release[0] || (HasSecondProcessor() && firmware[1] < facts.release[1]);
 }
 
 void Robot::SetFault(std::string_view faultName) {
@@ -204,7 +203,7 @@ RobotSnapshot Robot::Snapshot() const {
         .on = on,
         .asleep = asleep,
         .link = link,
-        .firmware = firmware[0].Text() + (facts.model == Model::Jexo ? ',' + firmware[1].Text() : ""),
+        .firmware = firmware[0].Text() + (HasSecondProcessor() ? ',' + firmware[1].Text() : ""),
         .firmwareIsBehind = IsFirmwareBehind(),
         .battery = battery,
         .x = body.Position().x,

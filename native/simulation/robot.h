@@ -109,6 +109,8 @@ public:
     void SetBattery(int percent);
 
     bool Has(Fault fault) const { return faults.contains(fault); }
+    // The two-processor model has a version for each.
+    bool HasSecondProcessor() const { return facts.model == Model::Jexo; }
     bool IsFirmwareBehind() const;
     Charge ChargeState() const;
     // The charge state as this model's replies and notices number it.

@@ -11,8 +11,6 @@
 namespace Zorvik::Debug::DLog {
 namespace {
 
-// The time of day in UTC, the level's name and the message.
-constexpr char kLogFormatString[] = "{0} [QDL:{1}] {2}\n";
 constexpr std::size_t kChunkSize = 1000;
 constexpr std::array kLevelNames = {"LOWL", "VERB", "WARN", "ERRR", "OFF"};
 
@@ -40,7 +38,7 @@ void Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
     if (level < minLogLevel) {
         return;
     }
-    const std::string line = fmt::format(kLogFormatString, UtcTimeOfDay(),
+    const std::string line = fmt::format("{} [QDL:{}] {}\n", UtcTimeOfDay(),
                                          kLevelNames.at(static_cast<std::size_t>(level)), fmt::vformat(format, args));
     for (std::size_t start = 0; start < line.size(); start += kChunkSize) {
         Engine::Log::Write(Engine::Log::Level::Info, std::string_view(line).substr(start, kChunkSize));
