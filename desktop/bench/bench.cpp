@@ -18,8 +18,10 @@ using Simulation::RobotSnapshot;
 constexpr float kMaxTiltDegrees = 32;
 constexpr float kTiltDegreesPerSecond = 66;
 constexpr float kTiltRampSeconds = 0.14f;
-constexpr float kTwistDegreesPerSecond = 220;
-constexpr float kTwistRampSeconds = 0.3f;
+// Q and E twist like a wrist, up to a quick flick; Z and C turn slowly and evenly, for a fine aim.
+constexpr float kTwistDegreesPerSecond = 480;
+constexpr float kTwistRampSeconds = 0.5f;
+constexpr float kFineTwistDegreesPerSecond = 30;
 constexpr float kDragDegreesPerUnit = 0.25f;
 
 constexpr float kPhoneTiltDegrees = 35;
@@ -224,8 +226,10 @@ void Bench::HandleRobot(float seconds) {
         TiltRobot({});
     }
 
-    const float twistChange = kTwistDegreesPerSecond * seconds / kTwistRampSeconds;
-    const float twistRate = Ramp(_twistRate, Axis('E', 'Q') * kTwistDegreesPerSecond, twistChange);
+    const float twist = Axis('E', 'Q');
+    const float twistRate = twist != 0 ? Ramp(_twistRate, twist * kTwistDegreesPerSecond,
+                                              kTwistDegreesPerSecond * seconds / kTwistRampSeconds)
+                                       : Axis('C', 'Z') * kFineTwistDegreesPerSecond;
     if (std::exchange(_twistRate, twistRate) != twistRate) {
         Simulation::Twist(Selected()->name, twistRate);
     }

@@ -21,8 +21,13 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeys[] = {
-    {"Tilt robot (or drag it)", "WASD"}, {"Twist robot", "QE"},       {"Shake robot", "F"}, {"Tilt phone", "IJKL"},
-    {"Swing phone (hold, let go)", "G"}, {"Hold phone upright", "U"},
+    {"Tilt robot (or drag it)", "WASD"},
+    {"Twist robot", "QE"},
+    {"Twist robot slowly", "ZC"},
+    {"Shake robot", "F"},
+    {"Tilt phone", "IJKL"},
+    {"Swing phone (hold, let go)", "G"},
+    {"Hold phone upright", "U"},
 };
 
 const TextStyle kLabel{.size = 25, .weight = FontWeight::Medium, .align = TextAlign::Left};
