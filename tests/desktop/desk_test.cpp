@@ -46,15 +46,18 @@ TEST(Desks, ClicksReachThePhoneAndTheBenchInAWindowOfAnyShape) {
     }
 }
 
-// A release build logs nothing, so a page that no browser opened would otherwise go unexplained.
-TEST(Desks, ThePageThatNoBrowserOpenedIsToldForAFewSeconds) {
+// A release build logs nothing, so a page that no browser opened would otherwise go unexplained. The phone says so
+// until the user has read it, and the bench for a few seconds.
+TEST(Desks, ThePageThatNoBrowserOpenedIsTold) {
     Tools::Driver driver;
     const Bench& bench = driver.GetDesk().GetBench();
+    driver.Play("until Welcome to Zorvik");
     Engine::Use<Engine::Opener>().OpenFailed.Raise();
-    driver.Play("wait 5");
+    driver.Play("wait 5\nuntil \"The page did not open\"");
     EXPECT_TRUE(bench.ShowsUnopenedPage());
     driver.Play("wait 1.5");
     EXPECT_FALSE(bench.ShowsUnopenedPage());
+    driver.Play("tap \"Got it\"\nabsent \"The page did not open\" 2\ntap \"Agree and continue\"");
 }
 
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {
