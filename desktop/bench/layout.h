@@ -28,9 +28,9 @@ inline const Box kUnopenedPageNotice{{80, 1092}, {560, 1156}};
 inline constexpr float kUnitsPerMetre = 560 / Simulation::kFloorSideMetres;
 inline constexpr float kRobotRadius = Simulation::kRobotRadiusMetres * kUnitsPerMetre;
 
-// All of a robot shows on the floor, even one whose locator has run on against a wall.
+// All of a robot and of its ring shows on the floor, even at a wall.
 inline Vec2 PlaceOf(const Simulation::RobotSnapshot& robot) {
-    const Vec2 inset(kRobotRadius + 4);
+    const Vec2 inset(kRobotRadius + 16);
     return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + inset,
                       kFloor.max - inset);
 }
