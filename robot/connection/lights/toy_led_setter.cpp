@@ -68,9 +68,13 @@ void ToyLedSetter::SetUserLed(IToy* toy, Engine::Color color) {
 }
 
 void ToyLedSetter::RestoreUserColor(IToy* toy) {
-    // The small robot knows the user's colour itself.
+    // The small robot knows the user's colour itself. A colour sent for its body before must not come back over it
+    // with the next light that is sent, such as the aim light going off.
     if (auto* command = dynamic_cast<IdleLedAnimation*>(toy)) {
         command->StartIdleLedAnimation();
+        if (const auto applicator = RobotLightApplicatorSingleton::Instance()) {
+            applicator->ForgetLights({LightPosition::Front, LightPosition::Body});
+        }
     } else if (toy) {
         SetLed(toy, PrefsEx::GetColor(toy->Name()), false);
     }
