@@ -153,23 +153,30 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-// The line of a robot's name: below it, unless the wall is in the way.
-Box LabelOf(const RobotSnapshot& robot) {
+// The line of a robot's name: below it, unless the wall is in the way, or above it.
+Box LabelOf(const RobotSnapshot& robot, bool above = false) {
     const Vec2 size(152, 26);
     const Vec2 place = PlaceOf(robot);
     const float reach = kRobotRadius + 30;
     const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
     const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
-    return Box::Around({x, place.y + (fitsBelow ? -reach : reach)}, size);
+    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
 }
 
-// The selected robot and its name go before the names of others.
+// The selected robot and its name go before the names of others, which move to the other side of their robot to keep
+// out of the way, and are left out only where neither side is free.
 void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapshot& selected, const Palette& palette) {
-    const Box label = LabelOf(robot);
     const bool isSelected = &robot == &selected;
-    if (!isSelected &&
-        (label.Overlaps(LabelOf(selected)) || label.Overlaps(Box::Around(PlaceOf(selected), Vec2(kRobotRadius))))) {
-        return;
+    const auto isInTheWay = [&](const Box& label) {
+        return !isSelected && (label.Overlaps(LabelOf(selected)) ||
+                               label.Overlaps(Box::Around(PlaceOf(selected), Vec2(2 * kRobotRadius))));
+    };
+    Box label = LabelOf(robot);
+    if (isInTheWay(label)) {
+        label = LabelOf(robot, true);
+        if (isInTheWay(label) || !kFloor.Contains(label.Center())) {
+            return;
+        }
     }
     const Engine::TextStyle style{.size = 22, .weight = Engine::FontWeight::Medium};
     const Vec2 nextLine(0, label.Size().y * Engine::Sign(label.min.y - PlaceOf(robot).y));
