@@ -21,20 +21,41 @@ using Engine::Vec2;
 constexpr float kMargin = 24;
 constexpr float kGap = 16;
 constexpr float kPhoneCornerRadius = 36;
-const Vec2 kPhoneOrigin{kMargin, kMargin};
-const Vec2 kBenchOrigin{kMargin + Engine::kScreenWidth + kGap, kMargin};
 
 constexpr std::chrono::sys_days kSteppedWallStart = std::chrono::year(2027) / 1 / 1;
 
-// How the desk lies in a window: as large as fits, in the middle.
+// Where the phone and the bench lie on the desk, from its bottom left.
+struct Arrangement {
+    Vec2 phone;
+    Vec2 bench;
+    Vec2 size;
+};
+
+// Side by side; in a tall window, the bench below the phone, in the middle of its width.
+const Arrangement kBeside{
+    .phone = {kMargin, kMargin},
+    .bench = {kMargin + Engine::kScreenWidth + kGap, kMargin},
+    .size = Vec2(kMargin + Engine::kScreenWidth + kGap, kMargin) + BenchLayout::kPanel.Size() + kMargin};
+const Arrangement kStacked{
+    .phone = {kMargin, kMargin + BenchLayout::kPanel.Size().y + kGap},
+    .bench = {kMargin + (Engine::kScreenWidth - BenchLayout::kPanel.Size().x) / 2, kMargin},
+    .size = Vec2(Engine::kScreenWidth, BenchLayout::kPanel.Size().y + kGap + Engine::kScreenHeight) + 2 * kMargin};
+
+float ScaleToFit(Vec2 windowPixels, Vec2 size) {
+    return std::min(windowPixels.x / size.x, windowPixels.y / size.y);
+}
+
+// How the desk lies in a window: in the arrangement that shows it larger, as large as fits, in the middle.
 struct Fit {
     explicit Fit(Vec2 windowPixels)
-        : scale(std::min(windowPixels.x / Desk::kSize.x, windowPixels.y / Desk::kSize.y)),
-          origin((windowPixels - Desk::kSize * scale) / 2.0f) {}
+        : desk(ScaleToFit(windowPixels, kStacked.size) > ScaleToFit(windowPixels, kBeside.size) ? kStacked : kBeside),
+          scale(ScaleToFit(windowPixels, desk.size)),
+          origin((windowPixels - desk.size * scale) / 2.0f) {}
 
     Vec2 ToPixels(Vec2 units) const { return glm::round(origin + units * scale); }
     Vec2 ToUnits(Vec2 pixel) const { return (pixel - origin) / scale; }
 
+    const Arrangement& desk;
     float scale;
     Vec2 origin;
 };
@@ -57,7 +78,8 @@ Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
 
 }  // namespace
 
-const Vec2 Desk::kSize = kBenchOrigin + BenchLayout::kPanel.Size() + kMargin;
+const Vec2 Desk::kSize = kBeside.size;
+const Vec2 Desk::kSmallestSize = glm::min(kBeside.size, kStacked.size);
 
 Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
     KeepFreedMemory();
@@ -104,27 +126,28 @@ void Desk::AdvanceBench() {
 void Desk::Draw(Engine::Graphics& graphics, Vec2 windowPixels) {
     const Fit fit(windowPixels);
     Engine::Painter& painter = graphics.BeginFrame(windowPixels, _palette.desk);
-    graphics.DrawWorld({fit.ToPixels(kPhoneOrigin), fit.ToPixels(kPhoneOrigin + Engine::kScreenSize)},
+    graphics.DrawWorld({fit.ToPixels(fit.desk.phone), fit.ToPixels(fit.desk.phone + Engine::kScreenSize)},
                        kPhoneCornerRadius * fit.scale);
-    painter.Translate(fit.ToPixels(kBenchOrigin));
+    painter.Translate(fit.ToPixels(fit.desk.bench));
     painter.Scale(fit.scale);
     PaintBench(painter, _bench, _palette);
     graphics.EndFrame();
 }
 
 void Desk::Point(PointerAction action, int id, Vec2 pixel, Vec2 windowPixels) {
-    const Vec2 units = Fit(windowPixels).ToUnits(pixel);
-    const bool missesPhone = action == PointerAction::Press && !Engine::kScreenBox.Contains(units - kPhoneOrigin);
+    const Fit fit(windowPixels);
+    const Vec2 units = fit.ToUnits(pixel);
+    const bool missesPhone = action == PointerAction::Press && !Engine::kScreenBox.Contains(units - fit.desk.phone);
     if (missesPhone && !_benchPointer) {
         _benchPointer = id;
     }
     if (_benchPointer == id) {
-        _bench.Point(action, units - kBenchOrigin);
+        _bench.Point(action, units - fit.desk.bench);
         if (action == PointerAction::Release || action == PointerAction::Cancel) {
             _benchPointer.reset();
         }
     } else if (!missesPhone) {
-        Use<Engine::Input>().QueuePointer(action, id, units - kPhoneOrigin);
+        Use<Engine::Input>().QueuePointer(action, id, units - fit.desk.phone);
     }
 }
 

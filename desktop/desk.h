@@ -17,8 +17,11 @@ enum class Pace { Live, Stepped };
 // The phone, running the app, with the bench beside it: all that a window or a script handles.
 class Desk : public Engine::Tracked {
 public:
-    // Of the whole desk, in the units of the phone's screen.
+    // Of the whole desk, in the units of the phone's screen, with the bench beside the phone. A tall window has it
+    // below.
     static const Engine::Vec2 kSize;
+    // What either arrangement needs at least, on each side.
+    static const Engine::Vec2 kSmallestSize;
 
     // Starts the app. The robots are as they were left. Throws if the profile cannot be written.
     Desk(const Launch& launch, Pace pace);

@@ -106,7 +106,7 @@ Window::Window() {
     if (!_window) {
         Fail("the window cannot be opened");
     }
-    const glm::ivec2 smallest = Desk::kSize * kSmallestScale;
+    const glm::ivec2 smallest = Desk::kSmallestSize * kSmallestScale;
     SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) {

@@ -26,10 +26,14 @@ float RadiusOf(Model model) {
     return model == Model::Vune ? 0.82f * kRobotRadius : kRobotRadius;
 }
 
-// An unlit shell has a dull shade of the colour that the app pictures its model in.
+// An unlit shell has a dull shade of the colour that the app pictures its model in; the classic one is white, with the
+// yellow of its picture below.
 Color UnlitShellOf(Model model, const Palette& palette) {
+    if (model == Model::Classic) {
+        return Engine::Lerp(palette.raised, palette.text, 0.75f);
+    }
     const Color accents[] = {palette.cyan, palette.violet, palette.lime, palette.coral, palette.amber};
-    return Engine::Lerp(palette.raised, accents[static_cast<size_t>(model)], 0.6f);
+    return Engine::Lerp(palette.raised, accents[static_cast<size_t>(model)], model == Model::DwixPlus ? 0.8f : 0.6f);
 }
 
 std::string_view StatusOf(const RobotSnapshot& robot) {
@@ -83,14 +87,28 @@ void PaintCloseUp(Painter& painter, const RobotSnapshot& robot, const Palette& p
     PaintPicture(painter, robot, kSide, palette);
 }
 
-// What tells the models with no matrix apart, drawn with the robot facing up.
-void PaintMarkings(Painter& painter, Model model, float radius, Color ink) {
+// What tells the models with no matrix apart, as the app pictures them, drawn with the robot facing up. What is
+// painted on the shell gives way to the light.
+void PaintMarkings(Painter& painter, Model model, float radius, float unlit, const Palette& palette) {
+    const Color ink = palette.night.WithAlpha(0.45f);
     if (model == Model::DwixPlus) {
-        painter.DrawCircle({}, radius * 0.5f, {.color = ink, .outline = 2});
-        painter.DrawLine({-radius * 0.5f, 0}, {radius * 0.5f, 0}, 2, ink);
+        const float half = radius * 0.17f;
+        painter.DrawBox({{-radius * 0.95f, -half}, {radius * 0.95f, half}},
+                        {.color = palette.night.WithAlpha(0.8f), .radius = half});
+        painter.DrawLine({-radius * 0.06f, -half * 0.6f}, {radius * 0.06f, half * 0.6f}, 3, palette.amber);
     } else if (model == Model::Classic) {
-        painter.DrawCircle({-radius * 0.28f, radius * 0.1f}, radius * 0.11f, {.color = ink});
-        painter.DrawCircle({radius * 0.28f, radius * 0.1f}, radius * 0.11f, {.color = ink});
+        // A wave across the middle, and the lower half below it.
+        constexpr int kSteps = 12;
+        std::vector<Vec2> corners;
+        for (int step = 0; step <= kSteps; ++step) {
+            const float x = Engine::Lerp(-0.97f, 0.97f, static_cast<float>(step) / kSteps);
+            corners.emplace_back(x * radius, (std::sin(x * 5.5f) * 0.09f - 0.15f) * radius);
+        }
+        for (int step = 1; step < kSteps; ++step) {
+            const float angle = Engine::Lerp(-0.06f, -0.94f, static_cast<float>(step) / kSteps) * Engine::kPi;
+            corners.push_back(Vec2(glm::cos(angle), glm::sin(angle)) * radius * 0.98f);
+        }
+        painter.DrawPolygon(corners, palette.amber.WithAlpha(unlit));
     } else {
         painter.DrawArc({0, radius * 1.6f}, radius * 1.85f, 2, 150, 60, ink);
     }
@@ -121,7 +139,7 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
         if (robot.picture) {
             PaintPicture(painter, robot, radius * 1.3f, palette);
         } else {
-            PaintMarkings(painter, robot.model, radius, palette.night.WithAlpha(0.45f));
+            PaintMarkings(painter, robot.model, radius, 1 - std::sqrt(lit), palette);
         }
     }
 
@@ -135,23 +153,30 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-// The line of a robot's name: below it, unless the wall is in the way.
-Box LabelOf(const RobotSnapshot& robot) {
+// The line of a robot's name: below it, unless the wall is in the way, or above it.
+Box LabelOf(const RobotSnapshot& robot, bool above = false) {
     const Vec2 size(152, 26);
     const Vec2 place = PlaceOf(robot);
     const float reach = kRobotRadius + 30;
     const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
     const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
-    return Box::Around({x, place.y + (fitsBelow ? -reach : reach)}, size);
+    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
 }
 
-// The selected robot and its name go before the names of others.
+// The selected robot and its name go before the names of others, which move to the other side of their robot to keep
+// out of the way, and are left out only where neither side is free.
 void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapshot& selected, const Palette& palette) {
-    const Box label = LabelOf(robot);
     const bool isSelected = &robot == &selected;
-    if (!isSelected &&
-        (label.Overlaps(LabelOf(selected)) || label.Overlaps(Box::Around(PlaceOf(selected), Vec2(kRobotRadius))))) {
-        return;
+    const auto isInTheWay = [&](const Box& label) {
+        return !isSelected && (label.Overlaps(LabelOf(selected)) ||
+                               label.Overlaps(Box::Around(PlaceOf(selected), Vec2(2 * kRobotRadius))));
+    };
+    Box label = LabelOf(robot);
+    if (isInTheWay(label)) {
+        label = LabelOf(robot, true);
+        if (isInTheWay(label) || !kFloor.Contains(label.Center())) {
+            return;
+        }
     }
     const Engine::TextStyle style{.size = 22, .weight = Engine::FontWeight::Medium};
     const Vec2 nextLine(0, label.Size().y * Engine::Sign(label.min.y - PlaceOf(robot).y));

@@ -28,8 +28,11 @@ inline const Box kUnopenedPageNotice{{80, 1092}, {560, 1156}};
 inline constexpr float kUnitsPerMetre = 560 / Simulation::kFloorSideMetres;
 inline constexpr float kRobotRadius = Simulation::kRobotRadiusMetres * kUnitsPerMetre;
 
+// All of a robot and of its ring shows on the floor, even at a wall.
 inline Vec2 PlaceOf(const Simulation::RobotSnapshot& robot) {
-    return kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre;
+    const Vec2 inset(kRobotRadius + 16);
+    return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + inset,
+                      kFloor.max - inset);
 }
 
 // One of three equal boxes side by side.

@@ -12,39 +12,52 @@ using Engine::Vec2;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// A window of half the desk's size, with 100 spare pixels on either side.
-const Vec2 kWindow = Vec2(712 + 200, 664);
-const Vec2 kPhoneCorner{112, 12};
-const Vec2 kBenchCorner{480, 12};
+// Windows that show the desk at half its size, with 100 spare pixels across: a wide one has the bench beside the phone,
+// a tall one has it below.
+struct Window {
+    Vec2 size;
+    Vec2 phoneCorner;
+    Vec2 benchCorner;
+};
+const Window kWindows[] = {
+    {.size = {712 + 200, 664}, .phoneCorner = {112, 12}, .benchCorner = {480, 12}},
+    {.size = {384 + 100, 1304}, .phoneCorner = {62, 660}, .benchCorner = {82, 12}},
+};
 
-void Click(Tools::Driver& driver, Vec2 pixel) {
+void Click(Tools::Driver& driver, const Window& window, Vec2 pixel) {
     for (const PointerAction action : {PointerAction::Press, PointerAction::Release}) {
-        driver.GetDesk().Point(action, Engine::kMouseId, pixel, kWindow);
+        driver.GetDesk().Point(action, Engine::kMouseId, pixel, window.size);
         driver.RunFrames(2);
     }
 }
 
 TEST(Desks, ClicksReachThePhoneAndTheBenchInAWindowOfAnyShape) {
-    Tools::Driver driver;
-    driver.Play("until Welcome to Zorvik\nwait 1");
-    Click(driver, kPhoneCorner + Tools::Sight::PlaceToTap("Agree and continue").value() / 2.0f);
-    driver.Until("AgeSlider");
+    for (const Window& window : kWindows) {
+        SCOPED_TRACE(window.size.x);
+        Tools::Driver driver;
+        driver.Play("until Welcome to Zorvik\nwait 1");
+        Click(driver, window, window.phoneCorner + Tools::Sight::PlaceToTap("Agree and continue").value() / 2.0f);
+        driver.Until("AgeSlider");
 
-    Click(driver, kBenchCorner + BenchLayout::PlaceOf(Simulation::Snapshot("DX-77C0")) / 2.0f);
-    Click(driver, kBenchCorner + BenchLayout::Third(BenchLayout::kButtons, 0).Center() / 2.0f);
-    EXPECT_FALSE(Simulation::Snapshot("DX-77C0").on);
-    EXPECT_TRUE(Simulation::Snapshot("ZV-01AB").on);
+        Click(driver, window, window.benchCorner + BenchLayout::PlaceOf(Simulation::Snapshot("DX-77C0")) / 2.0f);
+        Click(driver, window, window.benchCorner + BenchLayout::Third(BenchLayout::kButtons, 0).Center() / 2.0f);
+        EXPECT_FALSE(Simulation::Snapshot("DX-77C0").on);
+        EXPECT_TRUE(Simulation::Snapshot("ZV-01AB").on);
+    }
 }
 
-// A release build logs nothing, so a page that no browser opened would otherwise go unexplained.
-TEST(Desks, ThePageThatNoBrowserOpenedIsToldForAFewSeconds) {
+// A release build logs nothing, so a page that no browser opened would otherwise go unexplained. The phone says so
+// until the user has read it, and the bench for a few seconds.
+TEST(Desks, ThePageThatNoBrowserOpenedIsTold) {
     Tools::Driver driver;
     const Bench& bench = driver.GetDesk().GetBench();
+    driver.Play("until Welcome to Zorvik");
     Engine::Use<Engine::Opener>().OpenFailed.Raise();
-    driver.Play("wait 5");
+    driver.Play("wait 5\nuntil \"The page did not open\"");
     EXPECT_TRUE(bench.ShowsUnopenedPage());
     driver.Play("wait 1.5");
     EXPECT_FALSE(bench.ShowsUnopenedPage());
+    driver.Play("tap \"Got it\"\nabsent \"The page did not open\" 2\ntap \"Agree and continue\"");
 }
 
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {

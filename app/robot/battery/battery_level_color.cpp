@@ -1,3 +1,4 @@
+#include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
 
@@ -24,8 +25,26 @@ private:
     Engine::Color _low;
 };
 
+// Shows a notice, if it is given one, while the battery is low: the user hears of it before the robot has to stop.
+class LowBatteryNotice final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<LowBatteryNotice>& schema) {
+        schema.Field("notice", &LowBatteryNotice::_notice).Operation("SetPercent", &LowBatteryNotice::SetPercent);
+    }
+
+    void SetPercent(float percent) {
+        if (_notice) {
+            _notice->SetActive(percent <= kLowPercent);
+        }
+    }
+
+private:
+    Engine::Ref<Engine::Object> _notice;
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(BatteryLevelColor);
+REGISTER_COMPONENT(LowBatteryNotice);
 
 }  // namespace ZorvikVune::RamExtensions

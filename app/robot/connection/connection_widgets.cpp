@@ -1,5 +1,9 @@
+#include "engine/core/text.h"
+#include "engine/device/localization.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "robot/connection/app_toy_box_singleton.h"
+#include "robot/connection/strategies/proximity_connection_strategy.h"
 
 namespace _Vune::Scripts::Connection {
 
@@ -9,6 +13,29 @@ class AttemptedToyNameLabel final : public Engine::Component {
         const auto manager = ZorvikRam::Connection::AppToyBoxSingleton::Instance();
         Owner().Require<Engine::Text>().SetText(manager->NameOfLastToyAttemptedToBeConnectedTo());
     }
+};
+
+// Says which attempt at the robot this is, once the first has failed, so that a long wait shows that it goes on.
+class ConnectionAttemptLabel final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<ConnectionAttemptLabel>& schema) {
+        schema.Field("strategy", &ConnectionAttemptLabel::_strategy).Field("term", &ConnectionAttemptLabel::_term);
+    }
+
+private:
+    void AfterFrame() override {
+        const int attempt = _strategy ? _strategy->ConnectionAttempt() : 0;
+        std::string text;
+        if (attempt > 1) {
+            text = Engine::ReplaceAll(Engine::Use<Engine::Localization>().Localize(_term.key), "{0}",
+                                      std::to_string(attempt));
+            text = Engine::ReplaceAll(text, "{1}", std::to_string(_strategy->MostConnectionAttempts()));
+        }
+        Owner().Require<Engine::Text>().SetText(std::move(text));
+    }
+
+    Engine::Ref<ZorvikRam::Connection::ProximityConnectionStrategyBehaviour> _strategy;
+    Engine::TextKey _term;
 };
 
 // Makes its object's text a percentage, for an animator or a slider to drive.
@@ -40,6 +67,7 @@ public:
 
 REGISTER_COMPONENT(PageSwitch);
 REGISTER_COMPONENT(AttemptedToyNameLabel);
+REGISTER_COMPONENT(ConnectionAttemptLabel);
 REGISTER_COMPONENT(PercentLabel);
 
 }  // namespace _Vune::Scripts::Connection

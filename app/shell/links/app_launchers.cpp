@@ -67,7 +67,24 @@ private:
     bool _didLeaveApp = false;
 };
 
+// Lets data tell the user, on the phone, that the system opened no page: without it a tap on a link seems to do
+// nothing.
+class InvokeEventOnPageNotOpened final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<InvokeEventOnPageNotOpened>& schema) {
+        schema.Field("pageNotOpened", &InvokeEventOnPageNotOpened::_pageNotOpened);
+    }
+
+private:
+    void WhenCreated() override {
+        Engine::Use<Engine::Opener>().OpenFailed.Subscribe(this, [this] { _pageNotOpened.Invoke(); });
+    }
+
+    Engine::WiredEvent<> _pageNotOpened;
+};
+
 REGISTER_COMPONENT(OpenExternalAppBehaviour);
 REGISTER_COMPONENT(LaunchSkolvAppIfInstalled);
+REGISTER_COMPONENT(InvokeEventOnPageNotOpened);
 
 }  // namespace ZorvikVune::Utilities

@@ -12,6 +12,10 @@ std::string KeyOf(std::string_view key, char channel) {
 
 }  // namespace
 
+bool HasColor(std::string_view key) {
+    return Engine::Use<Engine::Preferences>().Has(KeyOf(key, 'r'));
+}
+
 Engine::Color GetColor(std::string_view key, Engine::Color defaultColor, bool includeAlpha) {
     const auto& preferences = Engine::Use<Engine::Preferences>();
     return {preferences.GetFloat(KeyOf(key, 'r'), defaultColor.r),

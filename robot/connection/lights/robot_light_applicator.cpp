@@ -151,6 +151,11 @@ void RobotLightApplicatorSingleton::SetLights(const LightColors& colors, IToy* t
     _timeOfLastCommandSent = Engine::Time::RealNow();
 }
 
+void RobotLightApplicatorSingleton::ForgetLights(std::initializer_list<LightPosition> positions) {
+    std::erase_if(_lightValues,
+                  [&](const auto& value) { return std::ranges::find(positions, value.first) != positions.end(); });
+}
+
 void RobotLightApplicatorSingleton::WhenCreated() {
     using ZorvikRam::Connection::AppToyBoxSingleton;
     if (Slot::Get()) {

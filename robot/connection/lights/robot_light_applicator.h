@@ -28,6 +28,10 @@ public:
     // The colours' alpha is not used. With `isVuneUserColor` the small robot keeps the colour as its own.
     void SetLights(const LightColors& colors, Zorvik::Toys::IToy* toy, bool isVuneUserColor, float minBrightness);
 
+    // Sends those positions no more with later calls, until they are set again: for a robot that was told to show a
+    // colour of its own there.
+    void ForgetLights(std::initializer_list<LightPosition> positions);
+
 private:
     void WhenCreated() override;
     void EachFrame() override;

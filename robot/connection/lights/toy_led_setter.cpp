@@ -11,6 +11,8 @@ namespace {
 using Zorvik::Toys::ToyTypes;
 using ProviderSlot = Helpers::InstanceSlot<ToyLedSetterProviderSingletonBehaviour>;
 
+using IdleLedAnimation = Zorvik::Commands::Io::IStartIdleLedAnimationCommand;
+
 void SetLights(const LightColors& colors, Zorvik::Toys::IToy* toy, bool isUserColor) {
     if (const auto applicator = RobotLightApplicatorSingleton::Instance()) {
         applicator->SetLights(colors, toy, isUserColor, 0);
@@ -66,9 +68,13 @@ void ToyLedSetter::SetUserLed(IToy* toy, Engine::Color color) {
 }
 
 void ToyLedSetter::RestoreUserColor(IToy* toy) {
-    // The small robot knows the user's colour itself.
-    if (auto* command = dynamic_cast<Zorvik::Commands::Io::IStartIdleLedAnimationCommand*>(toy)) {
+    // The small robot knows the user's colour itself. A colour sent for its body before must not come back over it
+    // with the next light that is sent, such as the aim light going off.
+    if (auto* command = dynamic_cast<IdleLedAnimation*>(toy)) {
         command->StartIdleLedAnimation();
+        if (const auto applicator = RobotLightApplicatorSingleton::Instance()) {
+            applicator->ForgetLights({LightPosition::Front, LightPosition::Body});
+        }
     } else if (toy) {
         SetLed(toy, PrefsEx::GetColor(toy->Name()), false);
     }
@@ -79,6 +85,11 @@ void ToyLedSetter::TurnOffFrontLight(IToy* toy) {
 }
 
 void ToyLedSetter::ActiveToyChanged(IToy*, IToy* current) {
+    // The small robot shows the user's colour as its own, but only once it has been told it: one that was switched off,
+    // or that another phone coloured, shows something else. So a stored colour is told again on each connection.
+    if (dynamic_cast<IdleLedAnimation*>(current) && PrefsEx::HasColor(current->Name())) {
+        SetLights({{LightPosition::Body, PrefsEx::GetColor(current->Name())}}, current, true);
+    }
     if (_lastColorSet) {
         SetLed(current, *_lastColorSet, false);
     }

@@ -16,6 +16,10 @@ public:
                                 int rssi) override;
     void ClearConnectionState() override;
 
+    // The attempt at the robot being connected, from 1; 0 while none has begun.
+    int ConnectionAttempt() const { return _connectionAttemptCount; }
+    int MostConnectionAttempts() const { return _maxRetryAttemptNumber + 1; }
+
 private:
     struct Sightings {
         std::string name;

@@ -179,6 +179,23 @@ TEST(drive, golf) {
     )");
 }
 
+TEST(drive, leaving_golf_gives_the_user_colour_back) {
+    PlayInMode("Golf", R"(
+        tap "Got it"
+        tap Ready
+        until "Hold on tight*"
+        phone swing 12.5
+        until "Swing again"
+        wait 1
+        tap Modes
+        tap PickKick
+        absent Picker 2
+        wait 1
+        expect @ light 255,255,255
+        expect @ aim 0
+    )");
+}
+
 TEST(drive, kick) {
     PlayInMode("Kick", R"(
         drag 500 300 200 600 0.15
