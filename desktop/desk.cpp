@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "app/services/content/manifest_check.h"
 #include "desktop/bench/bench_view.h"
 #include "desktop/bench/layout.h"
 #include "engine/audio/audio.h"
@@ -47,6 +48,17 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
+// The firmware updater is told the paths of its images, which lie in the profile, in strings that cannot quote.
+void RequireUpdatableProfile() {
+    const std::string folder = Use<Engine::Device>().ProfileFolder().string();
+    if (!ZorvikVune::AssetManagement::FitsControlStrings(folder)) {
+        throw std::runtime_error(
+            fmt::format("the profile folder {} holds one of ; , ( ), so no robot could be updated; name another with "
+                        "--profile",
+                        folder));
+    }
+}
+
 Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
     if (pace == Pace::Stepped) {
         return {.dataRoot = DataFolder(), .seed = launch.seed.value_or(0), .wallStart = kSteppedWallStart};
@@ -67,6 +79,7 @@ Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(
                                      .appVersion = AppVersion(),
                                      .versionCode = AppVersionCode(),
                                      .headless = pace == Pace::Stepped});
+    RequireUpdatableProfile();
     Use<Engine::Permissions>().AppSettingsOpened.Subscribe(&_bench, &Bench::ShowPhoneSettings);
     Use<Engine::Opener>().OpenFailed.Subscribe(&_bench, &Bench::ShowUnopenedPage);
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);

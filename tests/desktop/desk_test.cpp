@@ -47,6 +47,12 @@ TEST(Desks, ThePageThatNoBrowserOpenedIsToldForAFewSeconds) {
     EXPECT_FALSE(bench.ShowsUnopenedPage());
 }
 
+TEST(Desks, AProfileWhosePathNoUpdateCouldNameIsRefusedAtStart) {
+    const Engine::TemporaryFolder folder;
+    EXPECT_THAT([&] { Tools::Driver driver({.profileFolder = folder.Path() / "a;b"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("a;b holds one of ; , ( ), so no robot could be updated")));
+}
+
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {
     Tools::Driver driver;
     const std::pair<std::string, std::string> cases[] = {
