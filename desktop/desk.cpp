@@ -48,9 +48,10 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
-// The firmware updater is told the paths of its images, which lie in the profile, in strings that cannot quote.
-void RequireUpdatableProfile() {
-    const std::string folder = Use<Engine::Device>().ProfileFolder().string();
+// The firmware updater is told the paths of its images, which lie in the profile, in strings that cannot quote. A
+// temporary profile lies in the system's temporary folder.
+void RequireUpdatableProfile(const std::filesystem::path& given) {
+    const std::string folder = (given.empty() ? std::filesystem::temp_directory_path() : given).string();
     if (!ZorvikVune::AssetManagement::FitsControlStrings(folder)) {
         throw std::runtime_error(
             fmt::format("the profile folder {} holds one of ; , ( ), so no robot could be updated; name another with "
@@ -73,13 +74,13 @@ const Vec2 Desk::kSize = kBenchOrigin + BenchLayout::kPanel.Size() + kMargin;
 
 Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
     KeepFreedMemory();
+    RequireUpdatableProfile(launch.profileFolder);
     Use<Engine::Device>().Configure({.profile = launch.settings.device,
                                      .services = launch.settings.services,
                                      .profileFolder = launch.profileFolder,
                                      .appVersion = AppVersion(),
                                      .versionCode = AppVersionCode(),
                                      .headless = pace == Pace::Stepped});
-    RequireUpdatableProfile();
     Use<Engine::Permissions>().AppSettingsOpened.Subscribe(&_bench, &Bench::ShowPhoneSettings);
     Use<Engine::Opener>().OpenFailed.Subscribe(&_bench, &Bench::ShowUnopenedPage);
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);

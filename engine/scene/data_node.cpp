@@ -32,10 +32,9 @@ public:
     DataNode Parse(const std::string& text, std::optional<int> line = std::nullopt) {
         _fixedLine = line;
         if (text.size() > kMaxBytes) {
-            DataNode end = At({});
-            end._line =
-                _fixedLine.value_or(1 + static_cast<int>(std::count(text.begin(), text.begin() + kMaxBytes, '\n')));
-            end.Fail(fmt::format("expected a file of at most {} KB", kMaxBytes / 1024));
+            YAML::Mark limit;
+            limit.line = static_cast<int>(std::count(text.begin(), text.begin() + kMaxBytes, '\n'));
+            At(limit).Fail(fmt::format("expected a file of at most {} KB", kMaxBytes / 1024));
         }
         try {
             return Convert(YAML::Load(text));

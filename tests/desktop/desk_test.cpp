@@ -51,6 +51,7 @@ TEST(Desks, AProfileWhosePathNoUpdateCouldNameIsRefusedAtStart) {
     const Engine::TemporaryFolder folder;
     EXPECT_THAT([&] { Tools::Driver driver({.profileFolder = folder.Path() / "a;b"}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("a;b holds one of ; , ( ), so no robot could be updated")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a;b"));
 }
 
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {
