@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "app/services/content/manifest_check.h"
 #include "desktop/bench/bench_view.h"
 #include "desktop/bench/layout.h"
 #include "engine/audio/audio.h"
@@ -68,6 +69,18 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
+// The firmware updater is told the paths of its images, which lie in the profile, in strings that cannot quote. A
+// temporary profile lies in the system's temporary folder.
+void RequireUpdatableProfile(const std::filesystem::path& given) {
+    const std::string folder = (given.empty() ? std::filesystem::temp_directory_path() : given).string();
+    if (!ZorvikVune::AssetManagement::FitsControlStrings(folder)) {
+        throw std::runtime_error(
+            fmt::format("the profile folder {} holds one of ; , ( ), so no robot could be updated; name another with "
+                        "--profile",
+                        folder));
+    }
+}
+
 Engine::WorldSetup WorldSetupFor(const Launch& launch, Pace pace) {
     if (pace == Pace::Stepped) {
         return {.dataRoot = DataFolder(), .seed = launch.seed.value_or(0), .wallStart = kSteppedWallStart};
@@ -83,6 +96,7 @@ const Vec2 Desk::kSmallestSize = glm::min(kBeside.size, kStacked.size);
 
 Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
     KeepFreedMemory();
+    RequireUpdatableProfile(launch.profileFolder);
     Use<Engine::Device>().Configure({.profile = launch.settings.device,
                                      .services = launch.settings.services,
                                      .profileFolder = launch.profileFolder,

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/services/service_settings.h"
+#include "app/shell/permissions/permission_bridges.h"
 #include "engine/scene/schema.h"
 
 namespace Desktop {
@@ -14,6 +15,39 @@ template <class T>
 void ReadIfGiven(T& value, const DataNode& map, std::string_view key) {
     if (const DataNode* entry = map.Find(key)) {
         Engine::DataType<T>::Read(value, *entry, {});
+    }
+}
+
+// The last parts of the names of the permissions that the app asks for: RECORD_AUDIO.
+std::vector<std::string> AskedPermissions() {
+    std::vector<std::string> names;
+    const Engine::EnumNames& permissions = NamesOf(Permissions::Permission{});
+    for (const std::string& name : permissions.Names()) {
+        const auto permission = static_cast<Permissions::Permission>(*permissions.ValueOf(name));
+        if (permission != Permissions::Permission::None) {
+            const std::string_view androidName = Permissions::AndroidName(permission);
+            names.emplace_back(androidName.substr(androidName.rfind('.') + 1));
+        }
+    }
+    return names;
+}
+
+// The schema reads each field as its type; this is what a phone can be.
+void CheckDevice(const DataNode& device) {
+    if (const DataNode* dpi = device.Find("dpi"); dpi && dpi->Number() <= 0) {
+        dpi->Fail("expected a dpi above 0");
+    }
+    if (const DataNode* level = device.Find("apiLevel"); level && level->Integer() < 1) {
+        level->Fail("expected an API level of 1 or more");
+    }
+    if (const DataNode* permissions = device.Find("permissions")) {
+        const std::vector<std::string> asked = AskedPermissions();
+        for (const DataNode& entry : permissions->Entries()) {
+            if (std::ranges::find(asked, entry.Key()) == asked.end()) {
+                entry.Fail(
+                    fmt::format("unknown permission '{}'; expected one of: {}", entry.Key(), fmt::join(asked, ", ")));
+            }
+        }
     }
 }
 
@@ -59,7 +93,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
     const DataNode root = DataNode::Load(file);
     root.AllowKeys({"device", "bluetooth", "robots", "services"});
     Settings settings;
-    ReadIfGiven(settings.device, root, "device");
+    if (const DataNode* device = root.Find("device")) {
+        Engine::DataType<Engine::DeviceProfile>::Read(settings.device, *device, {});
+        CheckDevice(*device);
+    }
     if (const DataNode* bluetooth = root.Find("bluetooth")) {
         try {
             settings.bluetooth = Simulation::BluetoothNamed(bluetooth->Text());

@@ -1,5 +1,6 @@
 #include "engine/device/files.h"
 
+#include <cerrno>
 #include <fstream>
 
 namespace Engine {
@@ -19,11 +20,24 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    return WriteFile(file, bytes, ignored);
+}
+
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+    error.clear();
+    if (!file.parent_path().empty() && !std::filesystem::create_directories(file.parent_path(), error) && error) {
+        return false;
+    }
+    errno = 0;
     std::ofstream stream(file, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
-    stream.close();
-    return stream.good();
+    if (stream) {
+        stream.write(bytes.data(), std::ssize(bytes));
+        stream.close();
+    }
+    if (!stream) {
+        error.assign(errno != 0 ? errno : EIO, std::generic_category());
+    }
+    return !error;
 }
 
 bool Files::Exists(const std::filesystem::path& path) const {
@@ -36,7 +50,16 @@ std::optional<std::string> Files::Read(const std::filesystem::path& file) {
 }
 
 bool Files::Write(const std::filesystem::path& file, std::string_view bytes) {
-    return !Fails() && WriteFile(file, bytes);
+    std::error_code ignored;
+    return Write(file, bytes, ignored);
+}
+
+bool Files::Write(const std::filesystem::path& file, std::string_view bytes, std::error_code& error) {
+    if (Fails()) {
+        error = std::make_error_code(std::errc::io_error);
+        return false;
+    }
+    return WriteFile(file, bytes, error);
 }
 
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {

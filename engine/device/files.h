@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/scene/system.h"
 
@@ -13,8 +14,9 @@ namespace Engine {
 // All of a file's bytes, if it can be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Makes the folders on the way, and replaces a file that is there.
+// Makes the folders on the way, and replaces a file that is there. The error, if given, tells why it failed.
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes, std::error_code& error);
 
 // The app's way to its files. Nothing throws; each operation says whether it worked.
 class Files final : public System {
@@ -22,6 +24,7 @@ public:
     bool Exists(const std::filesystem::path& path) const;
     std::optional<std::string> Read(const std::filesystem::path& file);
     bool Write(const std::filesystem::path& file, std::string_view bytes);
+    bool Write(const std::filesystem::path& file, std::string_view bytes, std::error_code& error);
 
     // These take a file or a folder with all in it. Removing what is not there works.
     bool Move(const std::filesystem::path& from, const std::filesystem::path& to);

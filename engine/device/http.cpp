@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr double kStallSeconds = 20;
+// A server that trickles can hold off the stall timer for good; a download has this long in all.
+constexpr float kDownloadSeconds = 120;
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxBodyBytes = 64 * 1024 * 1024;
 
@@ -194,7 +196,7 @@ Transfer Http::Send(const HttpRequest& request) {
 }
 
 Transfer Http::Download(const std::string& url, bool httpsOnly) {
-    return Start({.url = url, .httpsOnly = httpsOnly}, true);
+    return Start({.url = url, .timeoutSeconds = kDownloadSeconds, .httpsOnly = httpsOnly}, true);
 }
 
 Transfer Http::Read(const std::string& url) {

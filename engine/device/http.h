@@ -76,7 +76,7 @@ public:
     // Any status is a reply.
     Transfer Send(const HttpRequest& request);
 
-    // Gets a web address, for which a status outside 200 to 299 is an error.
+    // Gets a web address, for which a status outside 200 to 299 is an error. It is given two minutes.
     Transfer Download(const std::string& url, bool httpsOnly = false);
 
     // As Download, but a "file://" address is read too, and at once.

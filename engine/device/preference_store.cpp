@@ -1,5 +1,8 @@
 #include "engine/device/preference_store.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace Engine {
@@ -7,6 +10,11 @@ namespace {
 
 // How long a write waits for another copy of the app that uses the same profile.
 constexpr int kBusyTimeoutMs = 250;
+
+// Opening can meet another copy that is making the same new file, which SQLite answers at once with "database is
+// locked" rather than wait; so opening is tried again for this long.
+constexpr auto kOpenPatience = std::chrono::seconds(5);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(10);
 
 int Bind(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
@@ -47,12 +55,27 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     sqlite3_busy_timeout(database, kBusyTimeoutMs);
 
     // A commit to the write-ahead log outlives the process without waiting for the disk. A new file has nothing to
-    // lose.
-    Execute(isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
-    Execute(
-        "PRAGMA journal_mode = WAL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-        "PRAGMA synchronous = NORMAL");
+    // lose. Each statement can be run again.
+    const auto giveUpAt = std::chrono::steady_clock::now() + kOpenPatience;
+    for (;;) {
+        try {
+            Execute(isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+            Execute(
+                "PRAGMA journal_mode = WAL;"
+                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                "PRAGMA synchronous = NORMAL");
+            break;
+        } catch (const std::runtime_error&) {
+            const int code = sqlite3_errcode(database) & 0xFF;
+            if (code != SQLITE_BUSY && code != SQLITE_LOCKED) {
+                throw;
+            }
+            if (std::chrono::steady_clock::now() >= giveUpAt) {
+                throw std::runtime_error("another copy of the app keeps this profile busy; close it and start again");
+            }
+            std::this_thread::sleep_for(kOpenRetryPause);
+        }
+    }
     _replace = Prepare("REPLACE INTO preferences (key, value) VALUES (?, ?)");
     _delete = Prepare("DELETE FROM preferences WHERE key = ?");
 }

@@ -1,10 +1,15 @@
 #include "engine/device/preferences.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/device/preference_store.h"
 
 namespace Engine {
 namespace {
+
+constexpr double kRetrySeconds = 1;
 
 // Renames the file and its logs to the first free one of "name.damaged-1", "name.damaged-2" and so on.
 std::string SetAside(const std::string& file) {
@@ -92,24 +97,29 @@ void Preferences::DeleteAll() {
 
 void Preferences::MarkChanged(std::string_view key) {
     _unsavedKeys.emplace(key);
-    _changed = true;
 }
 
 bool Preferences::Save() {
-    _changed = false;
     try {
         if (_store && !_unsavedKeys.empty()) {
             _store->Write(_unsavedKeys, _values);
         }
         _unsavedKeys.clear();
+        if (std::exchange(_failing, false)) {
+            Log::Info("The preferences are stored again");
+        }
     } catch (const std::runtime_error& error) {
-        Log::Error("Could not store the preferences: {}", error.what());
+        // Each try can wait for another process, so they are a second apart; and once is enough to tell.
+        _retryAt = Time::RealNow() + kRetrySeconds;
+        if (!std::exchange(_failing, true)) {
+            Log::Error("Could not store the preferences: {}", error.what());
+        }
     }
     return _unsavedKeys.empty();
 }
 
 void Preferences::Run(Phase phase) {
-    if (phase == Phase::EndOfFrame && _changed) {
+    if (phase == Phase::EndOfFrame && !_unsavedKeys.empty() && (!_failing || Time::RealNow() >= _retryAt)) {
         Save();
     }
 }

@@ -43,7 +43,7 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Stores the changes now. If that fails it gives false, and they are tried again with the next.
+    // Stores the changes now. If that fails it gives false, and they are tried again each second.
     bool Save();
 
     void Run(Phase phase) override;
@@ -56,7 +56,8 @@ private:
 
     PreferenceMap _values;
     std::set<std::string> _unsavedKeys;
-    bool _changed = false;
+    bool _failing = false;
+    double _retryAt = 0;
     std::unique_ptr<PreferenceStore> _store;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/data_node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -16,14 +17,25 @@ namespace Engine {
 // Turns yaml-cpp's tree into ours, which is much quicker to walk.
 class DataParser {
 public:
-    DataParser(std::string fileName, std::filesystem::path includeRoot, int depth)
+    // Counts the values of a file and of what it includes, each use of an alias in full.
+    struct Budget {
+        int values = 0;
+    };
+
+    DataParser(std::string fileName, std::filesystem::path includeRoot, int depth, Budget& budget)
         : _file(std::make_shared<std::string>(std::move(fileName))),
           _includeRoot(std::move(includeRoot)),
-          _depth(depth) {}
+          _depth(depth),
+          _budget(budget) {}
 
     // With a line given, the whole text counts as standing on it.
     DataNode Parse(const std::string& text, std::optional<int> line = std::nullopt) {
         _fixedLine = line;
+        if (text.size() > kMaxBytes) {
+            YAML::Mark limit;
+            limit.line = static_cast<int>(std::count(text.begin(), text.begin() + kMaxBytes, '\n'));
+            At(limit).Fail(fmt::format("expected a file of at most {} KB", kMaxBytes / 1024));
+        }
         try {
             return Convert(YAML::Load(text));
         } catch (const YAML::Exception& error) {
@@ -31,19 +43,27 @@ public:
         }
     }
 
-    static DataNode Load(const std::filesystem::path& file, const std::filesystem::path& includeRoot, int depth) {
+    static DataNode Load(const std::filesystem::path& file, const std::filesystem::path& includeRoot, int depth,
+                         Budget& budget) {
         std::ifstream stream(file, std::ios::binary);
         if (!stream || std::filesystem::is_directory(file)) {
             throw DataError(file.string() + ": the file cannot be read");
         }
-        std::ostringstream text;
-        text << stream.rdbuf();
-        return DataParser(file.string(), includeRoot, depth).Parse(text.str());
+        // One byte more than a file may hold tells that it is too long, even for one that never ends.
+        std::string text;
+        std::array<char, 64 * 1024> chunk{};
+        while (text.size() <= kMaxBytes && stream.read(chunk.data(), chunk.size()).gcount() > 0) {
+            text.append(chunk.data(), static_cast<size_t>(stream.gcount()));
+        }
+        return DataParser(file.string(), includeRoot, depth, budget).Parse(text);
     }
 
 private:
     // An alias or an include can name what holds it.
     static constexpr int kMaxDepth = 100;
+    // Far above what any of our files needs, and far below what would take the memory of a phone.
+    static constexpr size_t kMaxBytes = 1024 * 1024;
+    static constexpr int kMaxValues = 100'000;
 
     DataNode At(const YAML::Mark& mark) const {
         DataNode node;
@@ -56,6 +76,12 @@ private:
         DataNode node = At(yaml.Mark());
         if (++_depth > kMaxDepth) {
             node.Fail("nested too deeply");
+        }
+        // An alias's values stand where its anchor does, so the furthest line read is where the file went too far.
+        _furthestLine = std::max(_furthestLine, node._line);
+        if (++_budget.values > kMaxValues) {
+            node._line = _furthestLine;
+            node.Fail(fmt::format("expected at most {} values, counting each use of an alias in full", kMaxValues));
         }
         if (yaml.IsScalar() && yaml.Tag() == "!include") {
             node = Include(node, yaml.Scalar());
@@ -79,7 +105,7 @@ private:
         if (_includeRoot.empty() || !std::filesystem::exists(file)) {
             at.Fail(fmt::format("there is no file {}.yaml to include", name));
         }
-        return Load(file, _includeRoot, _depth);
+        return Load(file, _includeRoot, _depth, _budget);
     }
 
     void ConvertMap(const YAML::Node& yaml, DataNode& map) {
@@ -107,14 +133,18 @@ private:
     std::filesystem::path _includeRoot;
     std::optional<int> _fixedLine;
     int _depth;
+    Budget& _budget;
+    int _furthestLine = 0;
 };
 
 DataNode DataNode::Parse(const std::string& text, std::string fileName, const std::filesystem::path& includeRoot) {
-    return DataParser(std::move(fileName), includeRoot, 0).Parse(text);
+    DataParser::Budget budget;
+    return DataParser(std::move(fileName), includeRoot, 0, budget).Parse(text);
 }
 
 DataNode DataNode::Load(const std::filesystem::path& file, const std::filesystem::path& includeRoot) {
-    return DataParser::Load(file, includeRoot, 0);
+    DataParser::Budget budget;
+    return DataParser::Load(file, includeRoot, 0, budget);
 }
 
 const std::string& DataNode::Text() const {
@@ -183,7 +213,8 @@ void DataNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
 }
 
 DataNode DataNode::Fragment(const std::string& text) const {
-    return DataParser(_file ? *_file : "", {}, 0).Parse(text, _line);
+    DataParser::Budget budget;
+    return DataParser(_file ? *_file : "", {}, 0, budget).Parse(text, _line);
 }
 
 std::string DataNode::Place() const {

@@ -60,6 +60,13 @@ TEST(Desks, ThePageThatNoBrowserOpenedIsTold) {
     driver.Play("tap \"Got it\"\nabsent \"The page did not open\" 2\ntap \"Agree and continue\"");
 }
 
+TEST(Desks, AProfileWhosePathNoUpdateCouldNameIsRefusedAtStart) {
+    const Engine::TemporaryFolder folder;
+    EXPECT_THAT([&] { Tools::Driver driver({.profileFolder = folder.Path() / "a;b"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("a;b holds one of ; , ( ), so no robot could be updated")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a;b"));
+}
+
 TEST(Scripts, AFailedLineGivesItsNumberAndTheScreen) {
     Tools::Driver driver;
     const std::pair<std::string, std::string> cases[] = {

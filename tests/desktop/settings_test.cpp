@@ -21,6 +21,11 @@ TEST(SettingsFile, AFaultGivesItsLine) {
         {"\nrobot: []", "unknown key 'robot'"},
         {"device:\n  dpi: high", "expected a number"},
         {"device:\n  platform: Amiga", "expected one of: Android"},
+        {"device:\n  dpi: 0", "expected a dpi above 0"},
+        {"device:\n  dpi: -160", "expected a dpi above 0"},
+        {"device:\n  apiLevel: 0", "expected an API level of 1 or more"},
+        {"device:\n  permissions: {CAMERA: Allow, RECORD_AUIDO: Refuse}", "unknown permission 'RECORD_AUIDO'"},
+        {"device:\n  permissions: {CAMERA: Maybe}", "expected one of: Allow"},
         {"\nbluetooth: maybe", "Bluetooth is on, off or none, not 'maybe'"},
         {"robots:\n  - {name: XX-1}", "XX-1"},
         {"robots:\n  - {name: ZV-1, faults: [wobbly]}", "wobbly"},
@@ -34,6 +39,8 @@ TEST(SettingsFile, AFaultGivesItsLine) {
                     testing::ThrowsMessage<Engine::DataError>(
                         testing::AllOf(testing::HasSubstr("settings.yaml:2: "), testing::HasSubstr(message))));
     }
+    EXPECT_THAT([] { Settings::Load("/dev/zero"); },
+                testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("expected a file of at most")));
 }
 
 }  // namespace

@@ -27,10 +27,21 @@ struct LoopbackServer::State {
         Write(answer, response);
     }
 
-    static void Write(const Answer& answer, httplib::Response& response) {
+    void Write(const Answer& answer, httplib::Response& response) {
         response.status = answer.status;
         if (!answer.location.empty()) {
             response.set_header("Location", answer.location);
+        }
+        if (answer.delivery == Delivery::Trickle) {
+            response.set_chunked_content_provider("text/plain", [this](size_t, auto& sink) {
+                std::unique_lock lock(mutex);
+                if (stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; })) {
+                    return false;
+                }
+                lock.unlock();
+                return sink.write("x", 1);
+            });
+            return;
         }
         if (answer.delivery != Delivery::CutOff) {
             response.set_content(answer.body, "text/plain");

@@ -10,7 +10,8 @@ namespace Testing {
 // A real HTTP server on a free port of this machine. A path that it has no answer for gets 404.
 class LoopbackServer {
 public:
-    enum class Delivery { Whole, CutOff, Never };
+    // Trickle sends a byte every 20 ms until the server stops.
+    enum class Delivery { Whole, CutOff, Never, Trickle };
 
     struct Answer {
         std::string body;

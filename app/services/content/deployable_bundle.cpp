@@ -22,6 +22,11 @@ std::string GetBundleVersionKey(const std::string& bundleName) {
     return "BTS_" + bundleName;
 }
 
+// The manifest of the bundle last deployed, which tells what its folder has to hold.
+std::string GetManifestKey(const std::string& bundleName) {
+    return "Manifest_" + bundleName;
+}
+
 Timestamp::Instant GetDeployedBundleTime(const std::string& bundleName) {
     try {
         return Timestamp::Parse(Engine::Use<Engine::Preferences>().GetString(GetBundleVersionKey(bundleName)));
@@ -87,8 +92,31 @@ Engine::Routine DeployableBundle::RetrieveRemote(Engine::Ref<BundleFetchHandler>
 }
 
 bool DeployableBundle::IsNewer() const {
-    // Content that has been deleted from the profile is deployed again, whatever the preferences say.
-    return _bundle && _bundle->Time > (_folder.Exists() ? GetDeployedBundleTime(_bundle->Name) : Timestamp::kEarliest);
+    // Content that has been deleted or damaged in the profile is deployed again, whatever the preferences say.
+    return _bundle &&
+           _bundle->Time > (DeployedIsIntact() ? GetDeployedBundleTime(_bundle->Name) : Timestamp::kEarliest);
+}
+
+bool DeployableBundle::DeployedIsIntact() const {
+    if (!_folder.Exists()) {
+        return false;
+    }
+    std::optional<Zorvik::Platform::Content::Bundle> deployed;
+    try {
+        deployed = Zorvik::Platform::Content::Bundle::FromJson(
+            Engine::Use<Engine::Preferences>().GetString(GetManifestKey(_bundleName)));
+    } catch (const std::exception&) {
+        Log::Warning("Bundle {} has no record of its files, so it is deployed again", _bundleName);
+        return false;
+    }
+    for (const Asset& asset : deployed->Assets) {
+        if (!MD5Check::CheckFileMD5(AssetPaths::GetDeployPath(asset.File), asset.MD5)) {
+            Log::Warning("The deployed file {} is missing or damaged, so bundle {} is deployed again", asset.File,
+                         _bundleName);
+            return false;
+        }
+    }
+    return true;
 }
 
 Engine::Routine DeployableBundle::DeployAssets() {
@@ -155,11 +183,19 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
     for (int attempt = 0; attempt < kMaxEndpointAttempts; ++attempt) {
         const Engine::Transfer transfer = Engine::Use<Engine::Http>().Download(asset->Ref, httpsOnly);
         co_await transfer.Finished();
-        if (transfer.Reply().error.empty() && !HasDigest(*asset, transfer.Reply().body)) {
+        const Engine::HttpReply& reply = transfer.Reply();
+        if (!reply.error.empty()) {
+            Log::Error("File {} failed to stream with error {} ", transfer.Url(), reply.error);
+        } else if (!HasDigest(*asset, reply.body)) {
             Log::Error("File {} does not have the digest in its manifest", asset->Ref);
-        } else if (FileWriter::WriteStreamedData(transfer, tempPath)) {
-            Log::Info("Streamed asset {}", asset->File);
-            *fetched = true;
+        } else {
+            // Downloading again would not help a file that cannot be written; the writer has said why.
+            *fetched = FileWriter::WriteBytes(reply.body, tempPath);
+            if (*fetched) {
+                Log::Info("Streamed asset {}", asset->File);
+            } else {
+                Log::Error("Failed to write remote asset {}", asset->File);
+            }
             co_return;
         }
     }
@@ -168,12 +204,17 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
 }
 
 void DeployableBundle::RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const {
+    std::vector<std::pair<Zorvik::Toys::ToyTypes, Firmware::FirmwareTargets>> kept;
     for (const auto& [toyType, target, version, file] : firmwareFiles) {
+        kept.emplace_back(toyType, target);
         DeployedFirmware::RegisterFirmware(toyType, target, version, file);
         Log::Info("Registered deployed {} firmware version {} for toy {}", Engine::EnumName(target), version.ToString(),
                   ToString(toyType));
     }
-    Engine::Use<Engine::Preferences>().SetString(GetBundleVersionKey(_bundle->Name), _bundle->Timestamp);
+    DeployedFirmware::ForgetAllBut(_bundleName, kept);
+    auto& preferences = Engine::Use<Engine::Preferences>();
+    preferences.SetString(GetManifestKey(_bundleName), _bundle->ToJson());
+    preferences.SetString(GetBundleVersionKey(_bundle->Name), _bundle->Timestamp);
     Log::Info("Deployed bundle {} timestamp {}", _bundle->Name, _bundle->Timestamp);
 }
 

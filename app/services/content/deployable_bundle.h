@@ -33,6 +33,8 @@ public:
 private:
     using Asset = Zorvik::Platform::Content::Asset;
 
+    // Whether the deployed folder holds every file of the bundle that was last deployed, each with its digest.
+    bool DeployedIsIntact() const;
     Engine::Routine Install();
     bool CopyPrebundled(const Asset& asset);
     Engine::Routine FetchRemote(const Asset* asset, bool* fetched);

@@ -1,5 +1,7 @@
 #include "app/services/content/deployed_firmware.h"
 
+#include <algorithm>
+
 #include "app/services/content/asset_paths.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
@@ -25,6 +27,26 @@ void RegisterFirmware(ToyTypes toyType, FirmwareTargets target, const AssetVersi
     auto& preferences = Engine::Use<Engine::Preferences>();
     preferences.SetString(GetVersionKey(toyType, target), version.ToString());
     preferences.SetString(GetRelativePathKey(toyType, target), relativePath);
+}
+
+void ForgetAllBut(const std::string& bundleName, const std::vector<std::pair<ToyTypes, FirmwareTargets>>& kept) {
+    auto& preferences = Engine::Use<Engine::Preferences>();
+    const Engine::EnumNames& toyTypes = NamesOf(ToyTypes{});
+    const Engine::EnumNames& targets = NamesOf(FirmwareTargets{});
+    for (const std::string& toyName : toyTypes.Names()) {
+        for (const std::string& targetName : targets.Names()) {
+            const auto pair = std::pair(static_cast<ToyTypes>(*toyTypes.ValueOf(toyName)),
+                                        static_cast<FirmwareTargets>(*targets.ValueOf(targetName)));
+            const std::string pathKey = GetRelativePathKey(pair.first, pair.second);
+            if (preferences.GetString(pathKey).starts_with(bundleName + '/') &&
+                std::ranges::find(kept, pair) == kept.end()) {
+                preferences.Delete(pathKey);
+                preferences.Delete(GetVersionKey(pair.first, pair.second));
+                Engine::Log::Info("Forgot the {} firmware for toy {}, which bundle {} no longer has", targetName,
+                                  toyName, bundleName);
+            }
+        }
+    }
 }
 
 AssetVersion GetVersion(ToyTypes toyType, FirmwareTargets target) {

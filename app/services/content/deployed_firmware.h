@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/services/content/asset_version.h"
 #include "engine/core/enum_names.h"
@@ -20,6 +22,11 @@ namespace ZorvikVune::AssetManagement::DeployedFirmware {
 
 void RegisterFirmware(Zorvik::Toys::ToyTypes toyType, Firmware::FirmwareTargets target, const AssetVersion& version,
                       const std::string& relativePath);
+
+// Forgets the files registered below the bundle's folder, but for the models and targets kept: a later bundle that has
+// no file for one leaves no registration pointing at a file it removed.
+void ForgetAllBut(const std::string& bundleName,
+                  const std::vector<std::pair<Zorvik::Toys::ToyTypes, Firmware::FirmwareTargets>>& kept);
 
 // 0.0.0 and no path if none is registered.
 AssetVersion GetVersion(Zorvik::Toys::ToyTypes toyType, Firmware::FirmwareTargets target);

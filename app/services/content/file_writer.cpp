@@ -8,7 +8,12 @@ namespace ZorvikVune::AssetManagement::FileWriter {
 using Zorvik::Platform::Content::Bundle;
 
 bool WriteBytes(std::string_view bytes, const std::string& path) {
-    return Engine::Use<Engine::Files>().Write(path, bytes);
+    std::error_code error;
+    if (!Engine::Use<Engine::Files>().Write(path, bytes, error)) {
+        Engine::Log::Error("Cannot write {}: {}", path, error.message());
+        return false;
+    }
+    return true;
 }
 
 bool WriteStreamedData(const Engine::Transfer& transfer, const std::string& path) {

@@ -7,7 +7,8 @@
 #include "app/services/content/bundle.h"
 #include "engine/device/http.h"
 
-// Each write makes the folders on its way, replaces a file that is there, and says whether it worked.
+// Each write makes the folders on its way, replaces a file that is there, and says whether it worked; a failure is
+// logged with its reason.
 namespace ZorvikVune::AssetManagement::FileWriter {
 
 bool WriteBytes(std::string_view bytes, const std::string& path);

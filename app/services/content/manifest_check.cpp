@@ -13,9 +13,6 @@ namespace {
 
 using Zorvik::Platform::Content::Asset;
 
-// A firmware file's path goes into the updater's control strings, in which these have a meaning.
-constexpr char kControlStringMarks[] = ";,()";
-
 bool StaysInside(const std::string& file, const std::string& bundleName) {
     const auto isName = [](const std::string& segment) {
         return !segment.empty() && segment != "." && segment != "..";
@@ -41,6 +38,10 @@ std::optional<FirmwareFile> ReadFirmware(const Asset& asset) {
 
 }  // namespace
 
+bool FitsControlStrings(std::string_view path) {
+    return path.find_first_of(";,()") == std::string_view::npos;
+}
+
 std::vector<FirmwareFile> CheckManifest(const Zorvik::Platform::Content::Bundle& bundle,
                                         const std::string& bundleName) {
     if (bundle.Assets.empty()) {
@@ -49,8 +50,7 @@ std::vector<FirmwareFile> CheckManifest(const Zorvik::Platform::Content::Bundle&
     std::vector<FirmwareFile> firmwareFiles;
     for (const Asset& asset : bundle.Assets) {
         const auto firmware = ReadFirmware(asset);
-        if (!StaysInside(asset.File, bundleName) ||
-            (firmware && asset.File.find_first_of(kControlStringMarks) != std::string::npos)) {
+        if (!StaysInside(asset.File, bundleName) || (firmware && !FitsControlStrings(asset.File))) {
             throw std::runtime_error(fmt::format("the path {} is not allowed", Engine::JsonQuoted(asset.File)));
         }
         if (firmware) {

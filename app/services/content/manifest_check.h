@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/services/content/bundle.h"
@@ -15,6 +16,9 @@ struct FirmwareFile {
     AssetVersion version;
     std::string file;
 };
+
+// Whether a firmware file's path can go into the updater's control strings, which cannot carry ';', ',', '(' or ')'.
+bool FitsControlStrings(std::string_view path);
 
 // Gives the firmware files of a bundle that is safe to install. Throws a std::runtime_error if it has no assets, a path
 // that leaves its folder, or metadata that cannot be read.

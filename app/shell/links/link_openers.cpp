@@ -6,6 +6,7 @@
 #include "app/shell/first_run/first_run.h"
 #include "app/shell/links/native_web_view.h"
 #include "engine/device/device.h"
+#include "engine/device/files.h"
 #include "engine/device/opener.h"
 #include "engine/device/uri.h"
 #include "engine/scene/world.h"
@@ -18,6 +19,15 @@ using ZorvikRam::Connection::AppToyBoxSingleton;
 
 std::string WithScheme(const std::string& url, const char* prefix) {
     return url.empty() || Engine::Uri::IsWeb(url) ? url : prefix + url;
+}
+
+// A later bundle may lack a page that came with the app, which then shows the app's own copy.
+std::string PageFile(std::string_view relativePath) {
+    using namespace ZorvikVune::AssetManagement;
+    const std::string deployed = AssetPaths::GetDeployPath(relativePath);
+    const std::string packaged = AssetPaths::GetPrebundlePath(relativePath);
+    const auto& files = Engine::Use<Engine::Files>();
+    return files.Exists(deployed) || !files.Exists(packaged) ? deployed : packaged;
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ void OpenNativeWebView::Open(std::string_view relativePath, const std::string& u
     std::string page;
     if (!relativePath.empty()) {
         relativePath.remove_prefix(std::min(relativePath.find_first_not_of('/'), relativePath.size()));
-        page = "file://" + ZorvikVune::AssetManagement::AssetPaths::GetDeployPath(relativePath);
+        page = "file://" + PageFile(relativePath);
     }
     const std::string fallback = WithScheme(url, "http://");
     Engine::Log::Info("Opening html from {}{}{}", page, url.empty() ? "" : "\nUsing fallback url ", fallback);

@@ -164,6 +164,49 @@ TEST_F(DeploymentTest, AnUnsafeOrBrokenBundleLeavesTheOldContent) {
     EXPECT_FALSE(fs::exists(outside));
 }
 
+TEST_F(DeploymentTest, DamagedContentIsRepairedAndNoFirmwareIsRegisteredThatIsNotThere) {
+    ASSERT_TRUE(Deploy());
+    fs::remove(AssetPaths::GetDeployPath("Core/gone"));
+    Engine::WriteFile(AssetPaths::GetDeployPath("Core/sub/same"), "damaged");
+    EXPECT_TRUE(Deploy());
+    EXPECT_TRUE(Logged("Core/gone is missing or damaged"));
+    EXPECT_EQ(Deployed(), kOld);
+
+    Bundle withoutFirmware = BundleOf(kNew);
+    withoutFirmware.Assets.front().Metadata.clear();
+    Offer(withoutFirmware);
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed().files, kNew.files);
+    EXPECT_EQ(DeployedFirmware::GetAbsolutePath(ToyTypes::ZorvikVune, FirmwareTargets::Nordic), std::nullopt);
+    EXPECT_EQ(Deployed().firmware, "0.0.0");
+
+    // Offline, a damaged download can only be mended with the package's older content, firmware and all.
+    Use<Engine::Device>().SetService("content", "");
+    Engine::WriteFile(AssetPaths::GetDeployPath("Core/added"), "damaged");
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kOld);
+    EXPECT_EQ(DeployedFirmware::GetAbsolutePath(ToyTypes::ZorvikVune, FirmwareTargets::Nordic),
+              AssetPaths::GetDeployPath("Core/a.fw"));
+}
+
+TEST_F(DeploymentTest, AnAssetThatCannotBeWrittenIsFetchedOnceAndTheLogSaysWhy) {
+    DeployOld();
+    const std::pair<std::string, std::string> cases[] = {
+        {"Core/" + std::string(300, 'x'), "File name too long"},
+        {"Core/sub/same/inner", "Not a directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        log.clear();
+        Content content = kNew;
+        content.files[file] = "4";
+        Offer(BundleOf(content));
+        EXPECT_FALSE(Deploy("requireRemoteBundleSuccess: true"));
+        EXPECT_TRUE(Logged(reason)) << file;
+        EXPECT_EQ(server.Requests("/files/" + file).size(), 1u) << file;
+        EXPECT_EQ(Deployed(), kOld);
+    }
+}
+
 TEST_F(DeploymentTest, AServiceThatAnswersRubbishCostsAWarning) {
     Offer({});
     for (const char* reply : {"<html>", "[]", R"({"Version": "1.2.3.4"})", R"({"Timestamp": "soon"})"}) {

@@ -1,3 +1,4 @@
+#include "app/services/content/asset_paths.h"
 #include "app/shell/first_run/first_run.h"
 #include "app/shell/permissions/native_permissions.h"
 #include "engine/device/files.h"
@@ -135,6 +136,18 @@ TEST_F(LinksTest, ADeployedPageOpensInTheDevicesLanguageAndElseTheFallback) {
 
     device.Profile().platform = Engine::Platform::Editor;
     EXPECT_EQ(Opens("OpenNativeWebView: Core/pl.html", "OpenWebView"), "file://" + page.string());
+}
+
+TEST_F(LinksTest, APageThatTheDeployedContentLacksOpensFromThePackage) {
+    namespace AssetPaths = ZorvikVune::AssetManagement::AssetPaths;
+    Use<Engine::Device>().Configure({.packageFolder = folder.Path()});
+    const std::string packaged = AssetPaths::GetPrebundlePath("Core/Pages/terms.html");
+    Engine::WriteFile(packaged, "");
+    EXPECT_EQ(Opens("OpenNativeWebView: Core/Pages/terms.html", "OpenWebView"), "file://" + packaged);
+
+    const std::string deployed = AssetPaths::GetDeployPath("Core/Pages/terms.html");
+    Engine::WriteFile(deployed, "");
+    EXPECT_EQ(Opens("OpenNativeWebView: Core/Pages/terms.html", "OpenWebView"), "file://" + deployed);
 }
 
 }  // namespace

@@ -50,6 +50,19 @@ TEST_F(HttpTest, ABrokenServerIsAnErrorAndNeverAPartOfABody) {
     }
 }
 
+TEST_F(HttpTest, ADownloadThatTricklesEndsInTwoMinutes) {
+    server.Serve("/trickle", {.delivery = Delivery::Trickle});
+    const Transfer transfer = http.Download(server.Url("/trickle"));
+    // Five seconds pass between the server's bytes, which is never long enough to stall.
+    for (int step = 0; step < 60 && !transfer.IsDone(); ++step) {
+        RunFrames(4);
+        Time::Drive::SkipReal(5);
+    }
+    ASSERT_TRUE(transfer.IsDone());
+    EXPECT_EQ(transfer.Reply().error, "Timeout was reached");
+    EXPECT_EQ(transfer.Reply().body, "");
+}
+
 TEST_F(HttpTest, OnlyTheReaderOpensFiles) {
     const std::string file = folder.Path() / "100% a#b";
     WriteFile(file, "secret");

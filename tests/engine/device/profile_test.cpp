@@ -1,10 +1,14 @@
 #include <csignal>
+#include <thread>
+
+#include <sqlite3.h>
 
 #include "engine/device/analytics.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/json_value.h"
+#include "engine/device/preference_store.h"
 #include "engine/device/preferences.h"
 #include "engine/device/record_file.h"
 #include "tests/support/world_test.h"
@@ -56,6 +60,50 @@ TEST_F(ProfileTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     Preferences reopened;
     reopened.Open(folder.Path() / "preferences.db");
     EXPECT_EQ(reopened.GetInt("key"), 1);
+}
+
+TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLetsGo) {
+    UseFolder();
+    preferences.SetInt("early", 1);
+    RunFrames();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    preferences.SetInt("held", 2);
+    RunFrames();
+    EXPECT_TRUE(Logged("Could not store the preferences"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Time::Drive::SkipReal(1);
+    RunFrames();
+
+    Preferences reopened;
+    reopened.Open(folder.Path() / "preferences.db");
+    EXPECT_EQ(reopened.GetInt("held"), 2);
+}
+
+TEST_F(ProfileTest, TwoAppsOpeningOneFreshProfileBothGetTheirStore) {
+    constexpr int kProfiles = 40;
+    int failures = 0;
+    for (int profile = 0; profile < kProfiles; ++profile) {
+        const auto file = folder.Path() / fmt::format("preferences-{}.db", profile);
+        std::vector<std::string> errors(2);
+        const auto open = [&](std::string& error) {
+            try {
+                PreferenceStore store(file);
+                store.Write({"key"}, {{"key", 1}});
+            } catch (const std::runtime_error& fault) {
+                error = fault.what();
+            }
+        };
+        std::jthread first(open, std::ref(errors[0]));
+        std::jthread second(open, std::ref(errors[1]));
+        first.join();
+        second.join();
+        failures += static_cast<int>(std::ranges::count_if(errors, [](const auto& error) { return !error.empty(); }));
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedInTheError) {

@@ -1,3 +1,4 @@
+#include "engine/device/files.h"
 #include "tests/engine/scene/probe.h"
 
 namespace Engine {
@@ -72,6 +73,34 @@ TEST_F(Data, AFaultGivesFileLineAndWhatWasExpected) {
     }
     EXPECT_THROW(DataNode::Parse("a: 1\na: 2", "twice.yaml"), DataError);
     EXPECT_THROW(DataNode::Parse("a: [1", "open.yaml"), DataError);
+}
+
+TEST_F(Data, AFileIsBoundInSizeAndInWhatItsAliasesExpandTo) {
+    // Each line names the one before it ten times: a million values from seven lines.
+    std::string aliases = "a: &a [x, x, x, x, x, x, x, x, x, x]";
+    for (char name = 'b'; name < 'h'; ++name) {
+        aliases += fmt::format("\n{}: &{} [{}]", name, name,
+                               fmt::join(std::vector(10, fmt::format("*{}", static_cast<char>(name - 1))), ", "));
+    }
+    EXPECT_THAT(
+        [&] { DataNode::Parse(aliases, "aliases.yaml"); },
+        testing::ThrowsMessage<DataError>(testing::StartsWith("aliases.yaml:5: expected at most 100000 values")));
+
+    // The same through includes, which each alone stay small.
+    WriteFile(folder.Path() / "level0.yaml", "[x, x, x, x, x, x, x, x, x, x]");
+    for (int level = 1; level < 6; ++level) {
+        WriteFile(folder.Path() / fmt::format("level{}.yaml", level),
+                  fmt::format("- &in !include level{}\n{}", level - 1,
+                              std::string_view("- *in\n- *in\n- *in\n- *in\n- *in\n- *in\n- *in\n- *in\n- *in")));
+    }
+    EXPECT_THROW(DataNode::Load(folder.Path() / "level5.yaml", folder.Path()), DataError);
+
+    WriteFile(folder.Path() / "long.yaml", "a: \"" + std::string(2'000'000, 'x') + "\"");
+    EXPECT_THAT(
+        [&] { DataNode::Load(folder.Path() / "long.yaml"); },
+        testing::ThrowsMessage<DataError>(testing::EndsWith("long.yaml:1: expected a file of at most 1024 KB")));
+    EXPECT_THAT([] { DataNode::Load("/dev/zero"); },
+                testing::ThrowsMessage<DataError>(testing::StartsWith("/dev/zero:1: expected a file of at most")));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Bundle HostWithTexts(LoopbackServer& server, const Tools::Driver& driver, const 
     return Testing::HostBundle(server, files, "9000-01-01");
 }
 
-TEST(content, the_first_launch_deploys_the_package_and_the_second_copies_nothing) {
+TEST(content, the_first_launch_deploys_the_package_the_second_copies_nothing_and_a_changed_file_is_mended) {
     Tools::Driver driver;
     driver.Until("Welcome to Zorvik");
     EXPECT_TRUE(Engine::Use<Engine::Preferences>().Has("BTS_Core"));
@@ -51,10 +51,16 @@ TEST(content, the_first_launch_deploys_the_package_and_the_second_copies_nothing
         EXPECT_TRUE(MD5Check::CheckFileMD5(driver.ProfileFolder() / "Data" / asset.File, asset.MD5)) << asset.File;
     }
 
-    const std::string marked = Engine::ReplaceAll(files[kTexts], "Welcome to Zorvik", "Still the first copy");
-    Engine::WriteFile(driver.ProfileFolder() / "Data" / kTexts, marked);
+    const fs::path texts = driver.ProfileFolder() / "Data" / kTexts;
+    const auto copiedAt = fs::last_write_time(texts);
     driver.Restart();
-    driver.Until("Still the first copy");
+    driver.Until("Welcome to Zorvik");
+    EXPECT_EQ(fs::last_write_time(texts), copiedAt);
+
+    Engine::WriteFile(texts, Engine::ReplaceAll(files[kTexts], "Welcome to Zorvik", "Changed behind its back"));
+    driver.Restart();
+    driver.Until("Welcome to Zorvik");
+    EXPECT_EQ(DeployedFiles(driver), files);
 }
 
 TEST(content, a_later_bundle_brings_a_new_text_in_the_devices_language) {
