@@ -4,6 +4,6 @@
 BENCHMARK(Shake, "logic.shake", "frame.shake") {
     Tools::Driver driver;
     driver.Play("include steps/connect.script\ninclude steps/open_games.script\ninclude steps/start_shake.script");
-    Tools::ShakeBot bot("ZV-01AB", {});
+    Tools::ShakeBot bot;
     Tools::ReportFrames(driver, "shake", 30, [&] { bot.Act(); });
 }
