@@ -129,6 +129,7 @@ TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));
     EXPECT_FALSE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 8));
     EXPECT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 6));
+    EXPECT_TRUE(driver.Shows("Out of time!"));
     EXPECT_EQ(bot.Game().CurrentLevelIndex(), kTwoAtOnce);
     EXPECT_EQ(Stars(kTwoAtOnce), 0);
 }
