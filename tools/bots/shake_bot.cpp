@@ -149,6 +149,7 @@ void ShakeBot::Aim() {
                 _plan = plans[tries / kSpanShares.size() % plans.size()];
                 _plan->heading += _plan->width * kSpanShares[tries % kSpanShares.size()];
             }
+            _plan->heading += std::uniform_real_distribution<float>(-_unsteadiness, _unsteadiness)(_random);
         } else {
             _plan = Shake::Plan{
                 .heading = std::uniform_real_distribution<float>(-kNaiveAimDegrees, kNaiveAimDegrees)(_random)};

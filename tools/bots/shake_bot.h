@@ -42,6 +42,9 @@ public:
                       unsigned seed = 1);
     ~ShakeBot();
 
+    // Each aim of a skilled player is off by up to so many degrees, either way.
+    void SetUnsteadyHand(float degrees) { _unsteadiness = degrees; }
+
     // Before each frame.
     void Act();
 
@@ -70,6 +73,7 @@ private:
     int _level = -1;
     int _attempts = 0;
     int _failures = 0;
+    float _unsteadiness = 0;
 
     // The shot being made.
     std::optional<Shake::Plan> _plan;

@@ -65,6 +65,16 @@ TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most) {
     ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
 }
 
+TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_again) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot;
+    bot.SetUnsteadyHand(6);
+    const auto record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds);
+    EXPECT_EQ(record.Solved(), ShakeBot::kLevels) << fmt::format("stars {}", fmt::join(record.stars, " "));
+    EXPECT_GT(record.attempts, ShakeBot::kLevels);
+}
+
 TEST(shake, skilled_player_at_the_keyboard_solves_every_level_with_the_benchs_keys) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
