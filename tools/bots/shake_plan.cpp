@@ -18,17 +18,31 @@ using Engine::Color;
 using Engine::Vec2;
 using Kind = Piece::Kind;
 
+// What a player learns of the game by playing it: how fast a ball goes, how soon a second shake counts, how close two
+// bounces may come and still count twice, and how long an arm takes to turn.
 constexpr float kSpeed = 5;
-constexpr float kStepSeconds = 1.0f / 120;
 constexpr float kShakeGapSeconds = 0.34f;
 constexpr float kBounceGapSeconds = 0.034f;
 constexpr float kArmTurnSeconds = 0.33f;
+constexpr float kStepSeconds = 1.0f / 120;
 constexpr int kMostChoices = 3;
 constexpr int kMostShots = 3;
 // Degrees of aim over which a shot has to hold to be safe.
 constexpr float kSafeWidth = 2;
 // What the screen shows of a level.
 constexpr float kLeft = -4.5f, kRight = 4.5f, kBottom = -8, kTop = 6;
+
+// How the game knows a piece by its tag, in the order that it asks.
+struct TagRule {
+    std::string_view word;
+    bool whole;
+    Kind kind;
+};
+constexpr std::array kTagRules = {
+    TagRule{"coin", true, Kind::Coin},  TagRule{"arrow", true, Kind::Arrow},    TagRule{"zap", false, Kind::Zap},
+    TagRule{"goal", false, Kind::Goal}, TagRule{"ink", false, Kind::Ink},       TagRule{"magnet", false, Kind::Magnet},
+    TagRule{"wall", false, Kind::Wall}, TagRule{"turnstyle", false, Kind::Arm}, TagRule{"ball", false, Kind::Ball},
+};
 
 bool IsWhite(Color color) {
     return color.r + color.g + color.b > 2.7f;
@@ -62,6 +76,7 @@ Vec2 Reflected(Vec2 velocity, Vec2 normal) {
     return velocity - 2 * glm::dot(velocity, normal) * normal;
 }
 
+// Half the width of its picture, or of its child's that is called Picture.
 float DrawnRadius(const Engine::Object& object) {
     const auto* sprite = object.Get<Engine::SpriteRenderer>();
     if (!sprite) {
@@ -77,31 +92,20 @@ std::optional<Piece> PieceOf(const Engine::Object& object) {
     Piece piece{.kind = Kind::Wall,
                 .color = shakedown::ColorOf(object),
                 .centre = object.Position2D(),
-                .axis = Vec2(object.Right()),
-                .object = &object};
-    if (tag == "coin") {
-        piece.kind = Kind::Coin;
-    } else if (tag == "arrow") {
-        piece.kind = Kind::Arrow;
-    } else if (Engine::Contains(tag, "zap")) {
-        piece.kind = Kind::Zap;
-    } else if (Engine::Contains(tag, "goal")) {
-        piece.kind = Kind::Goal;
-    } else if (Engine::Contains(tag, "ink")) {
-        piece.kind = Kind::Ink;
-    } else if (Engine::Contains(tag, "magnet")) {
-        piece.kind = Kind::Magnet;
-    } else if (Engine::Contains(tag, "wall")) {
-        piece.kind = Kind::Wall;
-    } else if (Engine::Contains(tag, "turnstyle")) {
-        piece.kind = Kind::Arm;
-        piece.hub = object.Parent()->Position2D();
-    } else if (Engine::Contains(tag, "ball")) {
-        piece.kind = Kind::Ball;
+                .axis = Vec2(object.Right())};
+    const auto rule = std::ranges::find_if(kTagRules, [&](const TagRule& rule) {
+        return rule.whole ? tag == rule.word : Engine::Contains(tag, rule.word);
+    });
+    if (rule == kTagRules.end()) {
+        return std::nullopt;
+    }
+    piece.kind = rule->kind;
+    if (piece.kind == Kind::Ball) {
         piece.radius = object.Scale().x;
         return piece;
-    } else {
-        return std::nullopt;
+    }
+    if (piece.kind == Kind::Arm) {
+        piece.hub = object.Parent()->Position2D();
     }
     if (IsBar(piece.kind)) {
         const auto shapes = object.GetAllInChildren<Engine::ShapeRenderer>();

@@ -24,7 +24,6 @@ struct Piece {
     float radius = 0;
     // What an arm turns about.
     Engine::Vec2 hub;
-    const Engine::Object* object = nullptr;
 };
 
 // The level on the screen now, and the player's ball on it.
