@@ -21,6 +21,10 @@ constexpr float kOpenCurtainAlpha = 0.01f;
 constexpr float kLevelDelaySeconds = 0.5f;
 constexpr float kLevelPollSeconds = 0.1f;
 constexpr float kRestartSeconds = 0.5f;
+
+const Engine::TextKey kMissedText{"shake_missed"};
+const Engine::TextKey kZappedText{"shake_zapped"};
+const Engine::TextKey kOutOfTimeText{"shake_out_of_time"};
 constexpr float kResultsDelaySeconds = 1.1f;
 constexpr float kResultsSeconds = 4;
 
@@ -85,6 +89,7 @@ void ShakeDownManager::FirstFrame() {
 
 void ShakeDownManager::Disable() {
     UnloadLevel();
+    _textManager->HideMessage(std::exchange(_verdict, nullptr).Get());
     StopMusic();
     if (_globalGameState) {
         _globalGameState->ShowVignette();
@@ -216,7 +221,7 @@ void ShakeDownManager::EachFrame() {
     const bool clockRuns = !_wantsReplayLevel && !_ballVault.empty();
     _scorecard->Advance(clockRuns);
     if (clockRuns && _scorecard->IsOutOfTime()) {
-        OnBallHitZap(_ball->Owner());
+        Zap(_ball->Owner(), kOutOfTimeText);
     }
 }
 
@@ -256,21 +261,28 @@ void ShakeDownManager::OnBallBounced() {
 }
 
 void ShakeDownManager::OnBallHitZap(Engine::Object& ball) {
+    Zap(ball, kZappedText);
+}
+
+void ShakeDownManager::Zap(Engine::Object& ball, const Engine::TextKey& verdict) {
     _effects->ShowZap(ball.Position());
-    Fail(ball);
+    Fail(ball, verdict);
 }
 
 void ShakeDownManager::OnBallOutOfBounds(Engine::Object& ball) {
     if (!_wantsReplayLevel) {
-        Fail(ball);
+        Fail(ball, kMissedText);
     }
 }
 
-// A ball of a level that is being torn down can no longer fail it, or win it.
-void ShakeDownManager::Fail(Engine::Object& ball) {
+// A ball of a level that is being torn down can no longer fail it, or win it. The first failure says what it was, over
+// the curtain, until the level starts again.
+void ShakeDownManager::Fail(Engine::Object& ball, const Engine::TextKey& verdict) {
     ball.Require<ShakeDownBasicBall>().Hide();
     if (_launched) {
-        _wantsReplayLevel = true;
+        if (!std::exchange(_wantsReplayLevel, true)) {
+            _verdict = _textManager->ShowMessage(verdict.Localized());
+        }
         _outcome.Stop();
         _outcome = StartRoutine(Replay());
         Broadcast(Message::kGameOver);

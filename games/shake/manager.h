@@ -82,7 +82,8 @@ private:
     void OnBallHitZap(Engine::Object& ball);
     void OnBallOutOfBounds(Engine::Object& ball);
     void OnBallHitGoal(Engine::Object& ball);
-    void Fail(Engine::Object& ball);
+    void Zap(Engine::Object& ball, const Engine::TextKey& verdict);
+    void Fail(Engine::Object& ball, const Engine::TextKey& verdict);
     Engine::Routine Replay();
     Engine::Routine CompleteLevel();
 
@@ -132,6 +133,7 @@ private:
     bool _reentrant = false;
     float _hintTextTargetAlpha = 0;
     Engine::Ref<Engine::Animator> _message;
+    Engine::Ref<Engine::Animator> _verdict;
 
     Engine::RoutineHandle _levelChange;
     Engine::RoutineHandle _introduction;

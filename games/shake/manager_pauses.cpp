@@ -86,6 +86,7 @@ void ShakeDownManager::UnpauseAll() {
 
 // The hint if there is one, then the title, and then the curtain opens.
 Engine::Routine ShakeDownManager::Introduce() {
+    _textManager->HideMessage(std::exchange(_verdict, nullptr).Get());
     if (!CurrentLevel().hintKey.IsEmpty()) {
         co_await ShowHint();
     }

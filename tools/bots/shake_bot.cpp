@@ -1,98 +1,230 @@
 #include "tools/bots/shake_bot.h"
 
-#include <vector>
+#include <numeric>
 
+#include "engine/device/preferences.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "games/framework/game_state.h"
+#include "games/framework/hud/hud_panels.h"
 #include "native/simulation/simulation.h"
 
 namespace Tools {
 namespace {
 
-// A launch, in degrees clockwise from up, and the seconds after it at which to swap the colour.
-struct Shot {
-    float heading;
-    std::vector<float> swaps;
-};
-
-// A level with magnets takes several shots.
-const std::vector<std::vector<Shot>> kSolutions = {
-    {{18.2f}},                        // First shake
-    {{48.5f}},                        // Rebound
-    {{0, {1}}},                       // Black and white
-    {{45}},                           // Small change
-    {{60.8f}},                        // This way
-    {{55}, {-51.3f}, {59}},           // Attraction
-    {{0}},                            // Knock knock
-    {{26.6f, {2.05f}}},               // Wet paint
-    {{18, {0.9f}}},                   // High voltage
-    {{43}},                           // Two at once
-    {{50, {1.3f, 2.75f}}},            // Zigzag
-    {{0, {0.6f}}, {62.7f, {0.65f}}},  // Wrong turn
-    {{45.2f}, {-42.5f, {1}}},         // Revolving door
-    {{71.6f}, {-60, {1.65f}}},        // Grand finale
-};
+using Engine::Vec2;
 
 constexpr float kOnTargetDegrees = 0.3f;
 constexpr int kSteadyFrames = 8;
 constexpr float kTwistPerDegree = 14;
 constexpr float kFastestTwist = 300;  // Degrees a second.
+// Beyond this the keys turn quickly, and within it slowly and evenly.
+constexpr float kFineTurnDegrees = 6;
 constexpr float kRestSeconds = 0.5f;  // After a shake, before the next launch or hint.
+constexpr float kShakeGapSeconds = 0.34f;
+// How far ahead a player looks at what the ball is about to meet.
+constexpr float kLookAheadSeconds = 0.1f;
+// A first-timer aims within this of straight up, and shakes about this often in flight.
+constexpr float kNaiveAimDegrees = 60;
+constexpr float kNaiveShakeSeconds = 1.5f;
+// Each plan is tried at its middle and a quarter of its span to either side before the next plan.
+constexpr std::array kSpanShares = {0.0f, -0.25f, 0.25f};
+
+const ZorvikVune::GameState& Hud() {
+    return *Engine::World::Current().FindFirst<ZorvikVune::GameState>();
+}
+
+// The dots of the bounces left, at the top of the screen.
+int BounceBudget() {
+    const auto* counter = Hud().RowCounter();
+    return counter && counter->Required() && counter->Layout() ? counter->Layout()->ChildCount() : 0;
+}
+
+// The stars that the level choice shows for a level.
+int StarsOf(int level) {
+    return Engine::Use<Engine::Preferences>().GetInt(fmt::format("PlayerPrefTarquel_StarRatingKey_{}", level));
+}
+
+float Heading(const Engine::Object& ball) {
+    return Engine::HeadingOf(Vec2(ball.Up()));
+}
 
 }  // namespace
 
-int ShakeBot::LevelCount() {
-    return static_cast<int>(kSolutions.size());
+void ShakeBot::Start(Driver& driver) {
+    driver.Play("include steps/connect.script\ninclude steps/open_games.script\ninclude steps/start_shake.script");
 }
 
-ShakeBot::ShakeBot(std::string robot, Error error)
+int ShakeBot::Record::Stars() const {
+    return std::accumulate(stars.begin(), stars.end(), 0);
+}
+
+ShakeBot::Record ShakeBot::Play(Driver& driver, ShakeBot& bot, int levels, float seconds) {
+    Record record;
+    const std::int64_t firstFrame = driver.FramesRun();
+    const int firstAttempt = bot.Attempts();
+    const auto secondsSoFar = [&] {
+        return static_cast<float>(driver.FramesRun() - firstFrame) * Engine::Time::kFrameSeconds;
+    };
+    for (int played = 0; played < levels; ++played) {
+        const int level = bot.Game().CurrentLevelIndex();
+        const int next = (level + 1) % kLevels;
+        if (!driver.WaitFor([&] { return bot.Act(), bot.Game().CurrentLevelIndex() == next; },
+                            seconds - secondsSoFar())) {
+            break;
+        }
+        record.stars.push_back(StarsOf(level));
+    }
+    record.attempts = bot.Attempts() - firstAttempt;
+    record.seconds = secondsSoFar();
+    return record;
+}
+
+ShakeBot::ShakeBot(std::string robot, Player player, Driver* keys, unsigned seed)
     : _robot(std::move(robot)),
-      _error(error),
+      _player(player),
+      _keys(keys),
+      _random(seed),
       _game(Engine::World::Current().FindFirst<shakedown::ShakeDownManager>()) {}
+
+ShakeBot::~ShakeBot() {
+    LetGo();
+}
 
 void ShakeBot::Act() {
     _sinceShake += Engine::Time::kFrameSeconds;
-    if (_game->Ball() && _ball != _game->Ball()) {
-        _ball = _game->Ball();
-        _shotsMade = 0;
-        ++_attempts;
+    if (std::exchange(_shaking, false) && _keys) {
+        _keys->GetDesk().GetBench().SetKey('F', false);
     }
+    if (_game->Ball() && _ball != _game->Ball()) {
+        NewBall();
+    }
+    // The hint waits for a shake.
     if (_game->HintPaused() && _sinceShake > kRestSeconds) {
         Shake();
     }
-    if (!_game->Ball() || _game->Paused() || !_game->IsCurtainOpen()) {
+    if (!_ball || !_game->Ball() || _game->Paused() || !_game->IsCurtainOpen()) {
+        LetGo();
         return;
     }
-    _sinceLaunch += Engine::Time::kFrameSeconds;
-    const auto& shots = kSolutions.at(static_cast<std::size_t>(_game->CurrentLevelIndex()));
-    if (_ball->IsFirstShake()) {
-        if (_shotsMade < shots.size() && _sinceShake > kRestSeconds) {
-            Aim(shots[_shotsMade].heading + _error.degrees);
-        }
-    } else if (_shotsMade > 0) {
-        const auto& swaps = shots[_shotsMade - 1].swaps;
-        if (_swapsMade < swaps.size() && _sinceLaunch >= swaps[_swapsMade] + _error.seconds) {
-            ++_swapsMade;
-            Shake();
-        }
+    const bool aiming = Aiming();
+    if (aiming && std::exchange(_flying, false)) {
+        _plan.reset();
     }
+    if (aiming) {
+        Aim();
+    } else {
+        _flying = true;
+        Fly();
+    }
+    _lastPlace = _ball->Owner().Position2D();
 }
 
-void ShakeBot::Aim(float heading) {
-    const float turn = Engine::DeltaAngle(_ball->Owner().Angle(), -heading);
+void ShakeBot::NewBall() {
+    _ball = _game->Ball();
+    ++_attempts;
+    const int level = _game->CurrentLevelIndex();
+    _failures = level == _level ? _failures + 1 : 0;
+    _level = level;
+    _plan.reset();
+    _flying = false;
+}
+
+// The aim shows while the ball waits for a launch: at the start and on a magnet.
+bool ShakeBot::Aiming() const {
+    const auto* aim = _ball->Owner().Child(0).Get<Engine::Renderer>();
+    return aim && aim->IsVisible();
+}
+
+void ShakeBot::Aim() {
+    if (!_plan) {
+        if (_player == Player::Skilled) {
+            // The count shows the seconds left, and the dots the bounces.
+            _view = Shake::View::Look(_ball->Owner(), BounceBudget(), static_cast<float>(Hud().Score()));
+            const auto plans = Shake::Think(_view);
+            if (plans.empty()) {
+                _plan = Shake::Plan{.heading = Heading(_ball->Owner())};
+            } else {
+                const auto tries = static_cast<std::size_t>(_failures);
+                _plan = plans[tries / kSpanShares.size() % plans.size()];
+                _plan->heading += _plan->width * kSpanShares[tries % kSpanShares.size()];
+            }
+            _plan->heading += std::uniform_real_distribution<float>(-_unsteadiness, _unsteadiness)(_random);
+        } else {
+            _plan = Shake::Plan{
+                .heading = std::uniform_real_distribution<float>(-kNaiveAimDegrees, kNaiveAimDegrees)(_random)};
+        }
+        _choicesMade = 0;
+        _lastContact = -1;
+        _steadyFrames = 0;
+    }
+    if (_sinceShake < kRestSeconds) {
+        return;
+    }
+    const float turn = Engine::DeltaAngle(_ball->Owner().Angle(), -_plan->heading);
     const bool onTarget = std::abs(turn) < kOnTargetDegrees;
-    Simulation::Twist(_robot, onTarget ? 0 : Engine::Clamp(turn * kTwistPerDegree, -kFastestTwist, kFastestTwist));
+    Turn(onTarget ? 0 : turn);
     _steadyFrames = onTarget ? _steadyFrames + 1 : 0;
     if (_steadyFrames >= kSteadyFrames) {
         Shake();
-        ++_shotsMade;
-        _swapsMade = 0;
         _steadyFrames = 0;
-        _sinceLaunch = 0;
     }
 }
 
+void ShakeBot::Fly() {
+    LetGo();
+    if (_plan && _sinceShake < kShakeGapSeconds) {
+        return;
+    }
+    if (_player == Player::Naive) {
+        if (std::bernoulli_distribution(Engine::Time::kFrameSeconds / kNaiveShakeSeconds)(_random)) {
+            Shake();
+        }
+        return;
+    }
+    // What the ball is about to meet, if it would be better met in the other colour.
+    const Vec2 place = _ball->Owner().Position2D();
+    const Vec2 velocity = (place - _lastPlace) / Engine::Time::kFrameSeconds;
+    const Engine::Color color = shakedown::ColorOf(_ball->Owner());
+    const int contact = Shake::NextContact(_view, place, velocity, color, kLookAheadSeconds);
+    if (contact < 0 || contact == std::exchange(_lastContact, contact)) {
+        return;
+    }
+    const auto swap = Shake::SwapAt(_view.pieces[static_cast<std::size_t>(contact)], color);
+    bool wanted = swap == Shake::Swap::Always;
+    if (swap == Shake::Swap::Choice) {
+        wanted = (_plan->swaps >> _choicesMade++ & 1) != 0;
+    }
+    if (wanted && _sinceShake >= kShakeGapSeconds) {
+        Shake();
+    }
+}
+
+void ShakeBot::Turn(float degrees) {
+    if (!_keys) {
+        Simulation::Twist(_robot, Engine::Clamp(degrees * kTwistPerDegree, -kFastestTwist, kFastestTwist));
+        return;
+    }
+    Desktop::Bench& bench = _keys->GetDesk().GetBench();
+    const bool coarse = std::abs(degrees) > kFineTurnDegrees;
+    // The keys twist the robot the way that a twist of the hand turns the ball: Q and Z counter-clockwise.
+    bench.SetKey('Q', coarse && degrees > 0);
+    bench.SetKey('E', coarse && degrees < 0);
+    bench.SetKey('Z', !coarse && degrees > 0);
+    bench.SetKey('C', !coarse && degrees < 0);
+}
+
+void ShakeBot::LetGo() {
+    Turn(0);
+}
+
 void ShakeBot::Shake() {
-    Simulation::Shake(_robot);
+    if (_keys) {
+        _keys->GetDesk().GetBench().SetKey('F', true);
+        _shaking = true;
+    } else {
+        Simulation::Shake(_robot);
+    }
     _sinceShake = 0;
 }
 

@@ -1,23 +1,49 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "games/shake/manager.h"
+#include "tools/bots/shake_plan.h"
+#include "tools/driver/driver.h"
 
 namespace Tools {
 
-// Plays the shake puzzle that is running from stored solutions, by watching it and twisting and shaking the robot.
+// Plays the shake puzzle that is running as a player would, with the robot in the hand: it aims by twisting, launches
+// and swaps colour by shaking, and knows only what the screen shows.
+//
+// A skilled player works out a shot from the pieces on the screen, reacts to what the ball meets in flight, and when a
+// try fails tries another aim. A naive one aims anywhere roughly upwards and shakes now and then.
 class ShakeBot {
 public:
-    // How far off it is, every time.
-    struct Error {
-        float degrees = 0;
+    enum class Player { Naive, Skilled };
+
+    // The robot that the usual steps connect.
+    static constexpr const char* kRobot = "ZV-01AB";
+    static constexpr int kLevels = 14;
+
+    // What a player made of the levels in a while.
+    struct Record {
+        std::vector<int> stars;  // Of each level solved.
+        int attempts = 0;
         float seconds = 0;
+
+        int Solved() const { return static_cast<int>(stars.size()); }
+        int Stars() const;
     };
 
-    static int LevelCount();
+    // From a new start to the level that the game offers first.
+    static void Start(Driver& driver);
+    // Plays so many levels in turn from the one that shows, or for so many seconds if that is sooner.
+    static Record Play(Driver& driver, ShakeBot& bot, int levels, float seconds);
 
-    ShakeBot(std::string robot, Error error);
+    // With a driver it plays through the bench's keys alone, as a person at the keyboard.
+    explicit ShakeBot(std::string robot = kRobot, Player player = Player::Skilled, Driver* keys = nullptr,
+                      unsigned seed = 1);
+    ~ShakeBot();
+
+    // Each aim of a skilled player is off by up to so many degrees, either way.
+    void SetUnsteadyHand(float degrees) { _unsteadiness = degrees; }
 
     // Before each frame.
     void Act();
@@ -26,21 +52,39 @@ public:
 
     // How many balls it has been given: one for each level, and one more for each failure.
     int Attempts() const { return _attempts; }
+    // Failures at the level that is being played.
+    int Failures() const { return _failures; }
 
 private:
-    void Aim(float heading);
+    void NewBall();
+    void Aim();
+    void Fly();
+    void Turn(float degrees);
     void Shake();
+    void LetGo();
+    bool Aiming() const;
 
     std::string _robot;
-    Error _error;
+    Player _player;
+    Driver* _keys;
+    std::mt19937 _random;
     Engine::Ref<shakedown::ShakeDownManager> _game;
     Engine::Ref<shakedown::ShakeDownPlayerBall> _ball;
+    int _level = -1;
     int _attempts = 0;
-    std::size_t _shotsMade = 0;
-    std::size_t _swapsMade = 0;
+    int _failures = 0;
+    float _unsteadiness = 0;
+
+    // The shot being made.
+    std::optional<Shake::Plan> _plan;
+    Shake::View _view;
+    int _choicesMade = 0;
+    int _lastContact = -1;
     int _steadyFrames = 0;
-    float _sinceLaunch = 0;
+    Engine::Vec2 _lastPlace;
     float _sinceShake = 0;
+    bool _shaking = false;
+    bool _flying = false;
 };
 
 }  // namespace Tools

@@ -29,7 +29,7 @@ const Game kGames[] = {
     {"Quasar Edge",
      [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::TunnelBot(robot), "2,*"); }},
     {"Shakedown",
-     [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::ShakeBot(robot, {}), "Perfect!"); }},
+     [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::ShakeBot(robot), "Perfect!"); }},
     {"Orbit Lap", [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::BrickBot(robot), "1,*"); }},
 };
 

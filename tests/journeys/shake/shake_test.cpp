@@ -17,50 +17,75 @@ include steps/open_games.script
 include steps/start_shake.script
 )";
 
-bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition) {
-    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, 40);
+bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition, float seconds = 40) {
+    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, seconds);
 }
 
-bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index) {
-    return PlayUntil(driver, bot, [&] { return bot.Game().CurrentLevelIndex() == index; });
+bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index, float seconds = 40) {
+    return PlayUntil(
+        driver, bot, [&] { return bot.Game().CurrentLevelIndex() == index; }, seconds);
 }
 
 int Stars(int index) {
     return Engine::Use<Engine::Preferences>().GetInt(fmt::format("PlayerPrefTarquel_StarRatingKey_{}", index));
 }
 
-// Each at the first attempt, and the last is followed by the first.
-void WinEveryLevel(ShakeBot::Error error) {
+// A first-timer's first go, and time enough for every level with a few tries at each.
+constexpr float kNaiveSeconds = 300;
+constexpr float kMasterSeconds = 600;
+
+void ExpectAMaster(const ShakeBot::Record& record) {
+    EXPECT_EQ(record.Solved(), ShakeBot::kLevels) << fmt::format("stars {}", fmt::join(record.stars, " "));
+    EXPECT_GE(std::ranges::count(record.stars, 3), ShakeBot::kLevels * 3 / 4);
+}
+
+TEST(shake, idle_player_waits_at_the_first_hint) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot bot(kRobot, error);
-    for (int level = 0; level < ShakeBot::LevelCount(); ++level) {
-        ASSERT_TRUE(PlayToLevel(driver, bot, (level + 1) % ShakeBot::LevelCount())) << "level " << level;
-        ASSERT_EQ(bot.Attempts(), level + 1) << "level " << level;
-        EXPECT_EQ(Stars(level), 3) << "level " << level;
-    }
+    driver.Play("until \"Twist your robot*\"\nwait 60");
+    EXPECT_TRUE(driver.Shows("Twist your robot*"));
+    EXPECT_EQ(ShakeBot().Game().CurrentLevelIndex(), 0);
+    EXPECT_EQ(Stars(0), 0);
 }
 
-TEST(shake, every_level_is_won_aiming_left_and_shaking_early) {
-    WinEveryLevel({-3, -0.1f});
+TEST(shake, naive_player_solves_fewer_than_half_of_the_levels) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, ShakeBot::Player::Naive);
+    const auto record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kNaiveSeconds);
+    // The first levels are gentle enough for luck.
+    EXPECT_GE(record.Solved(), 1);
+    EXPECT_LT(record.Solved(), ShakeBot::kLevels / 2) << fmt::format("stars {}", fmt::join(record.stars, " "));
 }
 
-TEST(shake, every_level_is_won_aiming_left_and_shaking_late) {
-    WinEveryLevel({-3, 0.1f});
+TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot;
+    ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
 }
 
-TEST(shake, every_level_is_won_aiming_right_and_shaking_early) {
-    WinEveryLevel({3, -0.1f});
+TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_again) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot;
+    bot.SetUnsteadyHand(6);
+    const auto record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds);
+    EXPECT_EQ(record.Solved(), ShakeBot::kLevels) << fmt::format("stars {}", fmt::join(record.stars, " "));
+    EXPECT_GT(record.attempts, ShakeBot::kLevels);
 }
 
-TEST(shake, every_level_is_won_aiming_right_and_shaking_late) {
-    WinEveryLevel({3, 0.1f});
+TEST(shake, skilled_player_at_the_keyboard_solves_every_level_with_the_benchs_keys) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, ShakeBot::Player::Skilled, &driver);
+    ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
 }
 
 TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot bot(kRobot, {});
+    ShakeBot bot;
     ASSERT_TRUE(PlayUntil(driver, bot, [&] { return driver.Shows("Perfect!"); }));
     driver.Play("expect robot ZV-01AB light 255,235,4");
     ASSERT_TRUE(PlayToLevel(driver, bot, 1));
@@ -74,7 +99,7 @@ TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
 TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resuming) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot bot(kRobot, {});
+    ShakeBot bot;
     ASSERT_TRUE(
         PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
     driver.Play("key esc\nuntil PAUSED");
@@ -87,7 +112,7 @@ TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resu
 TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot bot(kRobot, {});
+    ShakeBot bot;
     ASSERT_TRUE(PlayToLevel(driver, bot, 1));
     for (const float seconds : {0.1f, 0.6f, 1.6f, 2.6f, 3.9f}) {
         SCOPED_TRACE(seconds);
@@ -106,7 +131,7 @@ TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     preferences.SetInt("PlayerPrefTarquel_LastLevelPlayed", kTwoAtOnce);
     preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
     driver.Play("include steps/start_shake.script");
-    ShakeBot bot(kRobot, {});
+    ShakeBot bot;
     ASSERT_TRUE(
         PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
     Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
@@ -114,6 +139,7 @@ TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));
     EXPECT_FALSE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 8));
     EXPECT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 6));
+    EXPECT_TRUE(driver.Shows("Out of time!"));
     EXPECT_EQ(bot.Game().CurrentLevelIndex(), kTwoAtOnce);
     EXPECT_EQ(Stars(kTwoAtOnce), 0);
 }
@@ -121,10 +147,10 @@ TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
 TEST(shake, a_second_game_plays_like_the_first) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot first(kRobot, {});
+    ShakeBot first;
     ASSERT_TRUE(PlayToLevel(driver, first, 1));
     driver.Play("key esc\ntap \"All games\"\nuntil scene:GameSelection\ninclude steps/start_shake.script");
-    ShakeBot second(kRobot, {});
+    ShakeBot second;
     EXPECT_TRUE(PlayToLevel(driver, second, 2));
     EXPECT_EQ(second.Attempts(), 1);
 }
@@ -132,7 +158,7 @@ TEST(shake, a_second_game_plays_like_the_first) {
 TEST(shake, a_robot_that_reconnects_takes_the_colour_of_the_ball) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
-    ShakeBot bot(kRobot, {});
+    ShakeBot bot;
     ASSERT_TRUE(
         PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > -3; }));
     driver.Play(R"(
