@@ -39,7 +39,7 @@ BENCHMARK(Tunnel, "logic.tunnel", "frame.tunnel") {
     Driver driver;
     SkilledTunnelPlayer player(driver, kRobot);
     Start(driver);
-    if (!player.PlayUntil([&] { return driver.Shows("Catch a whole star spiral*"); }, 240)) {
+    if (!player.PlayUntil([&] { return driver.Shows("Catch shots of your colour*"); }, 240)) {
         throw Failure("the bot did not reach the fourth level");
     }
     driver.Wait(5);

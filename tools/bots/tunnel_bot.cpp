@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "games/framework/hud/hud_meters.h"
+#include "games/tunnel/bullets/bullet_pattern.h"
+#include "games/tunnel/bullets/colored_object.h"
 #include "games/tunnel/player/player.h"
 #include "games/tunnel/track/speed_pads.h"
 #include "games/tunnel/track/stars.h"
@@ -63,6 +65,10 @@ bool IsDrawn(const T& thing) {
 template <class T>
 void Look(const TunnelPosition& craft, float halfWidthDegrees, float worth, std::vector<Sighting>& sightings) {
     for (const T* thing : Engine::World::Current().FindAll<T>()) {
+        // A coloured shot crashes as a wall does, but is looked at for its colour.
+        if (thing->Owner().template Get<ColoredObject>()) {
+            continue;
+        }
         const TunnelPosition place = thing->Owner().template Require<TunnelObject>().Position();
         if (const float ahead = place.position - craft.position; ahead > -1 && ahead < kSightUnits && IsDrawn(*thing)) {
             sightings.push_back({ArcMath::SmallestDelta(craft.angle, place.angle) * Engine::kRadToDeg,
@@ -71,8 +77,26 @@ void Look(const TunnelPosition& craft, float halfWidthDegrees, float worth, std:
     }
 }
 
+// A shot of the craft's own colour is worth catching, and one of the other colour is as bad as a wall. Colours are as
+// they are drawn.
+void LookAtShots(const Player& craft, std::vector<Sighting>& sightings) {
+    const int own = craft.Owner().Require<ColoredObject>().MyColor();
+    for (const Bullet* shot : Engine::World::Current().FindAll<Bullet>()) {
+        const auto* color = shot->Owner().Get<ColoredObject>();
+        const auto* body = shot->Owner().Get<TunnelObject>();
+        const TunnelPosition place = body ? body->Position() : TunnelPosition();
+        const float ahead = place.position - craft.Body().Position().position;
+        if (color && body && body->IsEnabled() && ahead > -1 && ahead < kSightUnits && IsDrawn(*shot)) {
+            const bool mine = color->MyColor() == own;
+            sightings.push_back({ArcMath::SmallestDelta(craft.Body().Position().angle, place.angle) * Engine::kRadToDeg,
+                                 std::max(ahead, 0.0f), mine ? 10.0f : 22.0f, mine ? 3.0f : -20.0f});
+        }
+    }
+}
+
 std::vector<Sighting> LookAhead(const Player& craft) {
     std::vector<Sighting> sightings;
+    LookAtShots(craft, sightings);
     Look<Wall>(craft.Body().Position(), 28, -20, sightings);
     Look<SpeedPad>(craft.Body().Position(), 14, 4, sightings);
     Look<TunnelStar>(craft.Body().Position(), 14, 1, sightings);

@@ -3,6 +3,7 @@
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
 #include "games/framework/hud/hud_score.h"
+#include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
 #include "tools/bots/tunnel_bot.h"
@@ -16,6 +17,9 @@ constexpr const char* kRobot = "ZV-01AB";
 
 // A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
 constexpr int kNaiveScore = 2400;
+
+// The core's second stage.
+constexpr float kCoreCracksAt = 10;
 
 // Longer than the clock of any level can run, with its bonus.
 constexpr float kLevelSeconds = 120;
@@ -71,8 +75,9 @@ TEST(tunnel, naive_player_loses_by_the_third_level) {
     EXPECT_GE(Score(), kNaiveScore);
 }
 
-// Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time.
-TEST(tunnel, skilled_player_reaches_the_last_level) {
+// Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. In the last
+// level the shots it catches crack the core.
+TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
     Tools::Driver driver;
     Start(driver);
     Tools::SkilledTunnelPlayer player(driver, kRobot);
@@ -82,6 +87,11 @@ TEST(tunnel, skilled_player_reaches_the_last_level) {
         ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Extra seconds: *"); }, 10)) << driver.Report();
     }
     EXPECT_EQ(ReportCount("LevelResult"), static_cast<size_t>(last));
+    // It shows when the level begins.
+    const auto core = [] { return Engine::World::Current().FindFirst<Boss>(); };
+    EXPECT_TRUE(player.PlayUntil([&] { return core() && core()->Damage() >= kCoreCracksAt; }, kLevelSeconds))
+        << driver.Report();
+    EXPECT_EQ(Level(), last);
 }
 
 TEST(tunnel, keyboard_player_passes_checkpoints_with_the_benchs_keys) {
