@@ -94,11 +94,17 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
     EXPECT_EQ(Level(), last);
 }
 
-TEST(tunnel, keyboard_player_passes_checkpoints_with_the_benchs_keys) {
+// At the keys a run goes on to the last level, and ends there on the clock with its score.
+TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
     Tools::Driver driver;
     Start(driver);
     Tools::KeyboardTunnelPlayer player(driver, kRobot);
-    ASSERT_TRUE(player.PlayUntil([&] { return Level() == 2; }, 2 * kLevelSeconds)) << driver.Report();
+    const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+        << driver.Report();
+    EXPECT_EQ(Level(), last);
+    EXPECT_TRUE(driver.Shows("Your score"));
+    EXPECT_GT(Score(), 5 * kNaiveScore);
 }
 
 }  // namespace
