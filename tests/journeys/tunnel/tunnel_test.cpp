@@ -19,7 +19,7 @@ constexpr const char* kRobot = "ZV-01AB";
 constexpr int kNaiveScore = 2400;
 
 // The core's second stage.
-constexpr float kCoreCracksAt = 10;
+constexpr float kCoreCracksAt = 18;
 
 // Longer than the clock of any level can run, with its bonus.
 constexpr float kLevelSeconds = 120;
@@ -75,8 +75,8 @@ TEST(tunnel, naive_player_loses_by_the_third_level) {
     EXPECT_GE(Score(), kNaiveScore);
 }
 
-// Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. In the last
-// level the shots it catches crack the core.
+// Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. From the
+// fourth level the shots it catches wake the core, and then crack it.
 TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
     Tools::Driver driver;
     Start(driver);
@@ -87,10 +87,8 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
         ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Extra seconds: *"); }, 10)) << driver.Report();
     }
     EXPECT_EQ(ReportCount("LevelResult"), static_cast<size_t>(last));
-    // It shows when the level begins.
-    const auto core = [] { return Engine::World::Current().FindFirst<Boss>(); };
-    EXPECT_TRUE(player.PlayUntil([&] { return core() && core()->Damage() >= kCoreCracksAt; }, kLevelSeconds))
-        << driver.Report();
+    EXPECT_TRUE(player.PlayUntil([] { return The<Boss>().Damage() >= kCoreCracksAt; }, kLevelSeconds))
+        << The<Boss>().Damage();
     EXPECT_EQ(Level(), last);
 }
 
