@@ -1,19 +1,78 @@
 #pragma once
 
+#include <functional>
+#include <random>
 #include <string>
+
+#include "tools/driver/driver.h"
 
 namespace Tools {
 
-// Plays the tunnel game by twisting a robot, no faster than the bench's keys do. It sees only what lies in view.
-class TunnelBot {
+// A player of the tunnel game. It acts once a frame, through the robot, the bench's keys and taps on the screen, and
+// sees only what is drawn: the craft, what lies ahead of it in view, and the HUD.
+class TunnelPlayer {
 public:
-    explicit TunnelBot(std::string robot) : _robot(std::move(robot)) {}
+    TunnelPlayer(Driver& driver, std::string robot) : _driver(driver), _robot(std::move(robot)) {}
+    virtual ~TunnelPlayer() = default;
 
-    // Once a frame: heads for pads and stars, and round walls.
-    void Act() const;
+    // Plays until the condition holds, and gives false if the time runs out first.
+    bool PlayUntil(const std::function<bool()>& condition, float seconds);
+
+    // A frame's worth of play; it runs no frames itself, but for a tap.
+    virtual void Act() = 0;
+
+protected:
+    void Twist(float degreesPerSecond) const;
+
+    // Taps the middle of the screen, which fires the shockwave when its meter is full.
+    void TapScreen() const;
+
+    Driver& _driver;
+    std::string _robot;
+};
+
+// Someone new to it, who has read that the arrows speed it up: looks up every so often, half the time steers roughly
+// for the nearest pad it sees, and pays walls and stars no heed; with no pad in view it twists one way or the other at
+// random, and it taps now and then.
+class NaiveTunnelPlayer final : public TunnelPlayer {
+public:
+    NaiveTunnelPlayer(Driver& driver, std::string robot, unsigned seed) : TunnelPlayer(driver, robot), _random(seed) {}
+
+    void Act() override;
 
 private:
-    std::string _robot;
+    std::mt19937 _random;
+    float _degreesPerSecond = 0;
+    float _secondsLeft = 0;
+};
+
+// Someone who has played it a while: heads for pads and stars, keeps clear of walls, and fires the shockwave when it
+// is charged and walls come.
+class SkilledTunnelPlayer : public TunnelPlayer {
+public:
+    using TunnelPlayer::TunnelPlayer;
+
+    void Act() override;
+
+protected:
+    // Degrees the craft should turn by, positive towards a greater angle; 0 when nothing calls for a turn.
+    static float ChooseTurn();
+
+    // Charged, with walls close ahead.
+    static bool WantsShockwave();
+};
+
+// The skilled player at the bench's keyboard: the quick twist for a long way round, the slow one to line up.
+class KeyboardTunnelPlayer final : public SkilledTunnelPlayer {
+public:
+    using SkilledTunnelPlayer::SkilledTunnelPlayer;
+
+    void Act() override;
+
+private:
+    void Hold(char key);
+
+    char _held = 0;
 };
 
 }  // namespace Tools

@@ -68,6 +68,13 @@ void TunnelBackgroundSet::Describe(Engine::Schema<TunnelBackgroundSet>& schema) 
 void TunnelBackgroundSet::WhenEnabled() {
     _tunnelBackground->SetBackgroundProperties({_color0, _color1, _offset, _linearMultiplier, _radialMultiplier},
                                                _duration);
+    ShowChildren(true);
+}
+
+void TunnelBackgroundSet::ShowChildren(bool shown) {
+    for (int i = 0; i < Owner().ChildCount(); ++i) {
+        Owner().Child(i).SetActive(shown);
+    }
 }
 
 }  // namespace ZorvikVune::Games::Rivizaru

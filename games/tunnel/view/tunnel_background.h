@@ -35,13 +35,18 @@ private:
     float _transitionTime = 0;
 };
 
-// The look of a level, to which the background blends whenever this is enabled.
+// The look of a level, to which the background blends whenever this is enabled, and whose children take part only
+// while it is.
 class TunnelBackgroundSet final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<TunnelBackgroundSet>& schema);
 
 private:
     void WhenEnabled() override;
+    void WhenDisabled() override { ShowChildren(false); }
+
+    // A level's look may hold scene objects of its own, such as a fight, which take part only in that level.
+    void ShowChildren(bool shown);
 
     Engine::Ref<TunnelBackground> _tunnelBackground;
     Engine::Color _color0;

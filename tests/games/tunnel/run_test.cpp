@@ -51,13 +51,13 @@ protected:
     }
 };
 
-TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForThreeSecondsAndAWallEndsTheBoost) {
+TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForTwoSecondsAndAWallEndsTheBoost) {
     RunSeconds(3);
     for (const float speed : {2, 3, 3}) {
         Speed().HitSpeedPad();
         EXPECT_EQ(Speed().GetMasterSpeed(), speed);
     }
-    RunSeconds(2.9f);
+    RunSeconds(1.9f);
     EXPECT_EQ(FieldOfView(), 80);
     EXPECT_TRUE(At<Engine::Camera>("PlayerCamera/Lens").Pass());
     RunSeconds(0.7f);
@@ -157,10 +157,10 @@ TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
     EXPECT_TRUE(Speed().IsMoving());
 }
 
-TEST_F(TunnelRun, TheFirstGateCanBeReachedWithAPadEveryFiveSeconds) {
-    for (int pad = 0; pad < 12; ++pad) {
+TEST_F(TunnelRun, TheFirstGateCanBeReachedWithAPadEveryThreeSeconds) {
+    for (int pad = 0; pad < 20; ++pad) {
         Speed().HitSpeedPad();
-        RunSeconds(5);
+        RunSeconds(3);
     }
     EXPECT_EQ(At<TunnelLevelManager>("Managers").CurrentLevel(), 1);
     EXPECT_GT(Clock().TrueTimer(), 0);

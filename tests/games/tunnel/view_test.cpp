@@ -4,6 +4,7 @@
 #include "engine/render/offscreen_context.h"
 #include "games/tunnel/view/background_music.h"
 #include "games/tunnel/view/combo_text.h"
+#include "games/tunnel/view/tunnel_background.h"
 #include "tests/support/world_test.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -33,6 +34,20 @@ TEST_F(TunnelView, TheSkyBlendsToItsNextLookAndShowsThroughTheBlur) {
     graphics.EndFrame();
     EXPECT_NEAR(graphics.ReadPixel(30, 64).r, 0.75f, 0.02f);
     EXPECT_NEAR(graphics.ReadPixel(30, 64).b, 0.25f, 0.02f);
+}
+
+TEST_F(TunnelView, WhatALevelsLookHoldsTakesPartOnlyWhileItIsTheLevelsLook) {
+    LoadObjects(R"(
+- {name: Sky, TunnelBackground: games/tunnel/background}
+- name: Last
+  TunnelBackgroundSet: {tunnelBackground: /Sky, enabled: false}
+  children: [{name: Fight, active: false}]
+)");
+    auto& look = At<TunnelBackgroundSet>("Last");
+    for (const bool enabled : {true, false, true}) {
+        look.SetEnabled(enabled);
+        EXPECT_EQ(At("Last/Fight").IsActive(), enabled);
+    }
 }
 
 TEST_F(TunnelView, MusicFadesOutBeforeTheLatestClipAskedFor) {

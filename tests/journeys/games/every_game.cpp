@@ -27,7 +27,9 @@ const Game kGames[] = {
     {"Drask", [](Driver& driver,
                  const char* robot) { return Tools::ShooterBot(driver, robot).PlayUntil("Wave 1 complete", 100); }},
     {"Quasar Edge",
-     [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::TunnelBot(robot), "2,*"); }},
+     [](Driver& driver, const char* robot) {
+         return Tools::SkilledTunnelPlayer(driver, robot).PlayUntil([&] { return driver.Shows("2,*"); }, 60);
+     }},
     {"Shakedown",
      [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::ShakeBot(robot), "Perfect!"); }},
     {"Orbit Lap", [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::BrickBot(robot), "1,*"); }},

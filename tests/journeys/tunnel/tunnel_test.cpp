@@ -2,15 +2,27 @@
 
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
+#include "games/framework/hud/hud_score.h"
+#include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
-#include "games/tunnel/player/shockwave.h"
-#include "games/tunnel/player/speed_manager.h"
+#include "games/tunnel/flow/tunnel_level_manager.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/driver.h"
 
 namespace {
 
 using namespace ZorvikVune::Games::Rivizaru;
+
+constexpr const char* kRobot = "ZV-01AB";
+
+// A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
+constexpr int kNaiveScore = 2400;
+
+// The core's second stage.
+constexpr float kCoreCracksAt = 18;
+
+// Longer than the clock of any level can run, with its bonus.
+constexpr float kLevelSeconds = 120;
 
 template <class T>
 T& The() {
@@ -21,43 +33,76 @@ size_t ReportCount(std::string_view name) {
     return Engine::Use<Engine::Analytics>().Recent(name).size();
 }
 
-// Lets the bot steer for as long as a level can last.
-bool PlayUntil(Tools::Driver& driver, const std::function<bool()>& condition) {
-    const Tools::TunnelBot bot("ZV-01AB");
-    const auto actAndAsk = [&] {
-        bot.Act();
-        return condition();
-    };
-    return driver.WaitFor(actAndAsk, 65);
-}
-
-TEST(tunnel, bot_passes_two_checkpoints) {
-    Tools::Driver driver;
-    driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
-
-    ASSERT_TRUE(PlayUntil(driver, [] { return The<SpeedManager>().GetMasterSpeed() >= 2; }));
-    ASSERT_TRUE(
-        PlayUntil(driver, [] { return The<ShockwaveManager>().Energy() >= 100 && The<SpeedManager>().IsMoving(); }));
-    driver.TapAt({360, 500});
-    EXPECT_TRUE(driver.WaitFor([] { return The<ShockwaveManager>().Energy() < 100; }, 0.2f));
-
-    for (const char* text : {"Bonus *", "Extra seconds: *", "Walls end your boost*", "Bonus *", "Collect 20 stars*"}) {
-        ASSERT_TRUE(PlayUntil(driver, [&] { return driver.Shows(text); })) << text << driver.Report();
+// As the HUD shows it.
+int Score() {
+    for (const auto* score : Engine::World::Current().FindAll<ZorvikVune::Ui::HudScore>()) {
+        if (score->Context() == ZorvikVune::Ui::HudElementContext::CurrentScore) {
+            return score->Score();
+        }
     }
-    EXPECT_EQ(ReportCount("LevelResult"), 2u);
+    return -1;
 }
 
-TEST(tunnel, idle_player_loses_and_plays_again) {
-    Tools::Driver driver;
+int Level() {
+    return The<TunnelLevelManager>().CurrentLevel();
+}
+
+void Start(Tools::Driver& driver) {
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
-    driver.Until("Game over", 140);
+}
+
+TEST(tunnel, idle_player_scores_little_and_plays_again) {
+    Tools::Driver driver;
+    Start(driver);
+    driver.Until("Game over", 70);
+    EXPECT_EQ(Level(), 0);
+    EXPECT_LE(Score(), kNaiveScore / 3);
+    EXPECT_TRUE(driver.Shows("Your score"));
     driver.Until("Start");
     EXPECT_EQ(ReportCount("GameSessionFinished"), 1u);
 
     driver.Tap("Start");
     driver.Wait(4);
     EXPECT_NEAR(The<LevelTimer>().TrueTimer(), 59, 0.2f);
-    EXPECT_TRUE(PlayUntil(driver, [&] { return driver.Shows("Bonus *"); }));
+}
+
+TEST(tunnel, naive_player_loses_by_the_third_level) {
+    Tools::Driver driver;
+    Start(driver);
+    Tools::NaiveTunnelPlayer player(driver, kRobot, 2);
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, 3 * kLevelSeconds)) << driver.Report();
+    EXPECT_LE(Level(), 2);
+    EXPECT_GE(Score(), kNaiveScore);
+}
+
+// Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. From the
+// fourth level the shots it catches wake the core, and then crack it.
+TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
+    Tools::Driver driver;
+    Start(driver);
+    Tools::SkilledTunnelPlayer player(driver, kRobot);
+    const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
+    for (int level = 1; level <= last; ++level) {
+        ASSERT_TRUE(player.PlayUntil([&] { return Level() == level; }, kLevelSeconds)) << level << driver.Report();
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Extra seconds: *"); }, 10)) << driver.Report();
+    }
+    EXPECT_EQ(ReportCount("LevelResult"), static_cast<size_t>(last));
+    EXPECT_TRUE(player.PlayUntil([] { return The<Boss>().Damage() >= kCoreCracksAt; }, kLevelSeconds))
+        << The<Boss>().Damage();
+    EXPECT_EQ(Level(), last);
+}
+
+// At the keys a run goes on to the last level, and ends there on the clock with its score.
+TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
+    Tools::Driver driver;
+    Start(driver);
+    Tools::KeyboardTunnelPlayer player(driver, kRobot);
+    const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+        << driver.Report();
+    EXPECT_EQ(Level(), last);
+    EXPECT_TRUE(driver.Shows("Your score"));
+    EXPECT_GT(Score(), 5 * kNaiveScore);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "games/tunnel/view/final_score.h"
+
+#include "engine/core/text.h"
+
+namespace ZorvikVune::Games::Rivizaru {
+
+REGISTER_COMPONENT(FinalScore);
+
+void FinalScore::Describe(Engine::Schema<FinalScore>& schema) {
+    schema.Field("gameState", &FinalScore::_gameState)
+        .Field("scoreLabel", &FinalScore::_scoreLabel)
+        .Field("bestLabel", &FinalScore::_bestLabel)
+        .Field("newBest", &FinalScore::_newBest)
+        .Operation("Events_GameOver", &FinalScore::Events_GameOver);
+}
+
+void FinalScore::EachFrame() {
+    if (_gameState->Score() < _gameState->HighScore()) {
+        _bestBefore = _gameState->HighScore();
+    }
+}
+
+void FinalScore::Events_GameOver() {
+    const int score = _gameState->Score();
+    _scoreLabel->SetText(Engine::GroupDigits(score));
+    _bestLabel->SetText(Engine::GroupDigits(std::max(_gameState->HighScore(), score)));
+    _newBest->SetActive(score > _bestBefore);
+}
+
+}  // namespace ZorvikVune::Games::Rivizaru
