@@ -1,11 +1,14 @@
 #include <fstream>
 #include <numeric>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/scene/world.h"
+#include "tests/sounds/figures.h"
+#include "tools/sound_maker/loudness.h"
 
 namespace {
 
@@ -56,6 +59,73 @@ TEST(MadeSounds, NoneIsSilentClipsOrClicks) {
             EXPECT_NEAR(samples.back(), 0, 0.01);
         }
     }
+}
+
+SoundMaker::Samples Tone(double hertz, double decibels, double seconds) {
+    SoundMaker::Samples samples(static_cast<size_t>(seconds * SoundMaker::kSampleRate));
+    for (size_t index = 0; index < samples.size(); ++index) {
+        samples[index] = static_cast<float>(std::pow(10, decibels / 20) *
+                                            std::sin(2 * std::numbers::pi * hertz * index / SoundMaker::kSampleRate));
+    }
+    return samples;
+}
+
+TEST(SoundMeter, ReadsTonesAsTheStandardDoes) {
+    const SoundMaker::Loudness steady = SoundMaker::Measure(Tone(997, -20, 5), false);
+    EXPECT_NEAR(steady.momentaryMax, -23.01, 0.02);
+    EXPECT_NEAR(steady.integrated, -23.01, 0.02);
+    EXPECT_NEAR(steady.range, 0, 0.1);
+
+    // A stretch 10 dB down spans the range and counts in the whole; silence after it does not.
+    SoundMaker::Samples stepped = Tone(997, -20, 10);
+    const SoundMaker::Samples quieter = Tone(997, -30, 10);
+    stepped.insert(stepped.end(), quieter.begin(), quieter.end());
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).range, 10, 0.1);
+    const double integrated = -23.01 - 10 * std::log10(2 / 1.1);
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).integrated, integrated, 0.05);
+    stepped.resize(stepped.size() + 20 * SoundMaker::kSampleRate);
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).integrated, integrated, 0.05);
+
+    // The low weighting: a deep hum reads far quieter than its level, and the speaker's filter takes most of it.
+    const SoundMaker::Samples hum = Tone(40, -20, 2);
+    EXPECT_LT(SoundMaker::Measure(hum, false).momentaryMax, -23.01 - 0.5);
+    EXPECT_LT(SoundMaker::Measure(SoundMaker::HighPassed(hum, 350), false).momentaryMax, -23.01 - 30);
+}
+
+// Prints what each made sound measures, and holds it to its category.
+TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
+    constexpr double kMostSpeakerLoss = 6;
+    constexpr double kBareTone = 0.9;
+    constexpr double kShortestWithATone = 0.05;
+    constexpr double kShortestMusic = 60;
+    constexpr double kLeastMusicRange = 3;
+    constexpr double kQuietestMusicHighs = -22;
+    const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    ASSERT_GT(made.size(), 50u);
+    fmt::print("{:<34} {:<8} {:>6} {:>7} {:>6} {:>7} {:>6} {:>6}\n", "sound", "category", "length", "LUFS", "loss",
+               "partial", "range", "highs");
+    std::vector<double> music;
+    for (const SoundFigures::Made& sound : made) {
+        SCOPED_TRACE(sound.name);
+        const SoundFigures::Figures figures = SoundFigures::Measure(sound);
+        const SoundMaker::Category& category = *sound.recipe.category;
+        fmt::print("{:<34} {:<8} {:>6.2f} {:>7.1f} {:>6.1f} {:>7.2f} {:>6.1f} {:>6.1f}\n", sound.name, category.name,
+                   figures.seconds, figures.loudness, figures.speakerLoss, figures.strongestPartial, figures.range,
+                   figures.highs);
+        EXPECT_GE(figures.loudness, category.quietest - 0.5);
+        EXPECT_LE(figures.loudness, category.loudest + 0.5);
+        EXPECT_LE(figures.speakerLoss, kMostSpeakerLoss);
+        if (sound.recipe.music) {
+            music.push_back(figures.loudness);
+            EXPECT_GE(figures.seconds, kShortestMusic);
+            EXPECT_GE(figures.range, kLeastMusicRange);
+            EXPECT_GE(figures.highs, kQuietestMusicHighs);
+        } else if (figures.seconds > kShortestWithATone) {
+            EXPECT_LT(figures.strongestPartial, kBareTone);
+        }
+    }
+    ASSERT_FALSE(music.empty());
+    EXPECT_LE(std::ranges::max(music) - std::ranges::min(music), 2);
 }
 
 TEST(MadeSounds, TheSpeakerLoadsAndPlaysThem) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/sound_maker/recipe.h"
+#include "tools/sound_maker/tone.h"
+
+// What a listener would note of each made sound, measured.
+namespace SoundFigures {
+
+struct Made {
+    std::string name;
+    SoundMaker::Recipe recipe;
+    SoundMaker::Samples samples;
+};
+
+struct Figures {
+    double seconds = 0;
+    double loudness = 0;     // LUFS: integrated for music, of the stream for rapid fire, else at the loudest 400 ms.
+    double speakerLoss = 0;  // LU lost through a 350 Hz high-pass, as a phone's speaker would.
+    double strongestPartial = 0;  // The share of the energy that one partial holds.
+    double range = 0;             // LU.
+    double highs = 0;             // LU of what lies above 4 kHz, under the whole.
+};
+
+// Every recipe of the .sounds.yaml files below `data`, and what was made of it below `made`.
+std::vector<Made> ReadMade(const std::filesystem::path& data, const std::filesystem::path& made);
+
+SoundMaker::Samples ReadWave(const std::filesystem::path& file);
+
+Figures Measure(const Made& made);
+
+}  // namespace SoundFigures
