@@ -6,6 +6,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_catalog.h"
+#include "engine/core/text.h"
+#include "engine/device/files.h"
 #include "engine/scene/world.h"
 #include "tests/sounds/figures.h"
 #include "tools/sound_maker/loudness.h"
@@ -126,6 +128,26 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     }
     ASSERT_FALSE(music.empty());
     EXPECT_LE(std::ranges::max(music) - std::ranges::min(music), 2);
+}
+
+// Named by the code or by scene data, so that something a user does plays it.
+TEST(MadeSounds, EachIsPostedBySomething) {
+    const std::filesystem::path root = ZORVIK_DATA_FOLDER "/..";
+    std::string sources;
+    for (const char* folder : {"data", "app", "games", "engine", "desktop", "robot"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string path = file.path().string();
+            if (file.is_regular_file() && !path.ends_with(".sounds.yaml") &&
+                (path.ends_with(".yaml") || path.ends_with(".cpp") || path.ends_with(".h"))) {
+                sources += Engine::ToLower(Engine::ReadFile(file.path()).value_or(""));
+            }
+        }
+    }
+    Engine::DataFiles data(ZORVIK_DATA_FOLDER);
+    const Engine::SoundCatalog catalog(data);
+    for (const auto& [name, entry] : catalog.Entries()) {
+        EXPECT_NE(sources.find(Engine::ToLower(name)), std::string::npos) << name << " is made but never played";
+    }
 }
 
 TEST(MadeSounds, TheSpeakerLoadsAndPlaysThem) {
