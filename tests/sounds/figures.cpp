@@ -84,16 +84,16 @@ std::vector<Made> ReadMade(const std::filesystem::path& data, const std::filesys
 
 Figures Measure(const Made& made) {
     const SoundMaker::Recipe& recipe = made.recipe;
-    const double perSecond = recipe.category->firedPerSecond;
-    const SoundMaker::Samples heard = perSecond > 0 ? SoundMaker::Repeated(made.samples, perSecond, 2) : made.samples;
+    const SoundMaker::Samples heard = SoundMaker::AsHeard(made.samples, recipe);
     const auto loudnessOf = [&](const SoundMaker::Samples& samples) {
-        const SoundMaker::Loudness loudness = SoundMaker::Measure(samples, recipe.loop);
-        return recipe.music ? loudness.integrated : loudness.momentaryMax;
+        return SoundMaker::HeardLoudness(samples, recipe);
     };
     const SoundMaker::Loudness whole = SoundMaker::Measure(heard, recipe.loop);
     Figures figures;
     figures.seconds = static_cast<double>(made.samples.size()) / SoundMaker::kSampleRate;
     figures.loudness = loudnessOf(heard);
+    figures.momentaryMax = whole.momentaryMax;
+    figures.integrated = whole.integrated;
     figures.speakerLoss = figures.loudness - loudnessOf(SoundMaker::HighPassed(heard, kSpeakerHertz));
     // Short frames follow a tone that glides; long ones tell a low tone from its harmonics.
     figures.strongestPartial = std::max(StrongestPartial(made.samples, 512), StrongestPartial(made.samples, 4096));

@@ -18,8 +18,10 @@ struct Made {
 
 struct Figures {
     double seconds = 0;
-    double loudness = 0;     // LUFS: integrated for music, of the stream for rapid fire, else at the loudest 400 ms.
-    double speakerLoss = 0;  // LU lost through a 350 Hz high-pass, as a phone's speaker would.
+    double loudness = 0;  // LUFS as its category hears it: integrated for music, else at its loudest 400 ms.
+    double momentaryMax = 0;
+    double integrated = 0;
+    double speakerLoss = 0;       // LU lost through a 350 Hz high-pass, as a phone's speaker would.
     double strongestPartial = 0;  // The share of the energy that one partial holds.
     double range = 0;             // LU.
     double highs = 0;             // LU of what lies above 4 kHz, under the whole.

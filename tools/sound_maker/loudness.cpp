@@ -159,4 +159,15 @@ Samples Repeated(const Samples& samples, double perSecond, double seconds) {
     return stream;
 }
 
+Samples AsHeard(const Samples& samples, const Recipe& recipe) {
+    constexpr double kStreamSeconds = 2;
+    const double perSecond = recipe.category->firedPerSecond;
+    return perSecond > 0 ? Repeated(samples, perSecond, kStreamSeconds) : samples;
+}
+
+double HeardLoudness(const Samples& heard, const Recipe& recipe) {
+    const Loudness loudness = Measure(heard, recipe.loop);
+    return recipe.music ? loudness.integrated : loudness.momentaryMax;
+}
+
 }  // namespace SoundMaker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/sound_maker/recipe.h"
 #include "tools/sound_maker/tone.h"
 
 // Loudness as broadcasters measure it: K-weighted, in LUFS, of one channel. A sine of 997 Hz at full scale reads -3.01.
@@ -19,5 +20,10 @@ Samples HighPassed(const Samples& samples, float hertz, int poles = 2);
 
 // A short sound as it is heard when fired again and again.
 Samples Repeated(const Samples& samples, double perSecond, double seconds);
+
+// As its category hears it: a rapid sound as the stream it makes, music over its whole length and anything else at its
+// loudest moment.
+Samples AsHeard(const Samples& samples, const Recipe& recipe);
+double HeardLoudness(const Samples& heard, const Recipe& recipe);
 
 }  // namespace SoundMaker

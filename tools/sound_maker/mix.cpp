@@ -86,17 +86,11 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
-// As its category hears it.
-double LoudnessOf(const Samples& samples, const Recipe& recipe) {
-    const double perSecond = recipe.category->firedPerSecond;
-    const Loudness loudness = Measure(perSecond > 0 ? Repeated(samples, perSecond, 2) : samples, recipe.loop);
-    return recipe.music ? loudness.integrated : loudness.momentaryMax;
-}
-
 // Brings the sound to its loudness. Peaks that would pass the highest are rounded off, as a limiter would.
 void BringToLoudness(Samples& samples, const Recipe& recipe) {
     for (int round = 0; round < kRounds; ++round) {
-        const double gain = std::pow(10, (recipe.TargetLoudness() - LoudnessOf(samples, recipe)) / 20);
+        const double gain =
+            std::pow(10, (recipe.TargetLoudness() - HeardLoudness(AsHeard(samples, recipe), recipe)) / 20);
         for (float& sample : samples) {
             sample *= static_cast<float>(gain);
         }
