@@ -49,17 +49,25 @@ void Vary(Tone& tone, float cents, uint32_t seed) {
 // With a positive length to fill, the layer repeats up to there.
 Samples RenderLayer(const Layer& layer, double secondsToFill, uint32_t& seed) {
     constexpr double kSlackSeconds = 1e-4;
+    // Without noise or variation a tone sounds the same each time round, so it is made once.
+    const bool repeatsAlike = layer.vary == 0 && layer.timbre.noise == 0 && layer.timbre.wave != Wave::Noise;
+    std::vector<Samples> made(layer.tones.size());
     Samples samples;
     const std::vector<Stretch> whole{{.start = 0, .end = secondsToFill}};
     for (const Stretch& stretch : layer.plays.empty() ? whole : layer.plays) {
         double offset = stretch.start;
         do {
-            for (Tone tone : layer.tones) {
-                if (secondsToFill == 0 || offset + tone.start < stretch.end - kSlackSeconds) {
-                    seed += 0x9E3779B9;
-                    Vary(tone, layer.vary, seed);
-                    Add(samples, RenderTone(layer.timbre, tone, seed), SamplesIn(offset + tone.start), 1);
+            for (size_t index = 0; index < layer.tones.size(); ++index) {
+                Tone tone = layer.tones[index];
+                if (secondsToFill > 0 && offset + tone.start >= stretch.end - kSlackSeconds) {
+                    continue;
                 }
+                seed += 0x9E3779B9;
+                Vary(tone, layer.vary, seed);
+                if (!repeatsAlike || made[index].empty()) {
+                    made[index] = RenderTone(layer.timbre, tone, seed);
+                }
+                Add(samples, made[index], SamplesIn(offset + tone.start), 1);
             }
             offset += layer.length;
         } while (offset < stretch.end - kSlackSeconds);
