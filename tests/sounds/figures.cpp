@@ -94,6 +94,7 @@ Figures Measure(const Made& made) {
     figures.loudness = loudnessOf(heard);
     figures.momentaryMax = whole.momentaryMax;
     figures.integrated = whole.integrated;
+    figures.aloneMax = SoundMaker::Measure(made.samples, recipe.loop).momentaryMax;
     figures.speakerLoss = figures.loudness - loudnessOf(SoundMaker::HighPassed(heard, kSpeakerHertz));
     // Short frames follow a tone that glides; long ones tell a low tone from its harmonics.
     figures.strongestPartial = std::max(StrongestPartial(made.samples, 512), StrongestPartial(made.samples, 4096));

@@ -21,6 +21,7 @@ struct Figures {
     double loudness = 0;  // LUFS as its category hears it: integrated for music, else at its loudest 400 ms.
     double momentaryMax = 0;
     double integrated = 0;
+    double aloneMax = 0;          // At the loudest 400 ms of one of it, fired once.
     double speakerLoss = 0;       // LU lost through a 350 Hz high-pass, as a phone's speaker would.
     double strongestPartial = 0;  // The share of the energy that one partial holds.
     double range = 0;             // LU.

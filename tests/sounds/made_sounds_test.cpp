@@ -96,6 +96,8 @@ TEST(SoundMeter, ReadsTonesAsTheStandardDoes) {
 
 // Prints what each made sound measures, and holds it to its category.
 TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
+    constexpr double kQuietestEffect = -30;
+    constexpr double kLoudestEffect = -14;
     constexpr double kMostSpeakerLoss = 6;
     constexpr double kBareTone = 0.9;
     constexpr double kShortestWithATone = 0.05;
@@ -123,8 +125,12 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
             EXPECT_GE(figures.seconds, kShortestMusic);
             EXPECT_GE(figures.range, kLeastMusicRange);
             EXPECT_GE(figures.highs, kQuietestMusicHighs);
-        } else if (figures.seconds > kShortestWithATone) {
-            EXPECT_LT(figures.strongestPartial, kBareTone);
+        } else {
+            EXPECT_GE(figures.aloneMax, kQuietestEffect);
+            EXPECT_LE(figures.aloneMax, kLoudestEffect);
+            if (figures.seconds > kShortestWithATone) {
+                EXPECT_LT(figures.strongestPartial, kBareTone);
+            }
         }
     }
     ASSERT_FALSE(music.empty());
