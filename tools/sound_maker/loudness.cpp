@@ -77,8 +77,8 @@ std::vector<double> Windows(const std::vector<double>& weighted, double seconds,
     const auto squareAt = [&](size_t index) {
         return isLoop ? squares[index % size] : index < size ? squares[index] : 0;
     };
-    const size_t starts =
-        isLoop || size <= window ? std::max<size_t>(1, isLoop ? size / hop : 1) : (size - window) / hop + 1;
+    // Round a loop, one at each hop; along a sound, one at each hop while a whole window fits, and at least one.
+    const size_t starts = isLoop ? std::max<size_t>(1, size / hop) : size <= window ? 1 : (size - window) / hop + 1;
     std::vector<double> means;
     double sum = 0;
     for (size_t index = 0; index < window; ++index) {
