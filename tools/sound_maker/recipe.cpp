@@ -19,6 +19,7 @@ constexpr float kHighestHertz = 20000;
 constexpr float kAccentStrength = 1.5f;
 constexpr std::string_view kSoundKeys[] = {"layers", "category", "loudness", "loop", "music", "tempo", "sections"};
 
+// As docs/sounds.md gives them.
 constexpr Category kCategories[] = {
     {.name = "ui", .quietest = -28, .loudest = -24},
     {.name = "cue", .quietest = -24, .loudest = -20},
@@ -201,10 +202,6 @@ std::vector<Stretch> ReadPlays(const DataNode& node, const Sections& sections) {
 }
 
 }  // namespace
-
-std::span<const Category> Categories() {
-    return kCategories;
-}
 
 std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instruments) {
     if (node.IsScalar() || node.Find("stop")) {

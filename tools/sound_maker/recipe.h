@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +58,7 @@ struct Layer {
     double length = 0;  // Up to where it would repeat.
     float gain = 1;
     Modulation echo;             // The delay and the feedback.
-    float vary = 0;              // Each tone, each time it repeats, is this many cents off and up to as much softer.
+    float vary = 0;              // Each tone, each time it repeats, is up to this many cents off and percent softer.
     std::vector<Stretch> plays;  // Where it plays, from the start of each; throughout if none.
 };
 
@@ -71,9 +70,6 @@ struct Category {
     float loudest = 0;
     float firedPerSecond = 0;
 };
-
-// The categories that docs/sounds.md describes.
-std::span<const Category> Categories();
 
 struct Recipe {
     std::vector<Layer> layers;
