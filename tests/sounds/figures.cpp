@@ -20,7 +20,7 @@ constexpr float kHighsHertz = 4000;
 // A partial is the few bins that a Hann window spreads one tone over.
 constexpr int kPartialBins = 2;
 
-double StrongestPartial(const SoundMaker::Samples& samples, int frame) {
+double StrongestPartialIn(const SoundMaker::Samples& samples, int frame) {
     const std::unique_ptr<kiss_fftr_state, void (*)(void*)> plan(kiss_fftr_alloc(frame, 0, nullptr, nullptr),
                                                                  &std::free);
     std::vector<float> window(frame);
@@ -96,11 +96,15 @@ Figures Measure(const Made& made) {
     figures.integrated = whole.integrated;
     figures.aloneMax = SoundMaker::Measure(made.samples, recipe.loop).momentaryMax;
     figures.speakerLoss = figures.loudness - loudnessOf(SoundMaker::HighPassed(heard, kSpeakerHertz));
-    // Short frames follow a tone that glides; long ones tell a low tone from its harmonics.
-    figures.strongestPartial = std::max(StrongestPartial(made.samples, 512), StrongestPartial(made.samples, 4096));
+    figures.strongestPartial = StrongestPartial(made.samples);
     figures.range = whole.range;
     figures.highs = loudnessOf(SoundMaker::HighPassed(heard, kHighsHertz, 4)) - figures.loudness;
     return figures;
+}
+
+double StrongestPartial(const SoundMaker::Samples& samples) {
+    // Short frames follow a tone that glides; long ones tell a low tone from its harmonics.
+    return std::max(StrongestPartialIn(samples, 512), StrongestPartialIn(samples, 4096));
 }
 
 }  // namespace SoundFigures

@@ -35,4 +35,7 @@ SoundMaker::Samples ReadWave(const std::filesystem::path& file);
 
 Figures Measure(const Made& made);
 
+// The share of the energy that the strongest partial holds, moment by moment: near 1 for a bare tone.
+double StrongestPartial(const SoundMaker::Samples& samples);
+
 }  // namespace SoundFigures

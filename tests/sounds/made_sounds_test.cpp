@@ -94,6 +94,22 @@ TEST(SoundMeter, ReadsTonesAsTheStandardDoes) {
     EXPECT_LT(SoundMaker::Measure(SoundMaker::HighPassed(hum, 350), false).momentaryMax, -23.01 - 30);
 }
 
+TEST(SoundMeter, TellsABareToneFromARichOne) {
+    SoundMaker::Samples glide(SoundMaker::kSampleRate / 5);
+    SoundMaker::Samples saw(glide.size());
+    double phase = 0;
+    for (size_t index = 0; index < glide.size(); ++index) {
+        const double progress = static_cast<double>(index) / static_cast<double>(glide.size());
+        phase += (1500 - 1100 * progress) / SoundMaker::kSampleRate;
+        glide[index] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * phase));
+        saw[index] = static_cast<float>(static_cast<double>(index) * 220 / SoundMaker::kSampleRate);
+        saw[index] -= std::floor(saw[index]) + 0.5f;
+    }
+    EXPECT_GT(SoundFigures::StrongestPartial(glide), 0.9);
+    EXPECT_GT(SoundFigures::StrongestPartial(Tone(60, -20, 0.2)), 0.9);
+    EXPECT_LT(SoundFigures::StrongestPartial(saw), 0.75);
+}
+
 // Prints what each made sound measures, and holds it to its category.
 TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     constexpr double kQuietestEffect = -30;
