@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include "engine/audio/audio.h"
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,8 @@ void Toggle::Describe(Schema<Toggle>& schema) {
         .Field("mark", &Toggle::_mark)
         .Field("knob", &Toggle::_knob)
         .Field("knobTravel", &Toggle::_knobTravel)
+        .Field("onSound", &Toggle::_onSound)
+        .Field("offSound", &Toggle::_offSound)
         .Field("valueChanged", &Toggle::ValueChanged)
         .Operation("SetIsOn", &Toggle::SetIsOn)
         .Operation("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
@@ -39,7 +43,7 @@ void Toggle::AfterFrame() {
 }
 
 void Toggle::WhenTapped() {
-    PlaySound();
+    PostSound(_isOn ? _offSound : _onSound, Owner());
     SetIsOn(!_isOn);
 }
 

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// On or off. It fades in its `mark` while on, and slides its `knob` from -`knobTravel` to +`knobTravel`.
+// On or off. It fades in its `mark` while on, and slides its `knob` from -`knobTravel` to +`knobTravel`. A tap plays
+// the sound of the side it switches to, in place of a control's own.
 class Toggle final : public Control {
 public:
     static void Describe(Schema<Toggle>& schema);
@@ -27,6 +28,8 @@ private:
     Ref<Graphic> _mark;
     Ref<Rect> _knob;
     float _knobTravel = 22;
+    SoundEvent _onSound = "Play_UI_Toggle_On";
+    SoundEvent _offSound = "Play_UI_Toggle_Off";
     std::optional<float> _shown;
 };
 

@@ -1,11 +1,16 @@
 #include <fstream>
 #include <numeric>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_catalog.h"
+#include "engine/core/text.h"
+#include "engine/device/files.h"
 #include "engine/scene/world.h"
+#include "tests/sounds/figures.h"
+#include "tools/sound_maker/loudness.h"
 
 namespace {
 
@@ -55,6 +60,116 @@ TEST(MadeSounds, NoneIsSilentClipsOrClicks) {
             EXPECT_NEAR(samples.front(), 0, 0.01);
             EXPECT_NEAR(samples.back(), 0, 0.01);
         }
+    }
+}
+
+SoundMaker::Samples Tone(double hertz, double decibels, double seconds) {
+    SoundMaker::Samples samples(static_cast<size_t>(seconds * SoundMaker::kSampleRate));
+    for (size_t index = 0; index < samples.size(); ++index) {
+        samples[index] = static_cast<float>(std::pow(10, decibels / 20) *
+                                            std::sin(2 * std::numbers::pi * hertz * index / SoundMaker::kSampleRate));
+    }
+    return samples;
+}
+
+TEST(SoundMeter, ReadsTonesAsTheStandardDoes) {
+    const SoundMaker::Loudness steady = SoundMaker::Measure(Tone(997, -20, 5), false);
+    EXPECT_NEAR(steady.momentaryMax, -23.01, 0.02);
+    EXPECT_NEAR(steady.integrated, -23.01, 0.02);
+    EXPECT_NEAR(steady.range, 0, 0.1);
+
+    // A stretch 10 dB down spans the range and counts in the whole; silence after it does not.
+    SoundMaker::Samples stepped = Tone(997, -20, 10);
+    const SoundMaker::Samples quieter = Tone(997, -30, 10);
+    stepped.insert(stepped.end(), quieter.begin(), quieter.end());
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).range, 10, 0.1);
+    const double integrated = -23.01 - 10 * std::log10(2 / 1.1);
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).integrated, integrated, 0.05);
+    stepped.resize(stepped.size() + 20 * SoundMaker::kSampleRate);
+    EXPECT_NEAR(SoundMaker::Measure(stepped, false).integrated, integrated, 0.05);
+
+    // The low weighting: a deep hum reads far quieter than its level, and the speaker's filter takes most of it.
+    const SoundMaker::Samples hum = Tone(40, -20, 2);
+    EXPECT_LT(SoundMaker::Measure(hum, false).momentaryMax, -23.01 - 0.5);
+    EXPECT_LT(SoundMaker::Measure(SoundMaker::HighPassed(hum, 350), false).momentaryMax, -23.01 - 30);
+}
+
+TEST(SoundMeter, TellsABareToneFromARichOne) {
+    SoundMaker::Samples glide(SoundMaker::kSampleRate / 5);
+    SoundMaker::Samples saw(glide.size());
+    double phase = 0;
+    for (size_t index = 0; index < glide.size(); ++index) {
+        const double progress = static_cast<double>(index) / static_cast<double>(glide.size());
+        phase += (1500 - 1100 * progress) / SoundMaker::kSampleRate;
+        glide[index] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * phase));
+        saw[index] = static_cast<float>(static_cast<double>(index) * 220 / SoundMaker::kSampleRate);
+        saw[index] -= std::floor(saw[index]) + 0.5f;
+    }
+    EXPECT_GT(SoundFigures::StrongestPartial(glide), 0.9);
+    EXPECT_GT(SoundFigures::StrongestPartial(Tone(60, -20, 0.2)), 0.9);
+    EXPECT_LT(SoundFigures::StrongestPartial(saw), 0.75);
+}
+
+// Prints what each made sound measures, and holds it to its category.
+TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
+    constexpr double kQuietestEffect = -30;
+    constexpr double kLoudestEffect = -14;
+    constexpr double kMostSpeakerLoss = 6;
+    constexpr double kBareTone = 0.9;
+    constexpr double kShortestWithATone = 0.05;
+    constexpr double kShortestMusic = 60;
+    constexpr double kLeastMusicRange = 3;
+    constexpr double kQuietestMusicHighs = -22;
+    const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    ASSERT_GT(made.size(), 50u);
+    // Loudness is of the stream for rapid fire; the band holds `heard`, which is `max`, or `whole` for music.
+    fmt::print("{:<34} {:<8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6} {:>6}\n", "sound", "category", "length", "heard",
+               "max", "whole", "loss", "partial", "range", "highs");
+    std::vector<double> music;
+    for (const SoundFigures::Made& sound : made) {
+        SCOPED_TRACE(sound.name);
+        const SoundFigures::Figures figures = SoundFigures::Measure(sound);
+        const SoundMaker::Category& category = *sound.recipe.category;
+        fmt::print("{:<34} {:<8} {:>6.2f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>7.2f} {:>6.1f} {:>6.1f}\n", sound.name,
+                   category.name, figures.seconds, figures.loudness, figures.momentaryMax, figures.integrated,
+                   figures.speakerLoss, figures.strongestPartial, figures.range, figures.highs);
+        EXPECT_GE(figures.loudness, category.quietest - 0.5);
+        EXPECT_LE(figures.loudness, category.loudest + 0.5);
+        EXPECT_LE(figures.speakerLoss, kMostSpeakerLoss);
+        if (sound.recipe.music) {
+            music.push_back(figures.loudness);
+            EXPECT_GE(figures.seconds, kShortestMusic);
+            EXPECT_GE(figures.range, kLeastMusicRange);
+            EXPECT_GE(figures.highs, kQuietestMusicHighs);
+        } else {
+            EXPECT_GE(figures.aloneMax, kQuietestEffect);
+            EXPECT_LE(figures.aloneMax, kLoudestEffect);
+            if (figures.seconds > kShortestWithATone) {
+                EXPECT_LT(figures.strongestPartial, kBareTone);
+            }
+        }
+    }
+    ASSERT_FALSE(music.empty());
+    EXPECT_LE(std::ranges::max(music) - std::ranges::min(music), 2);
+}
+
+// Named by the code or by scene data, so that something a user does plays it.
+TEST(MadeSounds, EachIsPostedBySomething) {
+    const std::filesystem::path root = ZORVIK_DATA_FOLDER "/..";
+    std::string sources;
+    for (const char* folder : {"data", "app", "games", "engine", "desktop", "robot"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string path = file.path().string();
+            if (file.is_regular_file() && !path.ends_with(".sounds.yaml") &&
+                (path.ends_with(".yaml") || path.ends_with(".cpp") || path.ends_with(".h"))) {
+                sources += Engine::ToLower(Engine::ReadFile(file.path()).value_or(""));
+            }
+        }
+    }
+    Engine::DataFiles data(ZORVIK_DATA_FOLDER);
+    const Engine::SoundCatalog catalog(data);
+    for (const auto& [name, entry] : catalog.Entries()) {
+        EXPECT_NE(sources.find(Engine::ToLower(name)), std::string::npos) << name << " is made but never played";
     }
 }
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/sound_maker/loudness.h"
+
 namespace SoundMaker {
 namespace {
 
-// At level 1: the highest peak, and the root mean square of the loudest moment. Both leave room for several at once.
+// The highest peak, which leaves room for several sounds at once.
 constexpr float kPeak = 0.7f;
-constexpr float kEffectLoudness = 0.25f;
-constexpr float kMusicLoudness = 0.17f;
-constexpr size_t kMomentSamples = kSampleRate / 10;
 constexpr float kInaudible = 0.001f;
+// Enough rounds of bringing a sound to its loudness and rounding off its peaks to settle within a tenth of a dB.
+constexpr int kRounds = 6;
 
 size_t SamplesIn(double seconds) {
     return static_cast<size_t>(std::llround(seconds * kSampleRate));
@@ -36,20 +37,41 @@ void AddEcho(Samples& samples, const Modulation& echo) {
     }
 }
 
+// Each hit of a drum, each note, a little different from the last, as a player's would be.
+void Vary(Tone& tone, float cents, uint32_t seed) {
+    if (cents > 0) {
+        const auto share = [&](int shift) { return static_cast<float>((seed >> shift) & 0xFF) / 255; };
+        tone.pitchFactor *= std::exp2((share(0) * 2 - 1) * cents / 1200);
+        tone.strength *= 1 - share(8) * cents / 100;
+    }
+}
+
 // With a positive length to fill, the layer repeats up to there.
 Samples RenderLayer(const Layer& layer, double secondsToFill, uint32_t& seed) {
     constexpr double kSlackSeconds = 1e-4;
+    // Without noise or variation a tone sounds the same each time round, so it is made once.
+    const bool repeatsAlike = layer.vary == 0 && layer.timbre.noise == 0 && layer.timbre.wave != Wave::Noise;
+    std::vector<Samples> made(layer.tones.size());
     Samples samples;
-    double offset = 0;
-    do {
-        for (const Tone& tone : layer.tones) {
-            if (offset == 0 || offset + tone.start < secondsToFill - kSlackSeconds) {
+    const std::vector<Stretch> whole{{.start = 0, .end = secondsToFill}};
+    for (const Stretch& stretch : layer.plays.empty() ? whole : layer.plays) {
+        double offset = stretch.start;
+        do {
+            for (size_t index = 0; index < layer.tones.size(); ++index) {
+                Tone tone = layer.tones[index];
+                if (secondsToFill > 0 && offset + tone.start >= stretch.end - kSlackSeconds) {
+                    continue;
+                }
                 seed += 0x9E3779B9;
-                Add(samples, RenderTone(layer.timbre, tone, seed), SamplesIn(offset + tone.start), 1);
+                Vary(tone, layer.vary, seed);
+                if (!repeatsAlike || made[index].empty()) {
+                    made[index] = RenderTone(layer.timbre, tone, seed);
+                }
+                Add(samples, made[index], SamplesIn(offset + tone.start), 1);
             }
-        }
-        offset += layer.length;
-    } while (offset < secondsToFill - kSlackSeconds);
+            offset += layer.length;
+        } while (offset < stretch.end - kSlackSeconds);
+    }
     if (layer.echo.depth > 0) {
         AddEcho(samples, layer.echo);
     }
@@ -64,15 +86,29 @@ void WrapRound(Samples& samples, size_t length) {
     samples.resize(length);
 }
 
-float Loudness(const Samples& samples) {
-    double energy = 0;
-    double most = 0;
-    for (size_t index = 0; index < samples.size(); ++index) {
-        const float leaving = index < kMomentSamples ? 0 : samples[index - kMomentSamples];
-        energy += samples[index] * samples[index] - leaving * leaving;
-        most = std::max(most, energy);
+float Peak(const Samples& samples) {
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
     }
-    return static_cast<float>(std::sqrt(most / kMomentSamples));
+    return peak;
+}
+
+// Brings the sound to its loudness. Peaks that would pass the highest are rounded off, as a limiter would.
+void BringToLoudness(Samples& samples, const Recipe& recipe) {
+    for (int round = 0; round < kRounds; ++round) {
+        const double gain =
+            std::pow(10, (recipe.TargetLoudness() - HeardLoudness(AsHeard(samples, recipe), recipe)) / 20);
+        for (float& sample : samples) {
+            sample *= static_cast<float>(gain);
+        }
+        if (Peak(samples) <= kPeak) {
+            return;
+        }
+        for (float& sample : samples) {
+            sample = kPeak * std::tanh(sample / kPeak);
+        }
+    }
 }
 
 void AppendLittleEndian(std::string& bytes, size_t value, int width) {
@@ -84,7 +120,7 @@ void AppendLittleEndian(std::string& bytes, size_t value, int width) {
 }  // namespace
 
 Samples Mix(const Recipe& recipe) {
-    double loopSeconds = 0;
+    double loopSeconds = recipe.seconds;
     for (const Layer& layer : recipe.layers) {
         loopSeconds = std::max(loopSeconds, recipe.loop ? layer.length : 0);
     }
@@ -97,18 +133,10 @@ Samples Mix(const Recipe& recipe) {
         WrapRound(mix, SamplesIn(loopSeconds));
     }
 
-    float peak = 0;
-    for (const float sample : mix) {
-        peak = std::max(peak, std::abs(sample));
-    }
-    if (peak < kInaudible) {
+    if (Peak(mix) < kInaudible) {
         return {};
     }
-    const float loudness = recipe.music ? kMusicLoudness : kEffectLoudness;
-    const float gain = recipe.level * std::min(kPeak / peak, loudness / Loudness(mix));
-    for (float& sample : mix) {
-        sample *= gain;
-    }
+    BringToLoudness(mix, recipe);
     return mix;
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "tools/sound_maker/pattern.h"
 
 namespace SoundMaker {
@@ -16,7 +17,17 @@ using Engine::DataNode;
 constexpr float kLongestSeconds = 180;
 constexpr float kHighestHertz = 20000;
 constexpr float kAccentStrength = 1.5f;
-constexpr std::string_view kSoundKeys[] = {"layers", "level", "loop", "music", "tempo"};
+constexpr std::string_view kSoundKeys[] = {"layers", "category", "loudness", "loop", "music", "tempo", "sections"};
+
+// As docs/sounds.md gives them.
+constexpr Category kCategories[] = {
+    {.name = "ui", .quietest = -28, .loudest = -24},
+    {.name = "cue", .quietest = -24, .loudest = -20},
+    {.name = "impact", .quietest = -20, .loudest = -16},
+    {.name = "rapid", .quietest = -20, .loudest = -16, .firedPerSecond = 6},
+    {.name = "ambience", .quietest = -30, .loudest = -25},
+    {.name = "music", .quietest = -20, .loudest = -18},
+};
 
 float Within(const DataNode& node, float lowest, float highest) {
     const float value = node.Float();
@@ -90,7 +101,9 @@ const std::map<std::string_view, void (*)(Draft&, const DataNode&)> kLayerKeys =
     {"notes", [](Draft& layer, const DataNode& node) { layer.pattern = Pattern::Read(node); }},
     {"step", [](Draft& layer, const DataNode& node) { layer.stepsPerBar = Within(node, 0.125f, 192); }},
     {"transpose", [](Draft& layer, const DataNode& node) { layer.transpose = Within(node, -60, 60); }},
+    {"vary", [](Draft& layer, const DataNode& node) { layer.vary = Within(node, 0, 100); }},
     {"instrument", [](Draft&, const DataNode&) {}},
+    {"in", [](Draft&, const DataNode&) {}},
 };
 
 bool IsSoundKey(const DataNode& entry) {
@@ -141,6 +154,53 @@ Layer ReadLayer(const DataNode& node, const DataNode& instruments, float tempo, 
     return draft;
 }
 
+// Music is music, another loop ambience, and anything else a cue unless it says otherwise.
+const Category* ReadCategory(const DataNode& node, const Recipe& recipe) {
+    const DataNode* name = node.Find("category");
+    const std::string_view wanted = name           ? std::string_view(name->Text())
+                                    : recipe.music ? "music"
+                                    : recipe.loop  ? "ambience"
+                                                   : "cue";
+    const auto found = std::ranges::find(kCategories, wanted, &Category::name);
+    if (found == std::end(kCategories) || (found->name == "music") != recipe.music) {
+        name->Fail(fmt::format("there is no category '{}' for {}", wanted, recipe.music ? "music" : "an effect"));
+    }
+    return found;
+}
+
+using Sections = std::map<std::string, std::vector<Stretch>, std::less<>>;
+
+// Such as [intro:4, verse:8, verse:8, break:4]: names, each with its bars of four beats, one after the other.
+Sections ReadSections(const DataNode& node, float tempo, double& seconds) {
+    const double barSeconds = 4 * 60.0 / tempo;
+    Sections sections;
+    for (const DataNode& item : node.Items()) {
+        const auto parts = Engine::Split(item.Text(), ':');
+        const int bars = parts.size() == 2 ? Engine::ParseNumber<int>(parts[1]).value_or(0) : 0;
+        if (bars < 1) {
+            item.Fail(fmt::format("'{}' is not a section such as verse:8", item.Text()));
+        }
+        sections[parts[0]].push_back({seconds, seconds + bars * barSeconds});
+        seconds += bars * barSeconds;
+    }
+    if (sections.empty()) {
+        node.Fail("expected at least one section");
+    }
+    return sections;
+}
+
+std::vector<Stretch> ReadPlays(const DataNode& node, const Sections& sections) {
+    std::vector<Stretch> plays;
+    for (const DataNode& item : node.IsList() ? node.Items() : std::vector{node}) {
+        const auto found = sections.find(item.Text());
+        if (found == sections.end()) {
+            item.Fail(fmt::format("there is no section '{}'", item.Text()));
+        }
+        plays.insert(plays.end(), found->second.begin(), found->second.end());
+    }
+    return plays;
+}
+
 }  // namespace
 
 std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instruments) {
@@ -150,16 +210,27 @@ std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instrumen
     Recipe recipe;
     recipe.music = node.Find("music") && node.Require("music").Bool();
     recipe.loop = recipe.music || (node.Find("loop") && node.Require("loop").Bool());
-    if (const DataNode* level = node.Find("level")) {
-        recipe.level = Within(*level, 0.05f, 1);
+    recipe.category = ReadCategory(node, recipe);
+    if (const DataNode* loudness = node.Find("loudness")) {
+        recipe.loudness = Within(*loudness, recipe.category->quietest, recipe.category->loudest);
     }
     const float tempo = node.Find("tempo") ? Within(node.Require("tempo"), 10, 2000) : 120;
+    Sections sections;
+    if (const DataNode* form = node.Find("sections")) {
+        if (!recipe.loop) {
+            form->Fail("only a loop has sections");
+        }
+        sections = ReadSections(*form, tempo, recipe.seconds);
+    }
     if (const DataNode* layers = node.Find("layers")) {
         if (const auto stray = std::ranges::find_if_not(node.Entries(), IsSoundKey); stray != node.Entries().end()) {
             stray->Fail(fmt::format("a sound with layers has no key '{}'", stray->Key()));
         }
         for (const DataNode& layer : layers->Items()) {
             recipe.layers.push_back(ReadLayer(layer, instruments, tempo, false));
+            if (const DataNode* plays = layer.Find("in")) {
+                recipe.layers.back().plays = ReadPlays(*plays, sections);
+            }
         }
     } else {
         recipe.layers.push_back(ReadLayer(node, instruments, tempo, true));

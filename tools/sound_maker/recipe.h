@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/data_node.h"
@@ -45,19 +46,40 @@ struct Tone {
     float strength = 1;
 };
 
+// Seconds from the start of a sound to the end of a stretch.
+struct Stretch {
+    double start = 0;
+    double end = 0;
+};
+
 struct Layer {
     Timbre timbre;
     std::vector<Tone> tones;
     double length = 0;  // Up to where it would repeat.
     float gain = 1;
-    Modulation echo;  // The delay and the feedback.
+    Modulation echo;             // The delay and the feedback.
+    float vary = 0;              // Each tone, each time it repeats, is up to this many cents off and percent softer.
+    std::vector<Stretch> plays;  // Where it plays, from the start of each; throughout if none.
+};
+
+// A kind of sound, and how loud it is heard, in LUFS: music over its whole length, an effect at its loudest 400 ms,
+// and a rapid one as the stream that it makes when fired again and again.
+struct Category {
+    std::string_view name;
+    float quietest = 0;
+    float loudest = 0;
+    float firedPerSecond = 0;
 };
 
 struct Recipe {
     std::vector<Layer> layers;
-    float level = 0.7f;
+    const Category* category = nullptr;
+    std::optional<float> loudness;  // Within the category's band; its middle if none.
     bool loop = false;
     bool music = false;
+    double seconds = 0;  // Of a loop in sections; else it lasts as long as its longest layer.
+
+    float TargetLoudness() const { return loudness.value_or((category->quietest + category->loudest) / 2); }
 };
 
 // Empty for an event with no sound of its own. Throws a DataError.

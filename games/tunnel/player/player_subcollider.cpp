@@ -44,7 +44,8 @@ void PlayerSubcollider::Describe(Engine::Schema<PlayerSubcollider>& schema) {
         .Field("starSpawner", &PlayerSubcollider::_starSpawner)
         .Field("aniManager", &PlayerSubcollider::_aniManager)
         .Field("results", &PlayerSubcollider::_results)
-        .Field("onHitWall", &PlayerSubcollider::_onHitWall);
+        .Field("onHitWall", &PlayerSubcollider::_onHitWall)
+        .Field("starEvent", &PlayerSubcollider::_starEvent);
 }
 
 void PlayerSubcollider::HandleCollision(Engine::Object& touched) {
@@ -106,7 +107,7 @@ void PlayerSubcollider::CollectStar(Engine::Object& object) {
     object.SetPosition(StarRecycledObject::kParkedPosition);
     _parentPlayer->CheckForStarCombo(star);
     _aniManager->AnimateStarCollect();
-    Engine::PostSound("PLAY_OLP_PICKUP_CHORD_4", Owner());
+    Engine::PostSound(_starEvent, Owner());
 }
 
 void PlayerSubcollider::HitWall(Wall& wall) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 #include "games/framework/pools/component_pool.h"
@@ -56,6 +57,7 @@ private:
     Engine::Ref<RivizaruAnimationManager> _aniManager;
     Engine::Ref<QelGameResults> _results;
     Engine::WiredEvent<> _onHitWall;
+    Engine::SoundEvent _starEvent = "PLAY_OLP_PICKUP_CHORD_4";
 
     // Until this runs out, hitting another wall gives no further respite.
     float _didCollide = 0.5f;

@@ -23,13 +23,14 @@ REGISTER_COMPONENT(ShockwaveManager);
 void ShockwaveBehavior::Describe(Engine::Schema<ShockwaveBehavior>& schema) {
     schema.Field("expandRate", &ShockwaveBehavior::_expandRate)
         .Field("maxDistance", &ShockwaveBehavior::_maxDistance)
+        .Field("fireEvent", &ShockwaveBehavior::_fireEvent)
         .Operation("FireShockwave", &ShockwaveBehavior::FireShockwave);
 }
 
 void ShockwaveBehavior::FireShockwave() {
     _isAnimating = true;
     Owner().SetLocalPosition({0, 0, 0});
-    Engine::PostSound("PLAY_SHOOTER_HEAVY_LASER_1", Owner());
+    Engine::PostSound(_fireEvent, Owner());
     RobotDisplay::Show("Shockwave");
 }
 
@@ -49,6 +50,8 @@ void ShockwaveManager::Describe(Engine::Schema<ShockwaveManager>& schema) {
         .Field("speedManager", &ShockwaveManager::_speedManager)
         .Field("aniManager", &ShockwaveManager::_aniManager)
         .Field("results", &ShockwaveManager::_results)
+        .Field("chargedEvent", &ShockwaveManager::_chargedEvent)
+        .Field("fireEvent", &ShockwaveManager::_fireEvent)
         .Operation("AddEnergy", &ShockwaveManager::AddEnergy)
         .Operation("FireShockwave", &ShockwaveManager::FireShockwave);
 }
@@ -64,7 +67,7 @@ void ShockwaveManager::AddEnergy(float value) {
         meter->AnimateUpdate();
     }
     if (_energy == kEnergyNeeded) {
-        Engine::PostSound("PLAY_SHOOTER_HEAVY_LASER_1", Owner());
+        Engine::PostSound(_chargedEvent, Owner());
     }
     if (_energy >= kEnergyNeeded) {
         _aniManager->AnimateShockwaveReady();
@@ -78,7 +81,7 @@ void ShockwaveManager::FireShockwave() {
     }
     _shockwave->FireShockwave();
     _results->CountShockwave();
-    Engine::PostSound("PLAY_SHOOTER_EXPL_MED_1", Owner());
+    Engine::PostSound(_fireEvent, Owner());
     _energy -= kEnergyNeeded;
     ShowEnergy();
     if (_energy < kEnergyNeeded) {

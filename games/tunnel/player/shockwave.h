@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 #include "games/framework/game_state.h"
 #include "games/framework/hud/screen_tap_agent.h"
@@ -23,6 +24,7 @@ private:
     // Units a frame.
     float _expandRate = 0;
     float _maxDistance = 0;
+    Engine::SoundEvent _fireEvent = "PLAY_SHOOTER_HEAVY_LASER_1";
     bool _isAnimating = false;
 };
 
@@ -50,6 +52,8 @@ private:
     Engine::Ref<SpeedManager> _speedManager;
     Engine::Ref<RivizaruAnimationManager> _aniManager;
     Engine::Ref<QelGameResults> _results;
+    Engine::SoundEvent _chargedEvent = "PLAY_SHOOTER_HEAVY_LASER_1";
+    Engine::SoundEvent _fireEvent = "PLAY_SHOOTER_EXPL_MED_1";
     float _energy = 0;
 };
 

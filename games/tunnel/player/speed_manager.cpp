@@ -35,6 +35,9 @@ void SpeedManager::Describe(Engine::Schema<SpeedManager>& schema) {
         .Field("aniControl", &SpeedManager::_aniControl)
         .Field("myCamera", &SpeedManager::_myCamera)
         .Field("impactEvents", &SpeedManager::_impactEvents)
+        .Field("boostEvent", &SpeedManager::_boostEvent)
+        .Field("boostEndEvent", &SpeedManager::_boostEndEvent)
+        .Field("levelEndEvent", &SpeedManager::_levelEndEvent)
         .Field("myAnimCurve", &SpeedManager::_myAnimCurve)
         .Operation("SetMasterSpeed", &SpeedManager::SetMasterSpeed)
         .Operation("IncrimentMasterSpeed", &SpeedManager::IncrimentMasterSpeed)
@@ -63,7 +66,7 @@ void SpeedManager::HitSpeedPad() {
     _timerGate = true;
     SetFOVtarget(kBoostedFovDegrees, false);
     _tunnelCamera->CameraDown();
-    Engine::PostSound("PLAY_SHOOTER_LASER_2", Owner());
+    Engine::PostSound(_boostEvent, Owner());
     RobotDisplay::SetBoosted(true);
 }
 
@@ -75,7 +78,7 @@ void SpeedManager::HitWall() {
 }
 
 void SpeedManager::EndLevel() {
-    Engine::PostSound("PLAY_OLP_GRAVWELL_BOUNCE_4", Owner());
+    Engine::PostSound(_levelEndEvent, Owner());
     CutBoostShort(false);
 }
 
@@ -150,7 +153,7 @@ void SpeedManager::ReturnSpeedToNormal() {
     SetFOVtarget(kCruisingFovDegrees, false);
     _tunnelCamera->CameraUp();
     _nyoomBlur->AnimateOff();
-    Engine::PostSound("Play_UI_Window_Stretch", Owner());
+    Engine::PostSound(_boostEndEvent, Owner());
     RobotDisplay::SetBoosted(false);
 }
 

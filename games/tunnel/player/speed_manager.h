@@ -67,6 +67,9 @@ private:
     Engine::Ref<Engine::Camera> _myCamera;
     std::vector<Engine::SoundEvent> _impactEvents{"PLAY_SHOOTER_EXPL_LARGE_1", "PLAY_SHOOTER_EXPL_LARGE_2",
                                                   "PLAY_SHOOTER_EXPL_SMALL"};
+    Engine::SoundEvent _boostEvent = "PLAY_SHOOTER_LASER_2";
+    Engine::SoundEvent _boostEndEvent = "Play_UI_Window_Stretch";
+    Engine::SoundEvent _levelEndEvent = "PLAY_OLP_GRAVWELL_BOUNCE_4";
 
     // The zoom's easing, which has to end at 1.
     Engine::Curve _myAnimCurve = Engine::Curve::Linear({{0, 0}, {1, 1}});

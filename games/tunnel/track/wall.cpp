@@ -14,7 +14,9 @@ REGISTER_COMPONENT_AS(Wall, "TunnelWall");
 REGISTER_COMPONENT(MovingWall);
 
 void Wall::Describe(Engine::Schema<Wall>& schema) {
-    schema.Field("particles", &Wall::_particles).Field("myMesh", &Wall::_myMesh);
+    schema.Field("particles", &Wall::_particles)
+        .Field("myMesh", &Wall::_myMesh)
+        .Field("shatterEvent", &Wall::_shatterEvent);
 }
 
 void Wall::WhenTriggerEntered(Engine::Collider3D& other) {
@@ -25,7 +27,7 @@ void Wall::WhenTriggerEntered(Engine::Collider3D& other) {
         Shatter();
     } else if (other.Owner().Name() == "Shockwave") {
         Shatter();
-        Engine::PostSound("PLAY_SHOOTER_EXPL_SMALL", Owner());
+        Engine::PostSound(_shatterEvent, Owner());
         Owner().Require<StarSprayPattern>().ReleaseProjectiles();
         _canCollide = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
@@ -25,6 +26,7 @@ private:
 
     Engine::Ref<Engine::ParticleEmitter> _particles;
     Engine::Ref<Engine::Renderer> _myMesh;
+    Engine::SoundEvent _shatterEvent = "PLAY_SHOOTER_EXPL_SMALL";
     bool _canCollide = true;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/button.h"
 #include "tests/support/robot_test.h"
 
 namespace {
@@ -16,6 +18,7 @@ protected:
 - name: AutoHeading
   template: app/robot/settings/switch_row
   AutoHeadingAdjustTogglerBehaviour: .
+  Button: {clicked: AutoHeadingAdjustTogglerBehaviour.ToggleAutoHeadingAdjust}
 )");
     }
 
@@ -66,6 +69,19 @@ TEST_F(RobotSettingsTest, AutoHeadingBeginsOffOnAndroidAndIsStored) {
         EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("AutoHeadingAdjust", -1), stored);
         EXPECT_EQ(IsOn("AutoHeading"), stored == 1);
     }
+}
+
+TEST_F(RobotSettingsTest, ASwitchSoundsTheSideThatATapAsksFor) {
+    Open(kJexo);
+    RunFrames(2);
+    auto& audio = Engine::Use<Engine::Audio>();
+    At<Engine::Button>("AutoHeading").Click();
+    EXPECT_TRUE(IsOn("AutoHeading"));
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Toggle_On"), 1);
+    At<Engine::Button>("AutoHeading").Click();
+    EXPECT_FALSE(IsOn("AutoHeading"));
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Toggle_Off"), 1);
+    EXPECT_EQ(audio.TimesPosted("Play_UI_Toggle_On"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen_query.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -72,6 +73,16 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenItsOwnPointerIsReleasedOverIt) {
     Point(Release, kMiddle, 0);
     EXPECT_THAT(heard, ElementsAre("up", "click"));
     EXPECT_EQ(Use<Audio>().TimesPosted("Play_UI_Click"), 1);
+}
+
+TEST_F(ControlsTest, ASwitchSoundsTheSideItSwitchesTo) {
+    Load("{name: Switch, Rect: , Toggle: }");
+    Tap(kMiddle);
+    EXPECT_TRUE(At<Toggle>("UI/Switch").IsOn());
+    Tap(kMiddle);
+    EXPECT_EQ(Use<Audio>().TimesPosted("Play_UI_Toggle_On"), 1);
+    EXPECT_EQ(Use<Audio>().TimesPosted("Play_UI_Toggle_Off"), 1);
+    EXPECT_EQ(Use<Audio>().TimesPosted("Play_UI_Click"), 0);
 }
 
 TEST_F(ControlsTest, WhatIsInFrontTakesThePress) {

@@ -71,7 +71,7 @@ TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForTwoSecondsAndAWallEndsTheBoost) {
     EXPECT_EQ(Speed().GetMasterSpeed(), 1);
     EXPECT_FALSE(world.FindFirst<Wall>()->Owner().GetInChildren<Engine::Renderer>()->IsEnabled());
     RunSeconds(3);
-    EXPECT_EQ(Engine::Use<Engine::Audio>().TimesPosted("Play_UI_Window_Stretch"), 1);
+    EXPECT_EQ(Engine::Use<Engine::Audio>().TimesPosted("Play_tunnel_boost_end"), 1);
 }
 
 TEST_F(TunnelRun, TwentyStarsChargeAWaveThatBurstsWallsIntoStarsAndEachIsReportedOnce) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/sound_maker/recipe.h"
+#include "tools/sound_maker/tone.h"
+
+// What a listener would note of each made sound, measured.
+namespace SoundFigures {
+
+struct Made {
+    std::string name;
+    SoundMaker::Recipe recipe;
+    SoundMaker::Samples samples;
+};
+
+struct Figures {
+    double seconds = 0;
+    double loudness = 0;  // LUFS as its category hears it: integrated for music, else at its loudest 400 ms.
+    double momentaryMax = 0;
+    double integrated = 0;
+    double aloneMax = 0;          // At the loudest 400 ms of one of it, fired once.
+    double speakerLoss = 0;       // LU lost through a 350 Hz high-pass, as a phone's speaker would.
+    double strongestPartial = 0;  // The share of the energy that one partial holds.
+    double range = 0;             // LU.
+    double highs = 0;             // LU of what lies above 4 kHz, under the whole.
+};
+
+// Every recipe of the .sounds.yaml files below `data`, and what was made of it below `made`.
+std::vector<Made> ReadMade(const std::filesystem::path& data, const std::filesystem::path& made);
+
+SoundMaker::Samples ReadWave(const std::filesystem::path& file);
+
+Figures Measure(const Made& made);
+
+// The share of the energy that the strongest partial holds, moment by moment: near 1 for a bare tone.
+double StrongestPartial(const SoundMaker::Samples& samples);
+
+}  // namespace SoundFigures
