@@ -78,15 +78,15 @@ TEST_F(ShipTest, PowerUpsClimbAndCrossTheTwoLadders) {
     }
 }
 
-TEST_F(ShipTest, TheShieldGoesFirstAndEachFiftyOfArmorCostsAWeaponLevel) {
+TEST_F(ShipTest, TheShieldGoesFirstAndEachQuarterOfArmorCostsAWeaponLevel) {
     for (const char* powerUp : {"Spread", "Spread", "Spread", "Shield"}) {
         Collect(powerUp);
     }
     const MessageCounter shakes(Message::kTriggerShake);
     Ship().TakeDamage(230);
-    EXPECT_EQ(Ship().Health().Armor(), 170);
+    EXPECT_EQ(Ship().Health().Armor(), 110);
     EXPECT_EQ(shakes.count, 0);
-    Ship().TakeDamage(90);
+    Ship().TakeDamage(45);
     EXPECT_EQ(shakes.count, 2);
     EXPECT_EQ(At<ShipWeapons>("Ship").GetFitOut().shotPower, 1);
 
@@ -133,13 +133,14 @@ TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     Ship().Owner().SetPosition2D({0, 0});
     Send("Platform", {1, 0.3f}).Child(0).Require<BasicImpacter>().DespawnNextFrame();
     RunSeconds(0.1f);
-    EXPECT_EQ(Ship().Health().Armor(), 175);
+    const float full = Ship().Health().MaxArmor();
+    EXPECT_EQ(Ship().Health().Armor(), full - 25);
     Game().PauseGame();
     RunSeconds(3);
-    EXPECT_EQ(Ship().Health().Armor(), 175);
+    EXPECT_EQ(Ship().Health().Armor(), full - 25);
     Game().UnpauseGame();
     RunSeconds(0.5f);
-    EXPECT_EQ(Ship().Health().Armor(), 150);
+    EXPECT_EQ(Ship().Health().Armor(), full - 50);
 }
 
 TEST_F(ShipTest, TheTopOfTheViewTriplesTheSpeedAfterASecond) {
