@@ -16,7 +16,9 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-const Vec2 kReach{2.59f, 4.71f};
+// The ship's room, which keeps clear of the score at the top: its middle, and how far the ship reaches from there.
+const Vec2 kMiddle{0, -0.75f};
+const Vec2 kReach{2.59f, 3.97f};
 constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
@@ -173,7 +175,7 @@ Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
 
 // By hand the robot goes straight to the tilt; on the keys it leans there at the keys' pace.
 void ShooterBot::SteerTo(Vec2 place) {
-    const Vec2 tilt = glm::clamp(place / kReach * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
+    const Vec2 tilt = glm::clamp((place - kMiddle) / kReach * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
     if (_hands == Hands::Robot) {
         Simulation::Tilt(_robot, tilt.y, tilt.x);
         return;

@@ -10,13 +10,15 @@ protected:
     ShipTest() { StartEmpty(); }
 };
 
-TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdge) {
+// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle.
+TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScore) {
     for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
         ASSERT_TRUE(Connect(robot));
-        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 0}},
-                                          {{15, 0}, {1.29f, 0}},
-                                          {{0, -15}, {0, -2.36f}},
-                                          {{-60, 0}, {-2.59f, 0}}}) {
+        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.75f}},
+                                          {{15, 0}, {1.29f, -0.75f}},
+                                          {{0, -15}, {0, -2.73f}},
+                                          {{-60, 0}, {-2.59f, -0.75f}},
+                                          {{0, 60}, {0, 3.22f}}}) {
             Simulation::Tilt(robot, tilt.y, tilt.x);
             RunSeconds(1.5f);
             EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
