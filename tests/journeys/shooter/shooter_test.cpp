@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/flow/scene_flow_controller.h"
+#include "engine/core/text.h"
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
@@ -46,6 +47,7 @@ void ExpectTheWholeCampaign(ShooterBot::Hands hands) {
         ASSERT_TRUE(bot.PlayUntil(landmark, kCampaignSeconds)) << landmark << driver.Report();
     }
     const int score = PlayToTheEnd(driver, bot);
+    driver.Until("New best!", 1);
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "True");
     EXPECT_EQ(Hub().HighScore(), score);
@@ -58,6 +60,8 @@ TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_lik
     ShooterBot idle(driver, kRobot, ShooterBot::Player::Idle);
     const int score = PlayToTheEnd(driver, idle);
     EXPECT_LT(idle.SecondsPlayed(), 30);
+    driver.Until("New best!", 1);
+    EXPECT_TRUE(driver.Shows(fmt::format("Score {}", Engine::GroupDigits(score))));
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
     EXPECT_EQ(Hub().HighScore(), score);
