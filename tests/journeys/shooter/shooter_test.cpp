@@ -65,6 +65,8 @@ TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_lik
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
     EXPECT_EQ(Hub().HighScore(), score);
+    const std::string scored = Engine::GroupDigits(score);
+    EXPECT_TRUE(driver.Shows(fmt::format("Last game {}*Best {}", scored, scored)));
 
     driver.Tap("Start");
     driver.Until("Tilt your robot*");
