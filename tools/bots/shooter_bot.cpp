@@ -26,6 +26,7 @@ constexpr float kBoltSpeed = 10;
 // And on the bench's keys, which tilt the robot at 66 degrees a second.
 constexpr float kKeyDeadDegrees = 1;
 constexpr float kKeyStartSeconds = 0.1f;
+constexpr float kShipFollowSeconds = 0.14f;
 const Vec2 kKeyReachPerSecond = kReach * (66 / kFullTiltDegrees);
 
 const Vec2 kHome{0, -3.4f};
@@ -81,7 +82,6 @@ void ShooterBot::Look() {
     _targets.clear();
     _powerUps.clear();
     const auto seenBefore = std::exchange(_lastSeen, {});
-    const Vec2 shipBefore = _ship;
     for (const Engine::Renderer* renderer : Engine::Use<Engine::Stage>().Renderers()) {
         const Engine::Object& object = renderer->Owner();
         const std::string& kind = object.GetLayer().Name();
@@ -103,7 +103,7 @@ void ShooterBot::Look() {
             _targets.push_back(thing);
         }
     }
-    _shipVelocity = (_ship - shipBefore) / kLookSeconds;
+    _tilt = Tilt();
 }
 
 // A power-up that is nearly down, or else the place from which a bolt will meet the handiest target.
@@ -132,9 +132,10 @@ Vec2 ShooterBot::ShipOnTheWayTo(Vec2 place, float seconds) const {
     if (_hands == Hands::Robot) {
         return Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
     }
-    const Vec2 way = place - _ship;
+    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * kReach;
     const Vec2 covered = glm::max(seconds - kKeyStartSeconds, 0.0f) * kKeyReachPerSecond;
-    return _ship + glm::clamp(way, -covered, covered);
+    const Vec2 keyAim = aim + glm::clamp(place - aim, -covered, covered);
+    return Engine::Lerp(keyAim, _ship, std::exp(-seconds / kShipFollowSeconds));
 }
 
 Vec2 ShooterBot::SweepPlace() const {
@@ -183,10 +184,15 @@ void ShooterBot::SteerTo(Vec2 place) {
     _keyTilt = tilt;
 }
 
+// The robot's roll and pitch, as the bench shows it.
+Vec2 ShooterBot::Tilt() const {
+    const Simulation::RobotSnapshot robot = Simulation::Snapshot(_robot);
+    return {robot.roll, robot.pitch};
+}
+
 // Holds the keys that lean the robot toward the tilt wanted, and lets go of them as the bench shows it there.
 void ShooterBot::HoldKeys() {
-    const Simulation::RobotSnapshot robot = Simulation::Snapshot(_robot);
-    const Vec2 wanted = _keyTilt - Vec2(robot.roll, robot.pitch);
+    const Vec2 wanted = _keyTilt - Tilt();
     Desktop::Bench& bench = _driver.GetDesk().GetBench();
     constexpr std::array<std::pair<char, char>, 2> kKeys{{{'A', 'D'}, {'S', 'W'}}};
     for (const int axis : {0, 1}) {

@@ -52,6 +52,7 @@ private:
     Engine::Vec2 SafestPlaceNear(Engine::Vec2 goal) const;
     void SteerTo(Engine::Vec2 place);
     void Shake();
+    Engine::Vec2 Tilt() const;
     void HoldKeys();
 
     Driver& _driver;
@@ -60,7 +61,8 @@ private:
     Hands _hands;
     int _frames = 0;
     Engine::Vec2 _ship;
-    Engine::Vec2 _shipVelocity;
+    // The robot's tilt as the bench showed it at the last look: roll, then pitch.
+    Engine::Vec2 _tilt;
     std::map<const Engine::Renderer*, Engine::Vec2> _lastSeen;
     std::vector<Thing> _threats;
     std::vector<Thing> _targets;
