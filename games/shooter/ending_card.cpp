@@ -1,8 +1,16 @@
 #include "games/shooter/ending_card.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 
 namespace VozarIzudo {
+namespace {
+
+// States of the card's animator: a win leaves the home planet in sight.
+constexpr std::string_view kLostState = "Lost";
+constexpr std::string_view kWonState = "Won";
+
+}  // namespace
 
 REGISTER_COMPONENT(EndingCard);
 
@@ -14,10 +22,12 @@ void EndingCard::Describe(Schema<EndingCard>& schema) {
 }
 
 void EndingCard::FirstFrame() {
+    ListenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
     ListenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
 }
 
 void EndingCard::WhenDestroyed() {
+    UnlistenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
     UnlistenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
 }
 
@@ -30,6 +40,7 @@ void EndingCard::OnEndGame() {
                        ? Localize("drask_new_best")
                        : fmt::format("{} {}", Localize("drask_best"), Engine::GroupDigits(best)));
     _card->SetActive(true);
+    _card->Require<Engine::Animator>().Play(_won ? kWonState : kLostState);
 }
 
 }  // namespace VozarIzudo

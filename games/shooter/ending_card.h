@@ -15,12 +15,14 @@ public:
 private:
     void FirstFrame() override;
     void WhenDestroyed() override;
+    void OnBossDestroyed() { _won = true; }
     void OnEndGame();
 
     Ref<ZorvikVune::GameState> _globalGameState;
     Ref<Object> _card;
     Ref<Engine::TextRenderer> _score;
     Ref<Engine::TextRenderer> _best;
+    bool _won = false;
 };
 
 }  // namespace VozarIzudo
