@@ -1,8 +1,13 @@
 #include "games/framework/game_manager.h"
 
+#include <fmt/ranges.h>
+
 #include "app/shell/dialogs/modal_dialog.h"
+#include "app/shell/localization.h"
+#include "engine/core/text.h"
 #include "games/framework/effects/flying_text.h"
 #include "games/framework/game_state.h"
+#include "games/framework/hud/hud_score.h"
 #include "games/framework/hud_connection.h"
 #include "games/framework/ranks.h"
 
@@ -16,6 +21,7 @@ void GameManager::Describe(Engine::Schema<GameManager>& schema) {
         .Field("uiCamera", &GameManager::_uiCamera)
         .Field("gameNameLabel", &GameManager::_gameNameLabel)
         .Field("gameRulesLabel", &GameManager::_gameRulesLabel)
+        .Field("gameRecordLabel", &GameManager::_gameRecordLabel)
         .Field("gamePicture", &GameManager::_gamePicture)
         .Field("gameIconSprites", &GameManager::_gameIconSprites)
         .Field("flyOverParent", &GameManager::_flyOverParent)
@@ -94,6 +100,28 @@ void GameManager::OnCurrentGameUpdated(const Game& game) {
     for (const auto& element : _hudElements) {
         element->Initialize(game);
     }
+    if (_gameRecordLabel) {
+        _gameRecordLabel->SetText(RecordOf(game));
+    }
+}
+
+// The last game's score and the best, for the start sheet; only the best before a first game, and nothing before any.
+std::string GameManager::RecordOf(const Game& game) const {
+    int best = 0;
+    for (const auto& element : _hudElements) {
+        if (const auto* score = dynamic_cast<const Ui::HudScore*>(element.Get());
+            score && score->Context() == Ui::HudElementContext::HighScore) {
+            best = score->Score();
+        }
+    }
+    std::vector<std::string> parts;
+    if (const int last = Ui::HudScore::LastScore(game.Id); last > 0) {
+        parts.push_back(fmt::format("{} {}", Localization::Localize("hud_record_last"), Engine::GroupDigits(last)));
+    }
+    if (best > 0) {
+        parts.push_back(fmt::format("{} {}", Localization::Localize("hud_record_best"), Engine::GroupDigits(best)));
+    }
+    return fmt::format("{}", fmt::join(parts, "   ·   "));
 }
 
 void GameManager::OnDialogOpened() {

@@ -49,11 +49,13 @@ private:
     void FirstFrame() override;
     void OnCurrentGameUpdated(const Game& game);
     void OnDialogOpened();
+    std::string RecordOf(const Game& game) const;
 
     Engine::Ref<Engine::Object> _vignette;
     Engine::Ref<Engine::Camera> _uiCamera;
     Engine::Ref<Engine::Text> _gameNameLabel;
     Engine::Ref<Engine::Text> _gameRulesLabel;
+    Engine::Ref<Engine::Text> _gameRecordLabel;
     Engine::Ref<Engine::Image> _gamePicture;
     std::vector<Engine::Sprite> _gameIconSprites;
     Engine::Ref<Engine::Object> _flyOverParent;

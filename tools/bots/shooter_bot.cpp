@@ -1,5 +1,6 @@
 #include "tools/bots/shooter_bot.h"
 
+#include "desktop/bench/bench.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
@@ -15,39 +16,50 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-const Vec2 kReach{2.59f, 4.71f};
+// The ship's room, which keeps clear of the score at the top: its middle, and how far the ship reaches from there.
+const Vec2 kMiddle{0, -0.75f};
+const Vec2 kReach{2.59f, 3.97f};
 constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
+
+// And on the bench's keys, which tilt the robot at 66 degrees a second.
+constexpr float kKeyDeadDegrees = 1;
+constexpr float kKeyStartSeconds = 0.1f;
+constexpr float kShipFollowSeconds = 0.14f;
+const Vec2 kKeyReachPerSecond = kReach * (66 / kFullTiltDegrees);
 
 const Vec2 kHome{0, -3.4f};
 constexpr int kCrowdOfThreats = 14;
 constexpr float kDangerWeight = 30;
 const Vec2 kEmptyScreenPlace{360, 400};
 
+// A first-timer's sweep: most of the way across and back, at an even pace, with a shake every so often.
+constexpr float kSweepSeconds = 5;
+constexpr float kSweepReach = 0.8f;
+constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
+
 }  // namespace
 
 void ShooterBot::Act() {
-    if (_frames++ % kFramesPerLook != 0) {
+    const int frame = _frames++;
+    if (_hands == Hands::Keys) {
+        HoldKeys();
+    }
+    if (_player == Player::Idle || frame % kFramesPerLook != 0) {
         return;
     }
     Look();
-    const Vec2 goal = Goal();
-    Vec2 best = goal;
-    float lowestCost = kDangerWeight * DangerOnTheWayTo(goal);
-    for (const float y : {-4.3f, -3.4f, -2.2f}) {
-        for (float x = -2.5f; x <= 2.5f && lowestCost > 0; x += 0.5f) {
-            const Vec2 place(x, y);
-            if (const float cost = kDangerWeight * DangerOnTheWayTo(place) + glm::distance(place, goal);
-                cost < lowestCost) {
-                best = place;
-                lowestCost = cost;
-            }
+    if (_player == Player::Naive) {
+        SteerTo(SweepPlace());
+        if (frame % kNaiveShakeFrames == kNaiveShakeFrames - kFramesPerLook) {
+            Shake();
         }
+        return;
     }
-    SteerTo(best);
-    if (std::ssize(_threats) >= kCrowdOfThreats && _frames % (30 * kFramesPerLook) == 1) {
-        Simulation::Shake(_robot);
+    SteerTo(SafestPlaceNear(Goal()));
+    if (std::ssize(_threats) >= kCrowdOfThreats && frame % (30 * kFramesPerLook) == 0) {
+        Shake();
     }
 }
 
@@ -58,19 +70,11 @@ bool ShooterBot::PlayUntil(std::string_view what, float seconds) {
             Act();
             _driver.RunFrames();
         }
-        if (_driver.Shows("Continue?*")) {
+        if (_player != Player::Idle && _driver.Shows("Continue?*")) {
             _driver.TapAt(kEmptyScreenPlace);
         }
     }
     return _driver.Shows(what);
-}
-
-void ShooterBot::Use(Cheat cheat) {
-    SteerTo({cheat == Cheat::Invulnerability ? kReach.x : 0, -kReach.y});
-    _driver.Wait(1.5f);
-    for (int i = 0; i < 3; ++i) {
-        _driver.TapAt(kEmptyScreenPlace);
-    }
 }
 
 void ShooterBot::Look() {
@@ -99,6 +103,7 @@ void ShooterBot::Look() {
             _targets.push_back(thing);
         }
     }
+    _tilt = Tilt();
 }
 
 // A power-up that is nearly down, or else the place from which a bolt will meet the handiest target.
@@ -121,6 +126,23 @@ Vec2 ShooterBot::Goal() const {
     return goal;
 }
 
+// By hand the ship closes in on a place ever more slowly; on the keys it goes at their even pace, once they have got
+// going and the ship has caught up with the robot.
+Vec2 ShooterBot::ShipOnTheWayTo(Vec2 place, float seconds) const {
+    if (_hands == Hands::Robot) {
+        return Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
+    }
+    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * kReach;
+    const Vec2 covered = glm::max(seconds - kKeyStartSeconds, 0.0f) * kKeyReachPerSecond;
+    const Vec2 keyAim = aim + glm::clamp(place - aim, -covered, covered);
+    return Engine::Lerp(keyAim, _ship, std::exp(-seconds / kShipFollowSeconds));
+}
+
+Vec2 ShooterBot::SweepPlace() const {
+    const float phase = std::fmod(SecondsPlayed() / kSweepSeconds, 1.0f);
+    return {kReach.x * kSweepReach * (1 - 4 * std::abs(phase - 0.5f)), kHome.y};
+}
+
 float ShooterBot::DangerOnTheWayTo(Vec2 place) const {
     float danger = 0;
     for (const Thing& threat : _threats) {
@@ -128,7 +150,7 @@ float ShooterBot::DangerOnTheWayTo(Vec2 place) const {
             continue;
         }
         for (const float seconds : {0.15f, 0.3f, 0.45f, 0.6f, 0.8f}) {
-            const Vec2 ship = Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
+            const Vec2 ship = ShipOnTheWayTo(place, seconds);
             const float gap = glm::distance(threat.position + threat.velocity * seconds, ship);
             danger += std::max(0.0f, threat.radius + kShipRadius - gap) / (seconds + 0.5f);
         }
@@ -136,9 +158,57 @@ float ShooterBot::DangerOnTheWayTo(Vec2 place) const {
     return danger;
 }
 
+Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
+    Vec2 best = goal;
+    float lowestCost = kDangerWeight * DangerOnTheWayTo(goal);
+    for (const float y : {-4.3f, -3.4f, -2.2f}) {
+        for (float x = -2.5f; x <= 2.5f && lowestCost > 0; x += 0.5f) {
+            const Vec2 place(x, y);
+            if (const float cost = kDangerWeight * DangerOnTheWayTo(place) + glm::distance(place, goal);
+                cost < lowestCost) {
+                best = place;
+                lowestCost = cost;
+            }
+        }
+    }
+    return best;
+}
+
+// By hand the robot goes straight to the tilt; on the keys it leans there at the keys' pace.
 void ShooterBot::SteerTo(Vec2 place) {
-    const Vec2 tilt = place / kReach * kFullTiltDegrees;
-    Simulation::Tilt(_robot, tilt.y, tilt.x);
+    const Vec2 tilt = glm::clamp((place - kMiddle) / kReach * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
+    if (_hands == Hands::Robot) {
+        Simulation::Tilt(_robot, tilt.y, tilt.x);
+        return;
+    }
+    _keyTilt = tilt;
+}
+
+// The robot's roll and pitch, as the bench shows it.
+Vec2 ShooterBot::Tilt() const {
+    const Simulation::RobotSnapshot robot = Simulation::Snapshot(_robot);
+    return {robot.roll, robot.pitch};
+}
+
+// Holds the keys that lean the robot toward the tilt wanted, and lets go of them as the bench shows it there.
+void ShooterBot::HoldKeys() {
+    const Vec2 wanted = _keyTilt - Tilt();
+    Desktop::Bench& bench = _driver.GetDesk().GetBench();
+    constexpr std::array<std::pair<char, char>, 2> kKeys{{{'A', 'D'}, {'S', 'W'}}};
+    for (const int axis : {0, 1}) {
+        bench.SetKey(kKeys[axis].first, wanted[axis] < -kKeyDeadDegrees);
+        bench.SetKey(kKeys[axis].second, wanted[axis] > kKeyDeadDegrees);
+    }
+}
+
+void ShooterBot::Shake() {
+    if (_hands == Hands::Robot) {
+        Simulation::Shake(_robot);
+        return;
+    }
+    Desktop::Bench& bench = _driver.GetDesk().GetBench();
+    bench.SetKey('F', true);
+    bench.SetKey('F', false);
 }
 
 }  // namespace Tools

@@ -20,13 +20,22 @@ HudElementContext HudScore::Context() const {
 
 void HudScore::SetScore(int score) {
     Show(score);
+    if (_context == ScoreContext::CurrentScore) {
+        lastScores[_gameId] = score;
+    }
     DoAnimation();
     if (!_preferenceKey.empty()) {
         Engine::Use<Engine::Preferences>().SetInt(_preferenceKey, score);
     }
 }
 
+int HudScore::LastScore(const std::string& gameId) {
+    const auto last = lastScores.find(gameId);
+    return last != lastScores.end() ? last->second : 0;
+}
+
 void HudScore::DoInitialize(const GameManagement::Game& game) {
+    _gameId = game.Id;
     _preferenceKey = _playerPrefsPrefix.empty() ? "" : _playerPrefsPrefix + game.Id;
     Show(_preferenceKey.empty() ? 0 : Engine::Use<Engine::Preferences>().GetInt(_preferenceKey, 0));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -19,7 +20,12 @@ public:
     int Score() const { return _score; }
     void SetScore(int score);
 
+    // What the game's current score last came to in this run of the app; 0 before it has been played.
+    static int LastScore(const std::string& gameId);
+
 private:
+    static inline std::map<std::string, int> lastScores;
+
     void DoInitialize(const GameManagement::Game& game) override;
     void Show(int score);
 
@@ -27,6 +33,7 @@ private:
     std::string _playerPrefsPrefix;
     ScoreContext _context = ScoreContext::CurrentScore;
 
+    std::string _gameId;
     // Empty if there is nowhere to store the score.
     std::string _preferenceKey;
     int _score = 0;

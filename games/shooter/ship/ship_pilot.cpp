@@ -16,7 +16,8 @@ REGISTER_COMPONENT(ShipPilot);
 
 void ShipPilot::Describe(Schema<ShipPilot>& schema) {
     schema.Field("autoPilotLerpRate", &ShipPilot::_autoPilotLerpRate)
-        .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon);
+        .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon)
+        .Field("topClearance", &ShipPilot::_topClearance);
 }
 
 void ShipPilot::Listen() {
@@ -28,7 +29,7 @@ void ShipPilot::Listen() {
 }
 
 void ShipPilot::Reset() {
-    _room = {ViewportToWorld({0, 0}) + kMargin, ViewportToWorld({1, 1}) - kMargin};
+    _room = {ViewportToWorld({0, 0}) + kMargin, ViewportToWorld({1, 1}) - kMargin - Vec2(0, _topClearance)};
     _speedScalar = 1;
 }
 

@@ -34,6 +34,10 @@ private:
     // How near it has to come, in the viewport: across and up together.
     float _autoPilotEpsilon = 0.01f;
 
+    // Units below the top margin that the player cannot steer into: the HUD's band, and the ship's own height, so
+    // that all of it stays in view under the score.
+    float _topClearance = 0;
+
     Engine::Box _room;
     Vec2 _destination;
     float _speedScalar = 1;

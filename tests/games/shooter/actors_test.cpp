@@ -27,7 +27,7 @@ TEST_F(ActorsTest, AnEnemyCanBeHurtOnlyOnceSeenAndDiesOnlyOnce) {
     RunSeconds(1);
     enemy.TakeDamage(1000);
     enemy.TakeDamage(1000);
-    EXPECT_EQ(Game().Score(), 500);
+    EXPECT_EQ(Game().Score(), 250);
     RunFrames(2);
     EXPECT_EQ(InPlay("Scout"), 0);
 }
@@ -59,14 +59,14 @@ TEST_F(ActorsTest, AMineBurstsOnceForAnyShotAndNotForTheShip) {
         Drop(bullet, Send("Mines", {2, 3}).Position2D());
         RunFrames(3);
         EXPECT_EQ(InPlay("Shard"), 6) << bullet;
-        EXPECT_EQ(Game().Score() - before, 300) << bullet;
+        EXPECT_EQ(Game().Score() - before, 150) << bullet;
         Broadcast(Message::kAbortLevel);
         RunFrames(3);
     }
     Send("Mines", {0, 3}).SetPosition(Ship().Owner().Position());
     RunFrames(4);
     EXPECT_EQ(InPlay("Mine") + InPlay("Shard"), 0);
-    EXPECT_EQ(Ship().Health().Armor(), 170);
+    EXPECT_EQ(Ship().Health().Armor(), Ship().Health().MaxArmor() - 30);
 }
 
 TEST_F(ActorsTest, TheKillPercentageCountsTargetsThatWereSeenToEscapeTurretsToo) {
@@ -91,7 +91,7 @@ TEST_F(ActorsTest, APlatformBecomesAPlainHazardWhenItsTurretDies) {
 TEST_F(ActorsTest, ASaucersShotFindsAShipThatStandsStill) {
     Send("SaucerRight", {-2, 0});
     RunSeconds(1.8f);
-    EXPECT_EQ(Ship().Health().Armor(), 180);
+    EXPECT_EQ(Ship().Health().Armor(), Ship().Health().MaxArmor() - 20);
 }
 
 TEST_F(ActorsTest, AMissedPowerUpOfARowHandedOutAgainIsNoLongerOfTheRow) {

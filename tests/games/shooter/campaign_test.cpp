@@ -34,10 +34,10 @@ TEST_F(CampaignTest, RewardsFallInTurnAndOnlyOneContinueForEachAward) {
     const MessageCounter rewards(Message::kSpawnRewardPowerUp);
     Broadcast(Message::kAddScore, 8000);
     EXPECT_EQ(InPlay("Continue"), 0);
-    Broadcast(Message::kAddScore, 77000);
+    Broadcast(Message::kAddScore, 47000);
     EXPECT_EQ(InPlay("Continue"), 1);
     EXPECT_EQ(rewards.count, 1);
-    Broadcast(Message::kAwardBonus, 15000);
+    Broadcast(Message::kAwardBonus, 20000);
 
     std::vector<int> columns;
     for (const Object* powerUp : world.FindAllByTag("PowerUp")) {
@@ -76,7 +76,8 @@ TEST_F(CampaignTest, AContinueRestartsTheSavedLevelWithItsFitOutAndKeepsTheScore
     EXPECT_EQ(At<ShipWeapons>("Ship").GetFitOut(), fitOut);
     EXPECT_TRUE(At<ShipWeapons>("Ship").IsWeaponActive());
     EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 2);
-    EXPECT_EQ(Ship().Health().Shield() + Ship().Health().Armor(), 400);
+    EXPECT_EQ(Ship().Health().Shield() + Ship().Health().Armor(),
+              Ship().Health().MaxShield() + Ship().Health().MaxArmor());
     EXPECT_GE(Game().Score(), 700);
     EXPECT_EQ(Game().Continues(), 0);
 }

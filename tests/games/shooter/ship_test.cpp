@@ -10,13 +10,15 @@ protected:
     ShipTest() { StartEmpty(); }
 };
 
-TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdge) {
+// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle.
+TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScore) {
     for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
         ASSERT_TRUE(Connect(robot));
-        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, 0}},
-                                          {{15, 0}, {1.29f, 0}},
-                                          {{0, -15}, {0, -2.36f}},
-                                          {{-60, 0}, {-2.59f, 0}}}) {
+        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.75f}},
+                                          {{15, 0}, {1.29f, -0.75f}},
+                                          {{0, -15}, {0, -2.73f}},
+                                          {{-60, 0}, {-2.59f, -0.75f}},
+                                          {{0, 60}, {0, 3.22f}}}) {
             Simulation::Tilt(robot, tilt.y, tilt.x);
             RunSeconds(1.5f);
             EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
@@ -78,15 +80,15 @@ TEST_F(ShipTest, PowerUpsClimbAndCrossTheTwoLadders) {
     }
 }
 
-TEST_F(ShipTest, TheShieldGoesFirstAndEachFiftyOfArmorCostsAWeaponLevel) {
+TEST_F(ShipTest, TheShieldGoesFirstAndEachQuarterOfArmorCostsAWeaponLevel) {
     for (const char* powerUp : {"Spread", "Spread", "Spread", "Shield"}) {
         Collect(powerUp);
     }
     const MessageCounter shakes(Message::kTriggerShake);
     Ship().TakeDamage(230);
-    EXPECT_EQ(Ship().Health().Armor(), 170);
+    EXPECT_EQ(Ship().Health().Armor(), 110);
     EXPECT_EQ(shakes.count, 0);
-    Ship().TakeDamage(90);
+    Ship().TakeDamage(45);
     EXPECT_EQ(shakes.count, 2);
     EXPECT_EQ(At<ShipWeapons>("Ship").GetFitOut().shotPower, 1);
 
@@ -133,13 +135,14 @@ TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     Ship().Owner().SetPosition2D({0, 0});
     Send("Platform", {1, 0.3f}).Child(0).Require<BasicImpacter>().DespawnNextFrame();
     RunSeconds(0.1f);
-    EXPECT_EQ(Ship().Health().Armor(), 175);
+    const float full = Ship().Health().MaxArmor();
+    EXPECT_EQ(Ship().Health().Armor(), full - 25);
     Game().PauseGame();
     RunSeconds(3);
-    EXPECT_EQ(Ship().Health().Armor(), 175);
+    EXPECT_EQ(Ship().Health().Armor(), full - 25);
     Game().UnpauseGame();
     RunSeconds(0.5f);
-    EXPECT_EQ(Ship().Health().Armor(), 150);
+    EXPECT_EQ(Ship().Health().Armor(), full - 50);
 }
 
 TEST_F(ShipTest, TheTopOfTheViewTriplesTheSpeedAfterASecond) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/flow/scene_flow_controller.h"
+#include "engine/core/text.h"
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
@@ -9,12 +10,15 @@
 
 namespace {
 
+using Tools::ShooterBot;
+
 constexpr const char* kRobot = "ZV-01AB";
 constexpr const char* kToFirstWave = R"(
 include steps/connect.script
 include steps/open_games.script
 include steps/start_shooter.script
 )";
+constexpr float kCampaignSeconds = 900;
 
 const ZorvikVune::GameState& Hub() {
     return *Engine::World::Current().FindFirst<ZorvikVune::GameState>();
@@ -26,42 +30,71 @@ Engine::AnalyticsProperties OnlyResult() {
     return results.at(0);
 }
 
-TEST(shooter, a_bot_plays_the_campaign_to_its_end) {
-    Tools::Driver driver;
-    driver.Play(kToFirstWave);
-    EXPECT_TRUE(driver.Shows("Tilt your robot*"));
-    Tools::ShooterBot bot(driver, kRobot);
-    ASSERT_TRUE(bot.PlayUntil("Wave 1 complete", 100));
-    EXPECT_FALSE(driver.Shows("Tilt your robot*"));
-    EXPECT_GT(Hub().Score(), 10000);
-
-    bot.Use(Tools::ShooterBot::Cheat::Invulnerability);
-    for (const char* landmark : {"Wave 3", "Wave 4", "Wave 5", "Wave 6", "DANGER", "You did it!", "Game over"}) {
-        ASSERT_TRUE(bot.PlayUntil(landmark, 200)) << landmark << driver.Report();
-    }
-    driver.Until("Start");
-    EXPECT_EQ(OnlyResult()["BeatGame"], "True");
+// Plays from the first wave until the game ends, and gives the score that it made.
+int PlayToTheEnd(Tools::Driver& driver, ShooterBot& bot) {
+    EXPECT_TRUE(bot.PlayUntil("Game over", kCampaignSeconds)) << driver.Report();
+    const int score = Hub().Score();
+    testing::Test::RecordProperty("score", score);
+    testing::Test::RecordProperty("seconds", static_cast<int>(bot.SecondsPlayed()));
+    return score;
 }
 
-TEST(shooter, a_player_who_does_nothing_loses_and_a_second_game_plays_like_the_first) {
+void ExpectTheWholeCampaign(ShooterBot::Hands hands) {
     Tools::Driver driver;
     driver.Play(kToFirstWave);
-    driver.Until("Game over", 80);
-    const int score = Hub().Score();
+    ShooterBot bot(driver, kRobot, ShooterBot::Player::Skilled, hands);
+    for (const char* landmark : {"Wave 1 complete", "Wave 3", "Wave 6", "DANGER", "You did it!"}) {
+        ASSERT_TRUE(bot.PlayUntil(landmark, kCampaignSeconds)) << landmark << driver.Report();
+    }
+    const int score = PlayToTheEnd(driver, bot);
+    driver.Until("New best!", 1);
+    driver.Until("Start");
+    EXPECT_EQ(OnlyResult()["BeatGame"], "True");
+    EXPECT_EQ(Hub().HighScore(), score);
+}
+
+TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_like_the_first) {
+    Tools::Driver driver;
+    driver.Play(kToFirstWave);
+    ASSERT_TRUE(driver.Shows("Tilt your robot*"));
+    ShooterBot idle(driver, kRobot, ShooterBot::Player::Idle);
+    const int score = PlayToTheEnd(driver, idle);
+    EXPECT_LT(idle.SecondsPlayed(), 30);
+    driver.Until("New best!", 1);
+    EXPECT_TRUE(driver.Shows(fmt::format("Score {}", Engine::GroupDigits(score))));
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
-    EXPECT_EQ(Hub().Score(), 0);
     EXPECT_EQ(Hub().HighScore(), score);
+    const std::string scored = Engine::GroupDigits(score);
+    EXPECT_TRUE(driver.Shows(fmt::format("Last game {}*Best {}", scored, scored)));
 
     driver.Tap("Start");
-    driver.Until("Wave 1");
-    EXPECT_TRUE(Tools::ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 100));
-    EXPECT_GT(Hub().Score(), 10000);
+    driver.Until("Tilt your robot*");
+    EXPECT_TRUE(ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 100));
+    EXPECT_GT(Hub().Score(), score);
+}
+
+TEST(shooter, naive_player_loses_within_three_minutes) {
+    Tools::Driver driver;
+    driver.Play(kToFirstWave);
+    ShooterBot naive(driver, kRobot, ShooterBot::Player::Naive);
+    PlayToTheEnd(driver, naive);
+    EXPECT_LT(naive.SecondsPlayed(), 180);
+    driver.Until("Start");
+    EXPECT_EQ(OnlyResult()["BeatGame"], "False");
+}
+
+TEST(shooter, skilled_player_wins_the_campaign_with_the_boss) {
+    ExpectTheWholeCampaign(ShooterBot::Hands::Robot);
+}
+
+TEST(shooter, keyboard_player_wins_the_campaign_with_the_bench_keys) {
+    ExpectTheWholeCampaign(ShooterBot::Hands::Keys);
 }
 
 TEST(shooter, a_restart_waits_for_another_change_of_scenes) {
     Tools::Driver driver;
-    driver.Play("include steps/connect.script\ninclude steps/open_games.script\ninclude steps/start_shooter.script");
+    driver.Play(kToFirstWave);
     const Engine::Ref game(Engine::World::Current().FindFirst<VozarIzudo::GameManager>());
     ZorvikVune::SceneFlowControllerSingletonBehaviour::Instance()->InitiateSceneFlowChange({}, {}, nullptr, false);
     game->RestartGame();

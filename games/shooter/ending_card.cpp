@@ -1,0 +1,46 @@
+#include "games/shooter/ending_card.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/text.h"
+
+namespace VozarIzudo {
+namespace {
+
+// States of the card's animator: a win leaves the home planet in sight.
+constexpr std::string_view kLostState = "Lost";
+constexpr std::string_view kWonState = "Won";
+
+}  // namespace
+
+REGISTER_COMPONENT(EndingCard);
+
+void EndingCard::Describe(Schema<EndingCard>& schema) {
+    schema.Field("globalGameState", &EndingCard::_globalGameState)
+        .Field("card", &EndingCard::_card)
+        .Field("score", &EndingCard::_score)
+        .Field("best", &EndingCard::_best);
+}
+
+void EndingCard::FirstFrame() {
+    ListenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
+    ListenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
+}
+
+void EndingCard::WhenDestroyed() {
+    UnlistenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
+    UnlistenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
+}
+
+// The score has already reached the best when it beat it.
+void EndingCard::OnEndGame() {
+    const int score = _globalGameState->Score();
+    const int best = _globalGameState->HighScore();
+    _score->SetText(fmt::format("{} {}", Localize("drask_final_score"), Engine::GroupDigits(score)));
+    _best->SetText(score > 0 && score >= best
+                       ? Localize("drask_new_best")
+                       : fmt::format("{} {}", Localize("drask_best"), Engine::GroupDigits(best)));
+    _card->SetActive(true);
+    _card->Require<Engine::Animator>().Play(_won ? kWonState : kLostState);
+}
+
+}  // namespace VozarIzudo
