@@ -20,6 +20,19 @@ inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kDegToRad = kPi / 180;
 inline constexpr float kRadToDeg = 180 / kPi;
 
+// No place, size or speed in a world comes near it: a value beyond it is garbage.
+inline constexpr float kMostUnits = 1e7f;
+
+// Finite, and no component farther from 0 than the limit.
+template <glm::length_t Length>
+bool IsWithin(const glm::vec<Length, float>& vector, float limit = kMostUnits) {
+    return glm::all(glm::lessThanEqual(glm::abs(vector), glm::vec<Length, float>(limit)));
+}
+
+inline bool IsWithin(const Quat& rotation, float limit = kMostUnits) {
+    return IsWithin(Vec4(rotation.x, rotation.y, rotation.z, rotation.w), limit);
+}
+
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};

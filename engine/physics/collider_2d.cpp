@@ -1,5 +1,6 @@
 #include "engine/physics/collider_2d.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
@@ -12,6 +13,24 @@ REGISTER_COMPONENT(CapsuleCollider2D);
 
 void Body2D::Describe(Schema<Body2D>& schema) {
     schema.Field("type", &Body2D::_type).Field("velocity", &Body2D::_velocity);
+}
+
+namespace {
+
+bool Takes(const Component& component, std::string_view what, Vec2 value) {
+    if (!IsWithin(value)) {
+        Log::Error("{} ignored a {} of ({}, {})", component.Owner().DebugName(), what, value.x, value.y);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Body2D::SetVelocity(Vec2 velocity) {
+    if (Takes(*this, "velocity", velocity)) {
+        _velocity = velocity;
+    }
 }
 
 void Body2D::WhenEnabled() {
@@ -46,12 +65,24 @@ void CircleCollider2D::Describe(Schema<CircleCollider2D>& schema) {
     schema.Base<Collider2D>().Field("radius", &CircleCollider2D::_radius);
 }
 
+void CircleCollider2D::SetRadius(float radius) {
+    if (Takes(*this, "radius", Vec2(radius))) {
+        _radius = radius;
+    }
+}
+
 Shape2D CircleCollider2D::ScaledShape(Vec2 scale) const {
     return {.radius = _radius * std::max(scale.x, scale.y)};
 }
 
 void BoxCollider2D::Describe(Schema<BoxCollider2D>& schema) {
     schema.Base<Collider2D>().Field("size", &BoxCollider2D::_size);
+}
+
+void BoxCollider2D::SetSize(Vec2 size) {
+    if (Takes(*this, "size", size)) {
+        _size = size;
+    }
 }
 
 Shape2D BoxCollider2D::ScaledShape(Vec2 scale) const {

@@ -19,7 +19,8 @@ public:
 
     // Units a second.
     Vec2 Velocity() const { return _velocity; }
-    void SetVelocity(Vec2 velocity) { _velocity = velocity; }
+    // Ignores, and logs, a velocity that is not finite or is beyond any world.
+    void SetVelocity(Vec2 velocity);
 
 private:
     void WhenEnabled() override;
@@ -57,7 +58,8 @@ public:
     static void Describe(Schema<CircleCollider2D>& schema);
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    // A radius or size that is not finite or is beyond any world is ignored, and logged.
+    void SetRadius(float radius);
 
 private:
     Shape2D ScaledShape(Vec2 scale) const override;
@@ -71,7 +73,7 @@ public:
     static void Describe(Schema<BoxCollider2D>& schema);
 
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size);
 
 private:
     Shape2D ScaledShape(Vec2 scale) const override;

@@ -1,5 +1,8 @@
 #include "engine/scene/transform.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace Engine {
@@ -10,11 +13,25 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
 }
 
+template <class T>
+std::string TextOf(const T& value) {
+    std::vector<float> components;
+    for (typename T::length_type i = 0; i < value.length(); ++i) {
+        components.push_back(value[i]);
+    }
+    return fmt::format("({})", fmt::join(components, ", "));
+}
+
 }  // namespace
 
 template <class T>
 void Transform::Change(Channel<T>& channel, const T& value) {
     if (value == channel.now) {
+        return;
+    }
+    // Garbage here would spread to every child, to the drawing and to the physics.
+    if (!IsWithin(value)) {
+        Log::Error("Ignored a place, turn or scale that is not finite or is beyond any world: {}", TextOf(value));
         return;
     }
     const std::int64_t step = Time::InStep() ? Time::StepCount() : -1;

@@ -61,7 +61,10 @@ Engine::Routine MusicManager::PlayProgression() {
             PlayForChord(_chords);
             _ignorePassingNotes = true;
             _playTonicTone = true;
-            for (float left = kChordHoldSeconds; left > 0; left -= Engine::Time::kStepSeconds) {
+            // The step that begins the chord, and those in which its time counts down to 0.
+            co_await Engine::PhysicsStep();
+            for (float left = kChordHoldSeconds; left > 0;) {
+                left -= Engine::Time::kStepSeconds;
                 co_await Engine::PhysicsStep();
             }
         }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace ZorvikVune::Games {
 
-// The pause of a game that keeps one flag for all its parts. Whoever sets it clears it when the game is left.
-struct Pause {
-    static inline bool isPaused = false;
+// The pause of a game that keeps one flag for all its parts, in its world. Whoever sets it clears it when the game is
+// left.
+struct Pause final : Engine::System {
+    bool isPaused = false;
 };
 
 // A component that the messages "OnPauseGame" and "OnResumeGame" reach. Time, physics and animators go on in a pause:

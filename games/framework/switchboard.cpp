@@ -1,13 +1,17 @@
 #include "games/framework/switchboard.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "games/framework/ranks.h"
 
 namespace ZorvikVune::Games {
 namespace {
 
-int liveCount = 0;
-Engine::Ref<Switchboard> first;
+// The world's switchboards: how many live, and the first of them.
+struct Switchboards final : Engine::System {
+    int live = 0;
+    Engine::Ref<Switchboard> first;
+};
 
 }  // namespace
 
@@ -24,7 +28,7 @@ void Switchboard::Describe(Engine::Schema<Switchboard>& schema) {
 }
 
 Switchboard* Switchboard::This() {
-    return first.Get();
+    return Engine::Use<Switchboards>().first.Get();
 }
 
 void Switchboard::ListenFor(std::string_view message, const GenericHandler& listener) {
@@ -78,15 +82,15 @@ bool Switchboard::SameName::operator()(std::string_view a, std::string_view b) c
 }
 
 void Switchboard::WhenCreated() {
-    if (++liveCount == 1) {
-        first = this;
+    if (Switchboards& boards = Engine::Use<Switchboards>(); ++boards.live == 1) {
+        boards.first = this;
     }
     _messageTable.clear();
 }
 
 void Switchboard::WhenDestroyed() {
-    if (--liveCount == 0) {
-        first = nullptr;
+    if (Switchboards& boards = Engine::Use<Switchboards>(); --boards.live == 0) {
+        boards.first = nullptr;
     }
 }
 

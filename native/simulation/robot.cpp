@@ -1,5 +1,6 @@
 #include "native/simulation/robot.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,7 @@ constexpr int kLowPercent = 20;
 constexpr int kCriticalPercent = 5;
 constexpr float kDropAfterSeconds = 3;
 constexpr Version kOldVersion{1, 0, 0};
+constexpr std::size_t kMostGarbageBytes = 5000;
 
 const ModelFacts& CheckedFactsOf(const std::string& name) {
     const ModelFacts* facts = FactsOfName(name);
@@ -29,6 +31,15 @@ const ModelFacts& CheckedFactsOf(const std::string& name) {
     return *facts;
 }
 
+// The same for a name in every run, so that a run can be repeated.
+std::uint32_t SeedOf(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    }
+    return hash;
+}
+
 bool CountDown(std::optional<float>& timer, float seconds) {
     return timer && (*timer -= seconds) <= 0;
 }
@@ -41,7 +52,8 @@ Robot::Robot(const RobotSetup& setup, glm::vec2 position)
       signal(setup.signal),
       on(setup.on),
       settings{.bluetoothName = setup.name},
-      body(position, facts.topMetresPerSecond) {
+      body(position, facts.topMetresPerSecond),
+      _garbler(SeedOf(setup.name)) {
     if (signal < INT8_MIN || signal > 0) {
         throw std::invalid_argument(fmt::format("signal strength {} is not between -128 and 0", signal));
     }
@@ -63,6 +75,7 @@ void Robot::Receive(uint8_t did, uint8_t cid, std::span<const uint8_t> payload, 
     if (Has(Fault::ShortReplies) && !reply.empty()) {
         reply.pop_back();
     }
+    Garble(reply);
     sent.push_back({did, cid, target, code, std::move(reply)});
 }
 
@@ -260,7 +273,37 @@ void Robot::ShowLights(RobotSnapshot& snapshot) const {
 
 void Robot::Notify(uint8_t did, uint8_t cid, Bytes data) {
     if (link == LinkState::Connected && !Has(Fault::Silent)) {
+        Garble(data);
         sent.push_back({.did = did, .cid = cid, .data = std::move(data)});
+    }
+}
+
+void Robot::Garble(Bytes& bytes) {
+    if (!Has(Fault::GarbledReplies)) {
+        return;
+    }
+    const auto below = [this](std::size_t end) { return end == 0 ? 0 : _garbler() % end; };
+    const auto randomByte = [this] { return static_cast<uint8_t>(_garbler()); };
+    switch (below(6)) {
+        case 0:
+            bytes.resize(below(bytes.size()));
+            break;
+        case 1:
+            bytes.clear();
+            break;
+        case 2:
+            std::generate_n(std::back_inserter(bytes), 1 + below(kMostGarbageBytes), randomByte);
+            break;
+        case 3:
+            for (std::size_t count = 1 + below(bytes.size()); count > 0 && !bytes.empty(); --count) {
+                bytes[below(bytes.size())] = randomByte();
+            }
+            break;
+        case 4:
+            std::ranges::fill(bytes, 0x00);
+            break;
+        default:
+            std::ranges::fill(bytes, 0xFF);
     }
 }
 

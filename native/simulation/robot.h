@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <span>
 #include <string>
@@ -123,6 +124,8 @@ public:
 
 private:
     void Notify(uint8_t did, uint8_t cid, Bytes data);
+    // What the fault does to each reply and notice.
+    void Garble(Bytes& bytes);
     void AdvanceTrip(float seconds);
     void NoticeAnimationEnd(const Matrix::Playing& ended);
     void NoticeCollision(float metresPerSecond);
@@ -133,6 +136,7 @@ private:
     int _collisions = 0;
     float _linkedSeconds = 0;
     Charge _lastCharge = Charge::Ok;
+    std::minstd_rand _garbler;
 };
 
 }  // namespace Simulation

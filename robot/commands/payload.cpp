@@ -1,5 +1,7 @@
 #include "robot/commands/payload.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "robot/link/api/api_response_handler.h"
@@ -26,6 +28,14 @@ u64 PayloadReader::ReadInteger(std::size_t size) {
     u64 value = 0;
     while (size-- > 0) {
         value = value << 8 | _bytes[_offset++];
+    }
+    return value;
+}
+
+float PayloadReader::ReadFloat() {
+    const auto value = std::bit_cast<float>(Read<u32>());
+    if (!std::isfinite(value)) {
+        throw Api::MalformedReply(fmt::format("the float that ends at byte {} is {}", _offset, value));
     }
     return value;
 }

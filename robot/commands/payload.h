@@ -72,7 +72,7 @@ private:
     std::vector<u8> _bytes;
 };
 
-// Throws Api::MalformedReply rather than read past the end.
+// Throws Api::MalformedReply rather than read past the end, or read a float that is not finite.
 class PayloadReader {
 public:
     explicit PayloadReader(std::span<const u8> bytes) : _bytes(bytes) {}
@@ -85,7 +85,7 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             return static_cast<T>(ReadInteger(sizeof(T)));
         } else if constexpr (std::is_same_v<T, float>) {
-            return std::bit_cast<float>(Read<u32>());
+            return ReadFloat();
         } else if constexpr (std::is_same_v<T, std::string>) {
             return ReadText();
         } else if constexpr (requires { T::kCap; }) {
@@ -133,6 +133,7 @@ private:
     }
 
     u64 ReadInteger(std::size_t size);
+    float ReadFloat();
     std::string ReadText();
 
     std::span<const u8> _bytes;

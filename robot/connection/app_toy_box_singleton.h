@@ -75,7 +75,9 @@ public:
     void PutAway(ToyPtr toy, SleepOnDisconnectBehaviour behaviour);
     void PutAwayAll();
 
-    // Makes the registry drop every robot. Those that were connected are reported lost by accident, inside this call.
+    // Makes the registry drop every robot. Those that were connected are reported lost by accident, inside this call:
+    // no list keeps a robot whose native object is gone, and whoever reconnects by name learns the name, as after any
+    // lost link.
     void Reset();
 
     Engine::Event<const Zorvik::Toys::Events::ToyReadyEventArgs&> ToyReady;

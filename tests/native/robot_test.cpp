@@ -60,6 +60,28 @@ TEST_F(RobotTest, FaultsSpoilReplies) {
     EXPECT_EQ(Field("ZV-01AB", "commands:11/00"), "3");
 }
 
+// Cut, emptied, lengthened up to 5,000 bytes, changed, all 0x00 and all 0xFF: each happens within a few hundred
+// replies.
+TEST_F(RobotTest, AGarbledRobotManglesItsRepliesInEveryWay) {
+    const ZCB_Handle robot = Connect("ZV-01AB");
+    const std::vector<uint8_t> healthy = Ask(robot, 0x11, 0x00).data;
+    Simulation::SetFault("ZV-01AB", "garbled-replies");
+    bool cut = false, emptied = false, lengthened = false, changed = false, zeros = false, ones = false;
+    for (int asked = 0; asked < 300; ++asked) {
+        const std::vector<uint8_t> reply = Ask(robot, 0x11, 0x00).data;
+        ASSERT_LE(reply.size(), healthy.size() + 5000);
+        emptied |= reply.empty();
+        cut |= !reply.empty() && reply.size() < healthy.size();
+        lengthened |= reply.size() > healthy.size();
+        const bool allZeros = reply == std::vector<uint8_t>(healthy.size(), 0x00);
+        const bool allOnes = reply == std::vector<uint8_t>(healthy.size(), 0xFF);
+        zeros |= allZeros;
+        ones |= allOnes;
+        changed |= reply.size() == healthy.size() && reply != healthy && !allZeros && !allOnes;
+    }
+    EXPECT_TRUE(cut && emptied && lengthened && changed && zeros && ones);
+}
+
 TEST_F(RobotTest, DrivesAlongItsAimAndMeetsTheWallOnce) {
     Simulation::Reset({{"ZJ-1"}});
     const ZCB_Handle robot = Connect("ZJ-1");

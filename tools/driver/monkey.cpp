@@ -72,8 +72,12 @@ private:
 // the app has answered the last act.
 class Monkey {
 public:
-    Monkey(Driver& driver, float seconds)
-        : _driver(driver), _dice(driver.Seed() + driver.FramesRun()), _checked(Now()), _end(Now() + seconds) {}
+    Monkey(Driver& driver, float seconds, std::string lastingFault)
+        : _driver(driver),
+          _dice(driver.Seed() + driver.FramesRun()),
+          _checked(Now()),
+          _end(Now() + seconds),
+          _lastingFault(std::move(lastingFault)) {}
 
     std::map<std::string, float> Run();
 
@@ -123,6 +127,7 @@ private:
     Watchdog _watchdog;
     double _checked;
     double _end;
+    std::string _lastingFault;
     Mood _mood = Exploring;
     double _moodEnd = 0;
     std::optional<double> _mendTime;
@@ -155,6 +160,11 @@ const std::vector<Monkey::Act> Monkey::kActs = {
 
 std::map<std::string, float> Monkey::Run() {
     _watchdog.Check(0);
+    for (const Simulation::RobotSnapshot& robot : Simulation::Snapshots()) {
+        if (!_lastingFault.empty()) {
+            Simulation::SetFault(robot.name, _lastingFault);
+        }
+    }
     while (Now() < _end) {
         if (Now() >= _moodEnd) {
             ChooseMood();
@@ -225,6 +235,9 @@ void Monkey::Mend() {
     Engine::Use<Engine::Device>().Profile().permissions.clear();
     for (const Simulation::RobotSnapshot& robot : Simulation::Snapshots()) {
         Simulation::SetFault(robot.name, "none");
+        if (!_lastingFault.empty()) {
+            Simulation::SetFault(robot.name, _lastingFault);
+        }
         Simulation::SetBattery(robot.name, 100);
         Simulation::Switch(robot.name, true);
     }
@@ -394,8 +407,8 @@ void Monkey::Look() {
 
 }  // namespace
 
-std::map<std::string, float> RunMonkey(Driver& driver, float seconds) {
-    return Monkey(driver, seconds).Run();
+std::map<std::string, float> RunMonkey(Driver& driver, float seconds, const std::string& lastingFault) {
+    return Monkey(driver, seconds, lastingFault).Run();
 }
 
 }  // namespace Tools

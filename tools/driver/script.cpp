@@ -124,8 +124,10 @@ void Permission(Line& line) {
 }
 
 void Monkey(Line& line) {
-    for (const auto& [place, seconds] : RunMonkey(line.driver, line.Number())) {
-        fmt::print("{:8.1f} s in {}\n", seconds, place);
+    const float seconds = line.Number();
+    const std::string lastingFault = line.IsEmpty() ? "" : line.Word();
+    for (const auto& [place, spent] : RunMonkey(line.driver, seconds, lastingFault)) {
+        fmt::print("{:8.1f} s in {}\n", spent, place);
     }
 }
 

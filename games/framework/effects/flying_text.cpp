@@ -75,7 +75,7 @@ void DismissAfterSeconds::Describe(Engine::Schema<DismissAfterSeconds>& schema) 
 }
 
 void DismissAfterSeconds::EachFrame() {
-    if (!_isActive || Pause::isPaused) {
+    if (!_isActive || Engine::Use<Pause>().isPaused) {
         return;
     }
     _timer -= Engine::Time::Delta();

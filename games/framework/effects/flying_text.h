@@ -47,7 +47,8 @@ private:
 
 namespace ZorvikVune::Games {
 
-// Hides a flying text some time after it is told that the text is showing. It stands still while Pause::isPaused.
+// Hides a flying text some time after it is told that the text is showing. It stands still while its world's Pause
+// is set.
 class DismissAfterSeconds final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<DismissAfterSeconds>& schema);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "games/shooter/actors/enemy_movement.h"
 #include "games/shooter/actors/enemy_weapons.h"
 
@@ -11,7 +12,14 @@ namespace {
 // Up to this many enemies fire at their full rate.
 constexpr int kEnemyBaseCount = 3;
 
-int enemiesSpawned = 0;
+// The enemies in play, in the world's game.
+struct EnemyTally final : Engine::System {
+    int spawned = 0;
+};
+
+int& EnemiesSpawned() {
+    return Engine::Use<EnemyTally>().spawned;
+}
 
 }  // namespace
 
@@ -24,11 +32,11 @@ void EnemyBase::Describe(Schema<EnemyBase>& schema) {
 
 float EnemyBase::RateOfFireModifier() {
     return std::sqrt(static_cast<float>(kEnemyBaseCount) /
-                     static_cast<float>(std::max(kEnemyBaseCount, enemiesSpawned)));
+                     static_cast<float>(std::max(kEnemyBaseCount, EnemiesSpawned())));
 }
 
 void EnemyBase::ResetTrackedEnemies() {
-    enemiesSpawned = 0;
+    EnemiesSpawned() = 0;
 }
 
 std::vector<EnemyBase*> EnemyBase::RidersOf(const Object& carrier) {
@@ -46,12 +54,12 @@ void EnemyBase::OnSpawned(bool wasInPlay) {
     if (auto* weapon = Owner().Get<EnemyWeapon>()) {
         weapon->ResetCooldown();
     }
-    ++enemiesSpawned;
+    ++EnemiesSpawned();
 }
 
 void EnemyBase::OnDespawned() {
     Broadcast(Message::kDespawnedEnemy, this);
-    enemiesSpawned = std::max(0, enemiesSpawned - 1);
+    EnemiesSpawned() = std::max(0, EnemiesSpawned() - 1);
 }
 
 void EnemyBase::SetSpawnSpeedRange(const SpawnMotion& motion) {

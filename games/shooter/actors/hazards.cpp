@@ -120,6 +120,7 @@ void EnemySleeperMine::OnSpawned(bool wasInPlay) {
     _detonate = false;
 }
 
+// In place of a hazard's contact damage, which would kill it before it knows what hit it, and so never burst.
 void EnemySleeperMine::WhenTriggerEntered(Engine::Collider2D& other) {
     _detonate = TagContains(other.Owner(), "playerbullet") || TagContains(other.Owner(), "shrapnel");
     TakeDamage(static_cast<float>(Health()));

@@ -158,6 +158,7 @@ void PlayerControl::WhenTriggerStays(Engine::Collider2D& other) {
     }
 }
 
+// Nor by a shake in a pause, when the robot in the hand is most often put down: that would spend a power unasked.
 void PlayerControl::TriggerRefit() {
     if (!Paused() && !_playerDead && _refitTimer <= 0) {
         _refitTimer = _reverseTime;

@@ -97,7 +97,7 @@ void LevelTimer::FirstFrame() {
 }
 
 void LevelTimer::EachFrame() {
-    if (!_gameOver && !Pause::isPaused) {
+    if (!_gameOver && !Engine::Use<Pause>().isPaused) {
         RunClock();
         RunBreak();
         if (_countdown) {

@@ -30,8 +30,8 @@ public:
     void StartGame();
     void StartTutorial();
 
-    void PauseGame() { Pause::isPaused = true; }
-    void UnpauseGame() { Pause::isPaused = false; }
+    void PauseGame() { Engine::Use<Pause>().isPaused = true; }
+    void UnpauseGame() { Engine::Use<Pause>().isPaused = false; }
 
 private:
     void FirstFrame() override;

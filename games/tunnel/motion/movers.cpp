@@ -22,7 +22,7 @@ void Accelerate::Describe(Engine::Schema<Accelerate>& schema) {
 }
 
 void Accelerate::EachPhysicsStep() {
-    if (!Pause::isPaused) {
+    if (!Engine::Use<Pause>().isPaused) {
         Body().ApplyAcceleration(_acceleration);
     }
 }

@@ -30,12 +30,12 @@ void TunnelObjectManager::FirstFrame() {
     if (Engine::Object* managers = Engine::World::Current().FindByName("Managers")) {
         Owner().SetParent(managers);
     }
-    Engine::Log::Info("TunnelObjManager is alive! {}", _exists ? "True" : "False");
-    _exists = true;
+    Engine::Log::Info("TunnelObjManager is alive! {}", Exists() ? "True" : "False");
+    Engine::Use<Presence>().exists = true;
 }
 
 void TunnelObjectManager::EachPhysicsStep() {
-    if (Pause::isPaused) {
+    if (Engine::Use<Pause>().isPaused) {
         return;
     }
     const float masterSpeed = _speedManager ? _speedManager->GetMasterSpeed() : 1;
@@ -51,7 +51,7 @@ void TunnelObjectManager::EachPhysicsStep() {
 
 void TunnelObjectManager::WhenDestroyed() {
     LazySingletonBehaviour::WhenDestroyed();
-    _exists = false;
+    Engine::Use<Presence>().exists = false;
 }
 
 void TunnelSpawnNode::Describe(Engine::Schema<TunnelSpawnNode>& schema) {

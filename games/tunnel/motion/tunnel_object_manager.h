@@ -4,6 +4,7 @@
 
 #include "app/uikit/singleton.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace ZorvikVune::Games::Rivizaru {
 
@@ -21,8 +22,8 @@ public:
         List::iterator node;
     };
 
-    // False from a manager's destruction until the next one's first frame.
-    static bool Exists() { return _exists; }
+    // False from a manager's destruction until the next one's first frame, in the world.
+    static bool Exists() { return Engine::Use<Presence>().exists; }
 
     // Without one, the master speed is 1.
     void SetSpeedManager(Engine::Ref<SpeedManager> speedManager) { _speedManager = std::move(speedManager); }
@@ -36,7 +37,9 @@ private:
     void EachPhysicsStep() override;
     void WhenDestroyed() override;
 
-    static inline bool _exists = true;
+    struct Presence final : Engine::System {
+        bool exists = true;
+    };
 
     Engine::Ref<SpeedManager> _speedManager;
     List _tunnelObjects;

@@ -76,7 +76,7 @@ void ShockwaveManager::AddEnergy(float value) {
 }
 
 void ShockwaveManager::FireShockwave() {
-    if (Pause::isPaused || _energy < kEnergyNeeded || !_speedManager->IsMoving()) {
+    if (Engine::Use<Pause>().isPaused || _energy < kEnergyNeeded || !_speedManager->IsMoving()) {
         return;
     }
     _shockwave->FireShockwave();

@@ -108,7 +108,7 @@ void SpeedManager::FirstFrame() {
 }
 
 void SpeedManager::EachFrame() {
-    if (Pause::isPaused) {
+    if (Engine::Use<Pause>().isPaused) {
         return;
     }
     RampSpeed();

@@ -35,7 +35,7 @@ void ZorvikControl::WhenDestroyed() {
 }
 
 void ZorvikControl::RequestYaw(const RamExtensions::Gyro1DEventArgs& sample) {
-    if (!Pause::isPaused) {
+    if (!Engine::Use<Pause>().isPaused) {
         _sensorsYaw -= sample.Value * sample.RealtimeDelta * Engine::kDegToRad / kDampener;
     }
 }

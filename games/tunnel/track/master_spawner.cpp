@@ -57,7 +57,7 @@ bool MasterSpawner::ComplexPatternLock() const {
 }
 
 void MasterSpawner::EachFrame() {
-    if (Pause::isPaused) {
+    if (Engine::Use<Pause>().isPaused) {
         return;
     }
     if (!ComplexPatternLock() && _speedManager->IsMoving() && _levelTimer->CanSpawn()) {

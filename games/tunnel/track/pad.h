@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/world.h"
 #include "games/tunnel/motion/tunnel_object.h"
 #include "games/tunnel/motion/tunnel_position.h"
 
@@ -34,17 +35,19 @@ private:
     bool _active = true;
 };
 
-// A kind of pad that keeps a list of all that there are.
+// A kind of pad that keeps a list of all that there are in the world.
 template <class T>
 class ListedPad : public Pad {
 public:
-    static const std::vector<T*>& All() { return _all; }
+    static const std::vector<T*>& All() { return Engine::Use<Listing>().all; }
 
 private:
-    void WhenCreated() final { _all.push_back(static_cast<T*>(this)); }
-    void WhenDestroyed() final { std::erase(_all, static_cast<T*>(this)); }
+    struct Listing final : Engine::System {
+        std::vector<T*> all;
+    };
 
-    static inline std::vector<T*> _all;
+    void WhenCreated() final { Engine::Use<Listing>().all.push_back(static_cast<T*>(this)); }
+    void WhenDestroyed() final { std::erase(Engine::Use<Listing>().all, static_cast<T*>(this)); }
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -17,7 +17,7 @@ void PickupGenerator::Describe(Engine::Schema<PickupGenerator>& schema) {
 }
 
 bool PickupGenerator::MaySpawn() const {
-    return !Pause::isPaused && _levelTimer->CanSpawn();
+    return !Engine::Use<Pause>().isPaused && _levelTimer->CanSpawn();
 }
 
 float PickupGenerator::RandomSafeAngle() const {

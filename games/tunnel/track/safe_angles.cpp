@@ -15,7 +15,7 @@ void SpawnAngleManager::Describe(Engine::Schema<SpawnAngleManager>& schema) {
 }
 
 void SpawnAngleManager::EachFrame() {
-    if (!Pause::isPaused && !_complexPatternLock && CountDown(_timer)) {
+    if (!Engine::Use<Pause>().isPaused && !_complexPatternLock && CountDown(_timer)) {
         _safeAngles = {};
         SelectNewAngle();
     }

@@ -41,7 +41,7 @@ void GrayRingGenerator::Describe(Engine::Schema<GrayRingGenerator>& schema) {
 }
 
 void GrayRingGenerator::EachFrame() {
-    if (!Pause::isPaused && CountDown(_countdown)) {
+    if (!Engine::Use<Pause>().isPaused && CountDown(_countdown)) {
         if (_speedPadVariance != 0 && _speedManager->IsMoving()) {
             Lay(*_grayRingRecycler, Supply::IfFree, 0, 0);
         }

@@ -48,7 +48,7 @@ void MovingWall::FirstFrame() {
 }
 
 void MovingWall::EachFrame() {
-    if (!Pause::isPaused && _speedManager && _speedManager->IsMoving()) {
+    if (!Engine::Use<Pause>().isPaused && _speedManager && _speedManager->IsMoving()) {
         Body().SetTargetAngle(Body().TargetAngle() +
                               _rateOfChange * _direction * Engine::Time::Delta() * Engine::kDegToRad);
     }

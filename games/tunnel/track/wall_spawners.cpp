@@ -155,7 +155,7 @@ void ComplexPatternSpawner::StartOppositeSpinner(float degrees) {
 
 // The steps keep their distance along the track at any speed.
 void ComplexPatternSpawner::EachFrame() {
-    if (!Pause::isPaused && _step && CountDown(_stepTimer, _speedManager->GetMasterSpeed() / 2)) {
+    if (!Engine::Use<Pause>().isPaused && _step && CountDown(_stepTimer, _speedManager->GetMasterSpeed() / 2)) {
         (this->*_step)();
     }
 }

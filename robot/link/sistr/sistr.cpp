@@ -21,9 +21,15 @@ std::optional<SistrData> ParsePairs(std::string_view text) {
             DLog::Error("Could not build Sistr, arg is not of the right format: {}", piece);
             return std::nullopt;
         }
+        // A key that comes again keeps its place, with the later value.
         std::string key = piece.substr(0, equals);
-        std::erase_if(data, [&key](const auto& pair) { return pair.first == key; });
-        data.emplace_back(std::move(key), piece.substr(equals + 1));
+        std::string value = piece.substr(equals + 1);
+        const auto same = std::ranges::find(data, key, &SistrData::value_type::first);
+        if (same == data.end()) {
+            data.emplace_back(std::move(key), std::move(value));
+        } else {
+            same->second = std::move(value);
+        }
     }
     return data;
 }

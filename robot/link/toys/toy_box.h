@@ -45,7 +45,9 @@ public:
     virtual void ClassicScanStop() = 0;
     virtual void GetPairedClassicDevices() = 0;
 
-    // Starts to connect a robot that the scan has reported. If true, one of the events tells how it ends.
+    // Starts to connect a robot that the scan has reported. If true, one of the events tells how it ends. False, with
+    // nothing left behind, when the library cannot make the robot's native object or no model takes its name: a robot
+    // with no native object could send nothing, and a native object with no robot would never be destroyed.
     virtual bool ReadyToy(const std::string& toyName) = 0;
 
     // The robot stays registered until ToyPutAway.

@@ -40,6 +40,7 @@ protected:
 
     void AcknowledgeStandardMask() { _acknowledged.standard = _pending.standard; }
     void AcknowledgeExtendedMask() { _acknowledged.extended = _pending.extended; }
+    // Hears nothing of a sample that holds a value which is not finite, or is far beyond what its group can read.
     void Decode(std::span<const float> sample);
 
 private:
@@ -47,11 +48,13 @@ private:
         std::string name;
         Masks bits;
         std::vector<SensorModifier> modifiers;  // One for each sensor.
+        float limit = 0;                        // Of any value's size, once modified.
         SensorGroupEvent* event = nullptr;
         bool isEnabled = false;
     };
 
     void SetEnabled(const std::vector<std::string>& names, bool isEnabled);
+    void RefuseSample(const std::string& groupName, float value);
 
     std::vector<Sensors::SensorGroup> _supportedSensorGroups;
     std::vector<Group> _groups;
@@ -59,6 +62,7 @@ private:
     Masks _acknowledged;
     std::uint8_t _count = 0;
     std::vector<float> _values;  // Kept from sample to sample for its memory.
+    int _refusedSamples = 0;
 };
 
 }  // namespace Zorvik::Controls

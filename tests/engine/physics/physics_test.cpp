@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <limits>
+
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -122,6 +124,30 @@ TEST_F(PhysicsTest, AFastBallBouncesOffATurnedScaledCapsuleWithoutLosingSpeed) {
     EXPECT_THAT(At<ContactProbe>("Ball").relativeVelocity, IsNear(0, 60));
     EXPECT_THAT(At<ContactProbe>("Hub/Brick").normal, IsNear(0.707f, -0.707f));
     EXPECT_THAT(At<Body2D>("Ball").Velocity(), IsNear(-60, 0));
+}
+
+// Whatever garbage a game is handed, none of it reaches the solver, and the ball keeps going.
+TEST_F(PhysicsTest, AValueThatIsNotFiniteOrBeyondAnyWorldIsIgnored) {
+    LoadObjects(R"(
+- {name: Ball, position: [0, 3], Body2D: {velocity: [0, -5]}, CircleCollider2D: {radius: 0.5}, ContactProbe: }
+- {name: Floor, BoxCollider2D: {size: [50, 1]}})");
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    Object& ball = At("Ball");
+    for (const float garbage : {kNan, kInfinity, -kInfinity, 1e30f}) {
+        ball.SetPosition2D({garbage, 3});
+        ball.SetLocalScale(Vec3(garbage));
+        ball.SetRotation(Quat(garbage, 0, 0, 1));
+        At<Body2D>("Ball").SetVelocity({0, garbage});
+        At<CircleCollider2D>("Ball").SetRadius(garbage);
+        At<BoxCollider2D>("Floor").SetSize({garbage, 1});
+    }
+    ball.SetRotation(Quat(0, 0, 0, 0));
+    EXPECT_TRUE(Logged("ignored a velocity of (0, nan)"));
+    RunSeconds(1);
+    EXPECT_THAT(Heard("Ball"), ElementsAre("hit Floor"));
+    EXPECT_THAT(At<Body2D>("Ball").Velocity(), IsNear(0, 5));
+    EXPECT_EQ(ball.Scale(), Vec3(1));
 }
 
 TEST_F(PhysicsTest, AGlancingBallBouncesRatherThanSlides) {

@@ -267,5 +267,18 @@ TEST_F(BrickGameTest, NotesOpenEachChordWithItsTonicAndNeverRepeat) {
     EXPECT_EQ(audio.TimesPosted("PLAY_OLP_CHORDS_2"), 1);
 }
 
+// 2.67 s counted down by steps of 0.02 s reaches 0 in the 134th, and the next chord comes in the step after.
+TEST_F(BrickGameTest, AChordLasts135PhysicsSteps) {
+    auto& audio = Engine::Use<Engine::Audio>();
+    const auto stepOf = [&](const char* chord) {
+        while (audio.TimesPosted(chord) == 0) {
+            RunFrames();
+        }
+        return Engine::Time::StepCount();
+    };
+    const std::int64_t second = stepOf("PLAY_OLP_CHORDS_2");
+    EXPECT_EQ(stepOf("PLAY_OLP_CHORDS_3") - second, 135);
+}
+
 }  // namespace
 }  // namespace ZorvikVune::OrbitLap

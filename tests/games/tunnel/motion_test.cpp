@@ -39,9 +39,9 @@ TEST_F(TunnelMotion, GravityDoesNotDoubleOnReactivationAndAPauseStoresNoPushes) 
 - {name: Stone, TunnelObject: {currentTunnel: /TestTunnel}, TunnelGravity: {}, Accelerate: {acceleration: [4, 0, 0]}})");
     At("Stone").SetActive(false);
     At("Stone").SetActive(true);
-    Pause::isPaused = true;
+    Engine::Use<Pause>().isPaused = true;
     RunSeconds(2);
-    Pause::isPaused = false;
+    Engine::Use<Pause>().isPaused = false;
     RunSeconds(1);
     EXPECT_NEAR(Body("Stone").Velocity().radius, 10, 0.21f);
     EXPECT_NEAR(Body("Stone").Velocity().position, 4, 0.09f);

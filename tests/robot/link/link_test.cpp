@@ -169,6 +169,21 @@ TEST_F(Link, TheBridgeSendsOnlyWhileStartedAndCopiesWhatComesBack) {
     EXPECT_THAT(replies, ElementsAre(Reply(0, 5), Reply(0, 0), Reply(3, 3)));
 }
 
+// Pieces of 1,000 characters, so that none of them ends inside one.
+TEST_F(Link, TheSdkLogCutsALongLineBetweenCharacters) {
+    DLog::SetMinLogLevel(DLog::LogLevel::Verbose);
+    std::string wide;
+    for (int i = 0; i < 1500; ++i) {
+        wide += "é";
+    }
+    log.clear();
+    DLog::Verbose("{}", wide);
+    // A time of day and a tag, 20 characters, begin the line.
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].substr(8), " [QDL:VERB] " + wide.substr(0, 980 * 2));
+    EXPECT_EQ(log[1], wide.substr(980 * 2) + "\n");
+}
+
 TEST_F(Link, TheLibraryReadsDiscoveryStringsButOnAndroidTheSignalIsTheLastField) {
     using Engine::Platform;
     namespace NativeBridge = Bridge::NativeBridge;

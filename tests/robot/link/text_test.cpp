@@ -10,8 +10,10 @@ using namespace Zorvik;
 using namespace Zorvik::Sistrs;
 namespace DLog = Debug::DLog;
 
+// The SDK log's level is the process's, and an app scene that an earlier test loaded may have set it.
 class LinkText : public Testing::WorldTest {
 protected:
+    LinkText() { DLog::SetMinLogLevel(DLog::LogLevel::Off); }
     ~LinkText() override { DLog::SetMinLogLevel(DLog::LogLevel::Off); }
 };
 
@@ -19,7 +21,7 @@ TEST_F(LinkText, ControlStringsAreBuiltInOrderAndParsedBack) {
     EXPECT_EQ(SistrFactory::MakeSistr('b', "getbthstate"), "b:getbthstate()");
     EXPECT_EQ(SistrFactory::MakeSistr('f', "x", {{"z", "1"}, {"a", ""}}), "f:x(z=1;a=;)");
 
-    const auto parsed = SistrFactory::ParseSistr("q:x(;;a=1;a=2;b=c=d;)");
+    const auto parsed = SistrFactory::ParseSistr("q:x(;;a=1;b=c=d;a=2;)");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->Type, 'q');
     EXPECT_EQ(parsed->Name, "x");

@@ -12,6 +12,7 @@ namespace {
 using namespace Zorvik::Controls;
 using testing::ElementsAre;
 using Zorvik::Toys::ToyPtr;
+using Bytes = std::vector<std::uint8_t>;
 
 class Controls : public Testing::WorldTest, public Engine::Tracked {
 public:
@@ -94,6 +95,41 @@ TEST_F(Controls, AGroupStreamsFromItsAcknowledgementToItsLastSubscribersLeaving)
     other.reset();
     bridge->Reply(*toy, 0x18, 0x02, sample);
     EXPECT_THAT(bridge->Sent(), testing::EndsWith("18/00>FF 00 19 00 00 00 00 00"));
+}
+
+// A value that is not finite or far beyond what its group can read, or a turn of no direction, keeps the whole sample
+// from everyone.
+TEST_F(Controls, NoGroupHearsAGarbledSample) {
+    ISensorControl& sensors = Make<IToySensorControl>("ZV-1").SensorControl();
+    sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
+    sensors.SensorDataAttitudeHandler.Subscribe(
+        this, [this](auto& a) { heard.push_back(fmt::format("{} {} {}", a.Pitch, a.Roll, a.Yaw)); });
+    sensors.SensorDataLocatorHandler.Subscribe(this, &Controls::NoteLocator);
+    bridge->Reply(*toy, 0x18, 0x00);
+    constexpr std::uint32_t kOne = 0x3F800000, kNinety = 0x42B40000, kOneAndHalf = 0x3FC00000;
+    // The quaternion's w, the attitude's yaw and the locator's x in metres; the others are 0.
+    const auto sample = [](std::uint32_t w, std::uint32_t yaw, std::uint32_t x) {
+        Bytes bytes;
+        for (const std::uint32_t value : {0u, 0u, 0u, w, 0u, 0u, yaw, x, 0u}) {
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+            }
+        }
+        return bytes;
+    };
+    const std::array<std::uint32_t, 3> garbled[] = {
+        {kOne, 0x7FC00000, kOneAndHalf},  // NaN
+        {kOne, 0xFF800000, kOneAndHalf},  // -infinity
+        {kOne, 0x7F7FFFFF, kOneAndHalf},  // the largest float
+        {kOne, kNinety, 0x5D5E0B6B},      // 1e18 metres
+        {0, kNinety, kOneAndHalf},        // a quaternion of zeros
+    };
+    for (const auto& [w, yaw, x] : garbled) {
+        bridge->Reply(*toy, 0x18, 0x02, sample(w, yaw, x));
+    }
+    EXPECT_THAT(heard, testing::IsEmpty());
+    bridge->Reply(*toy, 0x18, 0x02, sample(kOne, kNinety, kOneAndHalf));
+    EXPECT_THAT(heard, ElementsAre("0 0 90", "(150, 0)"));
 }
 
 TEST_F(Controls, AFirstGenerationSampleIsCutInTableOrderAndScaled) {
