@@ -1,10 +1,20 @@
 #include "games/framework/hud/hud_score.h"
 
+#include <map>
+
 #include "engine/core/text.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 
 namespace ZorvikVune::Ui {
+namespace {
+
+// The score that each game last came to, kept in the world: a game's scenes are made anew for each game.
+struct LastScores final : Engine::System {
+    std::map<std::string, int, std::less<>> byGame;
+};
+
+}  // namespace
 
 REGISTER_COMPONENT(HudScore);
 
@@ -21,7 +31,7 @@ HudElementContext HudScore::Context() const {
 void HudScore::SetScore(int score) {
     Show(score);
     if (_context == ScoreContext::CurrentScore) {
-        lastScores[_gameId] = score;
+        Engine::Use<LastScores>().byGame[_gameId] = score;
     }
     DoAnimation();
     if (!_preferenceKey.empty()) {
@@ -30,8 +40,9 @@ void HudScore::SetScore(int score) {
 }
 
 int HudScore::LastScore(const std::string& gameId) {
-    const auto last = lastScores.find(gameId);
-    return last != lastScores.end() ? last->second : 0;
+    const auto& byGame = Engine::Use<LastScores>().byGame;
+    const auto last = byGame.find(gameId);
+    return last != byGame.end() ? last->second : 0;
 }
 
 void HudScore::DoInitialize(const GameManagement::Game& game) {

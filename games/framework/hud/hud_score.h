@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -24,8 +23,6 @@ public:
     static int LastScore(const std::string& gameId);
 
 private:
-    static inline std::map<std::string, int> lastScores;
-
     void DoInitialize(const GameManagement::Game& game) override;
     void Show(int score);
 
