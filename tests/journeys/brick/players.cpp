@@ -30,7 +30,7 @@ void ExpectEveryRingCleared(Tools::Driver& driver, Player player) {
     ASSERT_FALSE(trip.lost) << Report(trip);
     ASSERT_EQ(trip.ringsCleared, kRingCount) << Report(trip);
     EXPECT_FALSE(driver.Shows("Twist your robot"));
-    driver.Until("Every ring cleared! *", 1);
+    driver.Until("All rings cleared: *", 1);
     EXPECT_EQ(bot.Game().Level(), 1);
 
     driver.Tap("PauseButton");
