@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "engine/scene/world.h"
 #include "games/brick/gravity_well.h"
@@ -33,11 +34,16 @@ constexpr float kWellLearningDistance = 0.6f;
 constexpr float kWellLearningShare = 0.1f;
 constexpr float kMostWellPull = 10;
 
+// Colours that move on at least this often are spinning; they may have stopped when they have stood still for so many
+// of their steps.
+constexpr float kLongestSpinSeconds = 2;
+constexpr float kSpinPatience = 1.08f;
+
 // What a bounce is worth, in seconds of flight: the more, the more time to turn the ring for the next.
 constexpr int kBounceChoices = 9;
 constexpr float kPickupReach = 0.45f;
 constexpr float kHelpWorthSeconds = 1.5f;
-constexpr float kHindranceCostSeconds = 1;
+constexpr float kHindranceCostSeconds = 3;
 constexpr float kOffCentreCostSeconds = 0.2f;
 
 // How far from its middle a brick is trusted to catch, as a share of its length.
@@ -58,10 +64,6 @@ constexpr float kQuickTwistDegreesPerSecondSquared = 960;
 constexpr float kCoastSeconds = 0.035f;
 constexpr float kSlowTwistDegrees = 10;
 constexpr float kCloseEnoughDegrees = 1.5f;
-
-Vec2 Across(Vec2 direction) {
-    return {-direction.y, direction.x};
-}
 
 Vec2 DrawnPosition(const Engine::Object& object) {
     return Vec2(object.DrawMatrix()[3]);
@@ -88,6 +90,7 @@ BrickBot::~BrickBot() {
 
 void BrickBot::Act() {
     Look();
+    LookAtRing();
     switch (_player) {
         case Player::Idle:
             break;
@@ -137,6 +140,38 @@ BrickBot::Trip BrickBot::PlayTrip(float mostSeconds) {
 
 bool BrickBot::HasCollectedAPickup() const {
     return std::ranges::any_of(World::Current().FindAll<Pickup>(), &Pickup::IsActive);
+}
+
+// How many times the ring's colours move on before so many seconds have passed, while they spin.
+int BrickBot::SpinsBefore(float seconds) const {
+    if (_spinPeriod == 0 || _secondsSinceSpin > _spinPeriod * kSpinPatience) {
+        return 0;
+    }
+    return static_cast<int>((_secondsSinceSpin + seconds) / _spinPeriod);
+}
+
+// The ring's bricks in their order round it, and their colours; when each has taken the colour of a neighbour, the
+// colours spin, and the eye learns which way and how often.
+void BrickBot::LookAtRing() {
+    std::vector<SeenBrick> ring;
+    for (const Brick* brick : _game->Owner().GetAllInChildren<Brick>()) {
+        ring.push_back({brick, brick->GetColor()});
+    }
+    std::ranges::sort(ring, {}, [](const SeenBrick& seen) { return seen.brick->Owner().LocalAngle(); });
+
+    _secondsSinceSpin += Engine::Time::kFrameSeconds;
+    const int count = static_cast<int>(ring.size());
+    const bool same = std::ranges::equal(ring, _ring, {}, &SeenBrick::brick, &SeenBrick::brick);
+    const bool changed = !std::ranges::equal(ring, _ring, {}, &SeenBrick::color, &SeenBrick::color);
+    for (const int step : {1, -1}) {
+        const auto moved = [&](int i) { return ring[i].color == _ring[((i + step) % count + count) % count].color; };
+        if (same && changed && count > 1 && std::ranges::all_of(std::views::iota(0, count), moved)) {
+            _spinPeriod = _secondsSinceSpin < kLongestSpinSeconds ? _secondsSinceSpin : _spinPeriod;
+            _spinStep = step;
+            _secondsSinceSpin = 0;
+        }
+    }
+    _ring = std::move(ring);
 }
 
 // The ball's way is what two frames show of it. Where it bends while the well shows, the eye learns how hard the well
@@ -200,12 +235,12 @@ BrickBot::Flight BrickBot::Fly(Vec2 from, Vec2 velocity, float radius) const {
             v = glm::reflect(v, Engine::Normalized(p));
         }
         for (const Piece& piece : pieces) {
-            const Vec2 offset = p - piece.middle;
-            const float across = glm::dot(offset, Across(piece.along));
-            const float side = glm::dot(offset, piece.along);
-            const Vec2 normal = Across(piece.along) * (across < 0 ? -1.0f : 1.0f);
-            if (std::abs(across) < piece.reach && std::abs(side) < piece.halfLength && glm::dot(v, normal) < 0) {
-                v = glm::reflect(v, normal);
+            // A capsule: round at its ends.
+            const float side =
+                Engine::Clamp(glm::dot(p - piece.middle, piece.along), -piece.halfLength, piece.halfLength);
+            const Vec2 away = p - (piece.middle + piece.along * side);
+            if (glm::length(away) < piece.reach && glm::dot(v, away) < 0) {
+                v = glm::reflect(v, Engine::Normalized(away));
             }
         }
     }
@@ -241,12 +276,14 @@ float BrickBot::DegreesToTurn() const {
     const Brick* nearest = nullptr;
     float least = 0;
     std::optional<Flight> flight;
-    for (const Brick* brick : _game->Owner().GetAllInChildren<Brick>()) {
-        if (brick->GetColor() != _ball->GetColor()) {
-            continue;
-        }
+    const int count = static_cast<int>(_ring.size());
+    for (int i = 0; i < count; ++i) {
+        const Brick* brick = _ring[i].brick;
         const Vec2 place = DrawnPosition(brick->Owner()) * shrink;
         flight = flight ? flight : Fly(*_ballSeen, _ballVelocity, glm::length(place) * kContactShare);
+        if (_ring[(i + SpinsBefore(flight->seconds) * _spinStep % count + count) % count].color != _ball->GetColor()) {
+            continue;
+        }
         const float turn = Engine::DeltaAngle(Engine::HeadingOf(flight->arrival), Engine::HeadingOf(place));
         if (!nearest || std::abs(turn) < std::abs(least)) {
             nearest = brick;

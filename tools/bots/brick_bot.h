@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "games/brick/breakout_manager.h"
 #include "tools/driver/driver.h"
@@ -69,6 +70,8 @@ private:
     };
 
     void Look();
+    void LookAtRing();
+    int SpinsBefore(float seconds) const;
     Flight Fly(Engine::Vec2 from, Engine::Vec2 velocity, float radius) const;
     float Worth(Engine::Vec2 from, Engine::Vec2 velocity, float radius) const;
     float DegreesToTurn() const;
@@ -86,6 +89,15 @@ private:
     // What the eye made of the ball over the last frames.
     std::optional<Engine::Vec2> _ballSeen;
     Engine::Vec2 _ballVelocity{0};
+    struct SeenBrick {
+        const ZorvikVune::OrbitLap::Brick* brick;
+        Engine::Color color;
+    };
+    std::vector<SeenBrick> _ring;
+    float _secondsSinceSpin = 0;
+    float _spinPeriod = 0;
+    int _spinStep = 0;
+
     bool _wellShows = false;
     float _wellPull = 0;
 
