@@ -62,7 +62,7 @@ constexpr float kRandomTwistChance = 0.3f;
 // turning for a moment; a turn this near is left to the slow twist, and one nearer still alone.
 constexpr float kQuickTwistDegreesPerSecondSquared = 960;
 constexpr float kCoastSeconds = 0.035f;
-constexpr float kSlowTwistDegrees = 10;
+constexpr float kSlowTwistDegrees = 6;
 constexpr float kCloseEnoughDegrees = 1.5f;
 
 Vec2 DrawnPosition(const Engine::Object& object) {
