@@ -3,6 +3,7 @@
 #include "app/shell/localization.h"
 #include "app/shell/utilities/game_utils.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
 #include "games/brick/messages.h"
@@ -44,6 +45,7 @@ void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
         .Field("brickParticles", &Self::_brickParticles)
         .Field("powerUpTextPool", &Self::_powerUpTextPool)
         .Field("tripIntroTextPool", &Self::_tripIntroTextPool)
+        .Field("tripEndTextPool", &Self::_tripEndTextPool)
         .Field("brickColors", &Self::_brickColors)
         .Field("hubScale", &Self::_hubScale)
         .Field("minScaleFactor", &Self::_minScaleFactor)
@@ -53,6 +55,7 @@ void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
         .Field("maxPickupSpawnTime", &Self::_maxPickupSpawnTime)
         .Field("absMinPickupSpawnTime", &Self::_absMinPickupSpawnTime)
         .Field("absMinComboSpawnTime", &Self::_absMinComboSpawnTime)
+        .Field("tripEndSeconds", &Self::_tripEndSeconds)
         .Operation("StartGame", &Self::StartGame)
         .Operation("PauseGame", &Self::PauseGame)
         .Operation("UnpauseGame", &Self::UnpauseGame)
@@ -77,6 +80,7 @@ void BreakoutManager::FirstFrame() {
 void BreakoutManager::WhenDestroyed() {
     _wakeLock.Release();
     _introText.Hide();
+    _tripEnd.Hide();
 }
 
 void BreakoutManager::StartGame() {
@@ -84,8 +88,10 @@ void BreakoutManager::StartGame() {
     if (auto* tutorial = _gameState->TutorialImageTwist()) {
         tutorial->SetIsShowing(true);
     }
-    if (_tripIntroTextPool) {
-        _gameState->InitializeFlyingTexts(*_tripIntroTextPool);
+    for (Games::ComponentPool* pool : {_tripIntroTextPool.Get(), _tripEndTextPool.Get()}) {
+        if (pool) {
+            _gameState->InitializeFlyingTexts(*pool);
+        }
     }
 }
 
@@ -109,9 +115,18 @@ void BreakoutManager::StartNewGame() {
     StartRun();
 }
 
+// A run has no lives to lose, so the player learns here what the trip made.
 void BreakoutManager::OnBallEscaped() {
+    if (_score > 0) {
+        ShowTripEnd(_score >= _gameState->HighScore() ? "trip_best" : "trip_over");
+    }
     _ball->Reset();
     StartRun();
+}
+
+void BreakoutManager::ShowTripEnd(std::string_view key) {
+    _tripEnd.Show(_tripEndTextPool.Get(), Localization::Localize(key, {Engine::GroupDigits(_score)}));
+    _tripEndSecondsLeft = _tripEndSeconds;
 }
 
 // Effects that are running go on, and expire in the new run.
@@ -152,6 +167,9 @@ void BreakoutManager::EachFrame() {
     if (std::exchange(_wantsNewLevel, false)) {
         NewLevel();
     }
+    if (_tripEnd.Current() && (_tripEndSecondsLeft -= Engine::Time::Delta()) <= 0) {
+        _tripEnd.Hide();
+    }
     UpdatePickups();
 }
 
@@ -180,6 +198,7 @@ void BreakoutManager::StartLevel(int score) {
     if (_level == kLevelCount) {
         _orbitLapAnalytics->BeatGame = true;
         _level = 0;
+        ShowTripEnd("trip_complete");
     }
     _orbitLapAnalytics->LevelReached = ++_levelsThisGame;
     ++_orbitLapAnalytics->LevelsPlayedThisSession;

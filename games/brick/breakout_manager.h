@@ -55,6 +55,7 @@ private:
     void LayOutRing(const ProgressionInfo& ring);
     void NewLevel();
     void ScaleHub();
+    void ShowTripEnd(std::string_view key);
 
     void OnBrickCollision(Engine::Object& other);
     void OnBallCollision(Engine::Object& other);
@@ -112,6 +113,7 @@ private:
     Engine::Ref<Games::ComponentPool> _brickParticles;
     Engine::Ref<Games::ComponentPool> _powerUpTextPool;
     Engine::Ref<Games::ComponentPool> _tripIntroTextPool;
+    Engine::Ref<Games::ComponentPool> _tripEndTextPool;
 
     // Seven at least, and none black: that is the colour with which the ball passes through everything.
     std::vector<Engine::Color> _brickColors;
@@ -127,6 +129,7 @@ private:
     float _maxPickupSpawnTime = 10;
     float _absMinPickupSpawnTime = 10;
     float _absMinComboSpawnTime = 3.33f;
+    float _tripEndSeconds = 3.5f;
 
     bool _paused = true;
     int _level = 0;
@@ -142,6 +145,10 @@ private:
     int _lastColorIndex = -1;
     Games::WakeLock _wakeLock;
     Games::MessageLine _introText;
+
+    // What the last trip made, while the next one begins.
+    Games::MessageLine _tripEnd;
+    float _tripEndSecondsLeft = 0;
 
     std::vector<Engine::Ref<Pickup>> _pickups;
     float _pickupSpawnTimer = 0;

@@ -21,9 +21,11 @@ public:
 
     // In its own units.
     float Size() const { return Shape().Size().x; }
+    float Height() const { return Shape().Size().y; }
     Engine::Color GetColor() const { return Shape().GetColor(); }
     void SetColor(Engine::Color color) { Shape().SetColor(color); }
     bool IsIndestructible() const { return _indestructible; }
+    bool IsShown() const { return Owner().IsActive() && Shape().IsEnabled(); }
 
     // Lets the other collider through unless the brick has that colour.
     void FilterCollisions(Engine::Color collisionColor, Engine::Collider2D& other);

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "games/brick/breakout_manager.h"
 #include "games/brick/messages.h"
@@ -69,6 +70,24 @@ protected:
             ThrowAt(**std::ranges::find(ring, TheBall().GetColor(), [](auto& brick) { return brick->GetColor(); }));
         }
         RunSeconds(0.6f);
+    }
+
+    // Out through the top, with the ring as it is; then the ball rests in the middle of the next ring.
+    void Escape() {
+        Put({0, 6}, {0, 3});
+        RunSeconds(0.4f);
+        Put({0, 0}, {0, 0});
+        RunSeconds(0.5f);
+    }
+
+    // The line that says how the last trip ended, while it shows.
+    std::string TripEnd() {
+        for (const auto* line : Engine::World::Current().FindAll<Zorvik::FlyingText>()) {
+            if (line->IsOn() && line->Text() != "New trip") {
+                return line->Text();
+            }
+        }
+        return {};
     }
 
     // The ball leaves it going right.
@@ -149,6 +168,7 @@ TEST_F(BrickGameTest, TheTableStartsOverAfterItsLastRingWithTheScoreKept) {
     EXPECT_EQ(Manager().Level(), 1);
     EXPECT_GT(State().Score(), 10000);
     EXPECT_TRUE(At<OrbitLapGameResults>("Game").BeatGame);
+    EXPECT_EQ(TripEnd(), "All rings cleared: " + Engine::GroupDigits(State().Score()));
 }
 
 TEST_F(BrickGameTest, AnEscapeStartsTheRunOver) {
@@ -160,6 +180,22 @@ TEST_F(BrickGameTest, AnEscapeStartsTheRunOver) {
     EXPECT_EQ(State().HighScore(), 250);
     EXPECT_EQ(TheBall().Body().Velocity(), Vec2(0, -3));
     EXPECT_EQ(At<OrbitLapGameResults>("Game").LevelReached, 3);
+}
+
+TEST_F(BrickGameTest, AnEscapeSaysWhatTheTripMadeAndWhetherItWasTheBest) {
+    ClearRing();
+    Escape();
+    EXPECT_EQ(TripEnd(), "Best trip yet: 250");
+
+    ThrowAt(*Ring().front());
+    Escape();
+    EXPECT_EQ(TripEnd(), "Trip over: 50");
+
+    // A trip that made nothing leaves the line as it is, and the line goes after a while.
+    Escape();
+    EXPECT_EQ(TripEnd(), "Trip over: 50");
+    RunSeconds(3);
+    EXPECT_EQ(TripEnd(), "");
 }
 
 TEST_F(BrickGameTest, APickupShowsAfterTenSecondsForThree) {

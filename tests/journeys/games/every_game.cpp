@@ -32,7 +32,11 @@ const Game kGames[] = {
      }},
     {"Shakedown",
      [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::ShakeBot(robot), "Perfect!"); }},
-    {"Orbit Lap", [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::BrickBot(robot), "1,*"); }},
+    {"Orbit Lap",
+     [](Driver& driver, const char* robot) {
+         Tools::BrickBot bot(driver, Tools::BrickBot::Player::Skilled, robot);
+         return bot.PlayUntil([&] { return driver.Shows("1,*"); }, 60);
+     }},
 };
 
 void Start(Driver& driver, const Game& game) {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "engine/device/analytics.h"
+#include "tools/bots/brick_bot.h"
+#include "tools/driver/driver.h"
+
+namespace {
+
+using Player = Tools::BrickBot::Player;
+using Tools::BrickBot;
+
+constexpr int kRingCount = static_cast<int>(ZorvikVune::OrbitLap::kLevels.size());
+
+const ZorvikVune::GameState& Hub() {
+    return *Engine::World::Current().FindFirst<ZorvikVune::GameState>();
+}
+
+std::string Report(const BrickBot::Trip& trip) {
+    return "rings " + std::to_string(trip.ringsCleared) + ", score " + std::to_string(trip.score) + ", " +
+           std::to_string(trip.seconds) + " s";
+}
+
+// The whole table in one trip, the first or, after a slip, the second: the ball never gets out, and the game says so
+// when the first ring comes round again.
+void ExpectEveryRingCleared(Tools::Driver& driver, Player player) {
+    BrickBot::Start(driver);
+    EXPECT_TRUE(driver.Shows("Twist your robot"));
+    BrickBot bot(driver, player);
+    BrickBot::Trip trip = bot.PlayTrip(480);
+    if (trip.lost) {
+        trip = bot.PlayTrip(480);
+    }
+    ASSERT_FALSE(trip.lost) << Report(trip);
+    ASSERT_EQ(trip.ringsCleared, kRingCount) << Report(trip);
+    EXPECT_FALSE(driver.Shows("Twist your robot"));
+    driver.Until("All rings cleared: *", 1);
+    EXPECT_EQ(bot.Game().Level(), 1);
+
+    driver.Tap("PauseButton");
+    const auto results = Engine::Use<Engine::Analytics>().Recent("GameSessionFinished");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back().at("BeatGame"), "True");
+}
+
+TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_made) {
+    Tools::Driver driver;
+    BrickBot::Start(driver);
+    const BrickBot::Trip trip = BrickBot(driver, Player::Idle).PlayTrip(30);
+    ASSERT_TRUE(trip.lost) << Report(trip);
+    ASSERT_GT(trip.score, 0);
+    driver.Until("Best trip yet: " + Engine::GroupDigits(trip.score), 1);
+    EXPECT_TRUE(driver.Shows("New trip"));
+    driver.UntilAbsent("Best trip yet*", 5);
+    EXPECT_EQ(Hub().HighScore(), trip.score);
+
+    // A worse trip says so, and the best one stays.
+    const BrickBot::Trip second = BrickBot(driver, Player::Idle).PlayTrip(30);
+    ASSERT_TRUE(second.lost);
+    driver.Until((second.score < trip.score ? "Trip over: " : "Best trip yet: ") + Engine::GroupDigits(second.score),
+                 1);
+    const int best = std::max(trip.score, second.score);
+
+    driver.Restart();
+    driver.Play("tap Vune\ninclude steps/reach_drive.script\ninclude steps/open_games.script");
+    driver.Tap("Orbit Lap");
+    driver.Until("Start");
+    driver.Tap("Start");
+    driver.Until(Engine::GroupDigits(best));
+}
+
+TEST(brick, naive_player_loses_within_its_first_few_rings) {
+    Tools::Driver driver;
+    BrickBot::Start(driver);
+    const BrickBot::Trip trip = BrickBot(driver, Player::Naive).PlayTrip(240);
+    ASSERT_TRUE(trip.lost) << Report(trip);
+    EXPECT_LE(trip.ringsCleared, 4) << Report(trip);
+}
+
+TEST(brick, skilled_player_clears_every_ring) {
+    Tools::Driver driver;
+    ExpectEveryRingCleared(driver, Player::Skilled);
+}
+
+TEST(brick, keyboard_player_clears_every_ring_with_the_bench_keys) {
+    Tools::Driver driver;
+    ExpectEveryRingCleared(driver, Player::Keyboard);
+}
+
+TEST(brick, a_second_game_plays_like_the_first) {
+    Tools::Driver driver;
+    BrickBot::Start(driver);
+    ASSERT_TRUE(BrickBot(driver, Player::Skilled).PlayUntil([&] { return Hub().Score() >= 250; }, 60));
+    driver.Play("tap PauseButton\ntap \"All games\"\nuntil scene:GameSelection\ninclude steps/start_brick.script");
+    BrickBot bot(driver, Player::Skilled);
+    ASSERT_TRUE(bot.PlayUntil([&] { return bot.Game().Level() == 3; }, 60));
+}
+
+}  // namespace
