@@ -61,7 +61,7 @@ constexpr float kRandomTwistChance = 0.3f;
 // At the keys. The quick twist builds up as the bench's does, and a hand lets go of it early, since the ring goes on
 // turning for a moment; a turn this near is left to the slow twist, and one nearer still alone.
 constexpr float kQuickTwistDegreesPerSecondSquared = 960;
-constexpr float kCoastSeconds = 0.035f;
+constexpr float kCoastSeconds = 0.05f;
 constexpr float kSlowTwistDegrees = 6;
 constexpr float kCloseEnoughDegrees = 1.5f;
 

@@ -21,14 +21,14 @@ std::string Report(const BrickBot::Trip& trip) {
            std::to_string(trip.seconds) + " s";
 }
 
-// The whole table in one trip, the first or, after a slip, the second: the ball never gets out, and the game says so
-// when the first ring comes round again.
-void ExpectEveryRingCleared(Tools::Driver& driver, Player player) {
+// The whole table in one trip: the ball never gets out, and the game says so when the first ring comes round again.
+// The keys' player may slip once and clear it on its second trip.
+void ExpectEveryRingCleared(Tools::Driver& driver, Player player, int tries) {
     BrickBot::Start(driver);
     EXPECT_TRUE(driver.Shows("Twist your robot"));
     BrickBot bot(driver, player);
     BrickBot::Trip trip = bot.PlayTrip(480);
-    if (trip.lost) {
+    for (int tried = 1; trip.lost && tried < tries; ++tried) {
         trip = bot.PlayTrip(480);
     }
     ASSERT_FALSE(trip.lost) << Report(trip);
@@ -77,14 +77,14 @@ TEST(brick, naive_player_loses_within_its_first_few_rings) {
     EXPECT_LE(trip.ringsCleared, 4) << Report(trip);
 }
 
-TEST(brick, skilled_player_clears_every_ring) {
+TEST(brick, skilled_player_clears_every_ring_on_its_first_trip) {
     Tools::Driver driver;
-    ExpectEveryRingCleared(driver, Player::Skilled);
+    ExpectEveryRingCleared(driver, Player::Skilled, 1);
 }
 
 TEST(brick, keyboard_player_clears_every_ring_with_the_bench_keys) {
     Tools::Driver driver;
-    ExpectEveryRingCleared(driver, Player::Keyboard);
+    ExpectEveryRingCleared(driver, Player::Keyboard, 2);
 }
 
 TEST(brick, a_second_game_plays_like_the_first) {
