@@ -14,10 +14,11 @@ using Engine::PointerAction;
 using Simulation::LinkState;
 using Simulation::RobotSnapshot;
 
-// A key starts gently, for fine aim, and speeds up while it is held.
+// A tilt key starts gently, for fine aim, and speeds up while it is held to about the pace of a hand.
 constexpr float kMaxTiltDegrees = 32;
-constexpr float kTiltDegreesPerSecond = 66;
-constexpr float kTiltRampSeconds = 0.14f;
+constexpr float kFineTiltDegreesPerSecond = 45;
+constexpr float kTopTiltDegreesPerSecond = 180;
+constexpr float kTiltSpeedUpSeconds = 0.5f;
 // Q and E twist like a wrist, up to a quick flick; Z and C turn slowly and evenly, for a fine aim.
 constexpr float kTwistDegreesPerSecond = 480;
 constexpr float kTwistRampSeconds = 0.5f;
@@ -55,6 +56,15 @@ float AlongSlider(const Box& slider, Vec2 position) {
 // Speeds up towards the wanted rate, but stops or turns at once.
 float Ramp(float rate, float wanted, float change) {
     return Engine::MoveTowards(rate * wanted > 0 ? rate : 0, wanted, change);
+}
+
+// Goes the way held at no less than the fine rate, and speeds up from there; stops or turns at once.
+float SpeedUp(float rate, float way, float change) {
+    if (way == 0) {
+        return 0;
+    }
+    const float sofar = rate * way > 0 ? std::abs(rate) : 0;
+    return way * std::min(std::max(sofar + change, kFineTiltDegreesPerSecond), kTopTiltDegreesPerSecond);
 }
 
 }  // namespace
@@ -217,10 +227,10 @@ void Bench::FollowRobots() {
 
 // A robot in a game stays as the keys have left it, as a hand would hold it; one that stabilises rights itself.
 void Bench::HandleRobot(float seconds) {
-    const Vec2 wanted = Vec2(Axis('A', 'D'), Axis('S', 'W')) * kTiltDegreesPerSecond;
-    const float tiltChange = kTiltDegreesPerSecond * seconds / kTiltRampSeconds;
-    _tiltRate = {Ramp(_tiltRate.x, wanted.x, tiltChange), Ramp(_tiltRate.y, wanted.y, tiltChange)};
-    if (wanted != Vec2(0)) {
+    const Vec2 way(Axis('A', 'D'), Axis('S', 'W'));
+    const float tiltChange = (kTopTiltDegreesPerSecond - kFineTiltDegreesPerSecond) * seconds / kTiltSpeedUpSeconds;
+    _tiltRate = {SpeedUp(_tiltRate.x, way.x, tiltChange), SpeedUp(_tiltRate.y, way.y, tiltChange)};
+    if (way != Vec2(0)) {
         TiltRobot(_tilt + _tiltRate * seconds);
     } else if (Selected()->stabilization && _grip != Grip::Robot) {
         TiltRobot({});

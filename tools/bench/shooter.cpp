@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
 #include "tools/bench/benchmark.h"
@@ -29,22 +31,33 @@ BENCHMARK(Shooter, "logic.shooter", "frame.shooter") {
     ReportFrames(driver, "shooter", 25, [&] { bot.Act(); });
 }
 
-// How far each kind of player gets, one game after another, so that a change of the waves shows.
+// Each player's game from a fresh start, one for each of a dozen seeds: the median of what they score and how long they
+// last, and how many of the games that aim to win bring the Queen down; so that a change of the waves shows.
 BENCHMARK(ShooterPlayers, "players.shooter") {
-    Driver driver;
-    driver.Play(kToFirstWave);
+    constexpr int kGames = 12;
     using enum ShooterBot::Player;
     using Hands = ShooterBot::Hands;
     for (const auto& [player, hands, name] : {std::tuple{Idle, Hands::Robot, "idle"},
                                               {Naive, Hands::Robot, "naive"},
                                               {Skilled, Hands::Robot, "skilled"},
                                               {Skilled, Hands::Keys, "keyboard"}}) {
-        ShooterBot bot(driver, kRobot, player, hands);
-        bot.PlayUntil("Game over", 900);
-        Report(fmt::format("players.shooter.{}.score", name), Score(), "points");
-        Report(fmt::format("players.shooter.{}.time", name), bot.SecondsPlayed(), "s");
-        driver.Tap("Start");
-        driver.Until("Tilt your robot*");
+        std::vector<double> scores;
+        std::vector<double> seconds;
+        int wins = 0;
+        for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+            Driver driver({.seed = seed});
+            driver.Play(kToFirstWave);
+            ShooterBot bot(driver, kRobot, player, hands);
+            wins += bot.PlayUntil("You did it!", 900);
+            bot.PlayUntil("Game over", 900);
+            scores.push_back(Score());
+            seconds.push_back(bot.SecondsPlayed());
+        }
+        Report(fmt::format("players.shooter.{}.score", name), Percentile(scores, 0.5), "points");
+        Report(fmt::format("players.shooter.{}.time", name), Percentile(seconds, 0.5), "s");
+        if (player == Skilled) {
+            Report(fmt::format("players.shooter.{}.wins", name), wins, "of 12 games");
+        }
     }
 }
 

@@ -23,21 +23,30 @@ constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
 
-// And on the bench's keys, which tilt the robot at 66 degrees a second.
+// And on the bench's keys, which tilt the robot gently at first and faster the longer they are held.
 constexpr float kKeyDeadDegrees = 1;
-constexpr float kKeyStartSeconds = 0.1f;
+constexpr float kKeyFineDegreesPerSecond = 45;
+constexpr float kKeyTopDegreesPerSecond = 180;
+constexpr float kKeySpeedUpSeconds = 0.5f;
 constexpr float kShipFollowSeconds = 0.14f;
-const Vec2 kKeyReachPerSecond = kReach * (66 / kFullTiltDegrees);
 
 const Vec2 kHome{0, -3.4f};
 constexpr int kCrowdOfThreats = 14;
-constexpr float kDangerWeight = 30;
+constexpr float kDangerWeight = 45;
 const Vec2 kEmptyScreenPlace{360, 400};
 
 // A first-timer's sweep: most of the way across and back, at an even pace, with a shake every so often.
 constexpr float kSweepSeconds = 5;
 constexpr float kSweepReach = 0.8f;
 constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
+
+// How far the keys lean the robot in the time that they are held.
+float KeyDegreesIn(float seconds) {
+    constexpr float kSpeedUp = (kKeyTopDegreesPerSecond - kKeyFineDegreesPerSecond) / kKeySpeedUpSeconds;
+    const float speedingUp = std::min(seconds, kKeySpeedUpSeconds);
+    return kKeyFineDegreesPerSecond * speedingUp + kSpeedUp * speedingUp * speedingUp / 2 +
+           kKeyTopDegreesPerSecond * std::max(0.0f, seconds - kKeySpeedUpSeconds);
+}
 
 }  // namespace
 
@@ -93,7 +102,8 @@ void ShooterBot::Look() {
         if (!(isTarget || isShot || kind == "Powerups") || !renderer->IsVisible()) {
             continue;
         }
-        Thing thing{.position = object.Position2D(), .radius = renderer->Bounds().Size().x * (isShot ? 0.2f : 0.45f)};
+        // A bolt's picture is mostly glow, but it is given a wide berth all the same.
+        Thing thing{.position = object.Position2D(), .radius = renderer->Bounds().Size().x * (isShot ? 0.35f : 0.45f)};
         if (const auto before = seenBefore.find(renderer); before != seenBefore.end()) {
             thing.velocity = Engine::ClampLength((thing.position - before->second) / kLookSeconds, kBoltSpeed);
         }
@@ -126,14 +136,14 @@ Vec2 ShooterBot::Goal() const {
     return goal;
 }
 
-// By hand the ship closes in on a place ever more slowly; on the keys it goes at their even pace, once they have got
-// going and the ship has caught up with the robot.
+// By hand the ship closes in on a place ever more slowly; on the keys it goes at their pace, which grows while they
+// are held, once the ship has caught up with the robot.
 Vec2 ShooterBot::ShipOnTheWayTo(Vec2 place, float seconds) const {
     if (_hands == Hands::Robot) {
         return Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
     }
     const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * kReach;
-    const Vec2 covered = glm::max(seconds - kKeyStartSeconds, 0.0f) * kKeyReachPerSecond;
+    const Vec2 covered = KeyDegreesIn(seconds) / kFullTiltDegrees * kReach;
     const Vec2 keyAim = aim + glm::clamp(place - aim, -covered, covered);
     return Engine::Lerp(keyAim, _ship, std::exp(-seconds / kShipFollowSeconds));
 }
@@ -158,11 +168,12 @@ float ShooterBot::DangerOnTheWayTo(Vec2 place) const {
     return danger;
 }
 
+// When the way to the goal is not clear, the place nearest it that is, among rows of places a quarter unit apart.
 Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
     Vec2 best = goal;
     float lowestCost = kDangerWeight * DangerOnTheWayTo(goal);
-    for (const float y : {-4.3f, -3.4f, -2.2f}) {
-        for (float x = -2.5f; x <= 2.5f && lowestCost > 0; x += 0.5f) {
+    for (const float y : {-4.3f, -3.85f, -3.4f, -2.8f, -2.2f}) {
+        for (float x = -2.5f; x <= 2.5f && lowestCost > 0; x += 0.25f) {
             const Vec2 place(x, y);
             if (const float cost = kDangerWeight * DangerOnTheWayTo(place) + glm::distance(place, goal);
                 cost < lowestCost) {
@@ -190,14 +201,18 @@ Vec2 ShooterBot::Tilt() const {
     return {robot.roll, robot.pitch};
 }
 
-// Holds the keys that lean the robot toward the tilt wanted, and lets go of them as the bench shows it there.
+// Holds the keys that lean the robot toward the tilt wanted, and lets go of them as the bench shows it nearly there:
+// within half a frame's lean at the pace it has got up to, so that a fast lean does not overshoot.
 void ShooterBot::HoldKeys() {
-    const Vec2 wanted = _keyTilt - Tilt();
+    const Vec2 tilt = Tilt();
+    const Vec2 wanted = _keyTilt - tilt;
+    const Vec2 step = glm::abs(tilt - std::exchange(_heldTilt, tilt));
     Desktop::Bench& bench = _driver.GetDesk().GetBench();
     constexpr std::array<std::pair<char, char>, 2> kKeys{{{'A', 'D'}, {'S', 'W'}}};
     for (const int axis : {0, 1}) {
-        bench.SetKey(kKeys[axis].first, wanted[axis] < -kKeyDeadDegrees);
-        bench.SetKey(kKeys[axis].second, wanted[axis] > kKeyDeadDegrees);
+        const float dead = std::max(kKeyDeadDegrees, step[axis] / 2);
+        bench.SetKey(kKeys[axis].first, wanted[axis] < -dead);
+        bench.SetKey(kKeys[axis].second, wanted[axis] > dead);
     }
 }
 

@@ -69,6 +69,8 @@ private:
     std::vector<Thing> _powerUps;
     // The robot's tilt that the keys are leaning it toward: roll, then pitch.
     Engine::Vec2 _keyTilt{0};
+    // The robot's tilt when the keys were last held or let go, which shows how fast they lean it.
+    Engine::Vec2 _heldTilt{0};
 };
 
 }  // namespace Tools

@@ -63,6 +63,7 @@ void DraskEndText::Describe(Schema<DraskEndText>& schema) {
     schema.Base<Pausable>()
         .Field("titleText", &DraskEndText::_titleText)
         .Field("bodyText", &DraskEndText::_bodyText)
+        .Field("shade", &DraskEndText::_shade)
         .Field("scrollSpeed", &DraskEndText::_scrollSpeed);
 }
 
@@ -83,6 +84,9 @@ void DraskEndText::Roll() {
     for (Object* object : {&*_titleText, &*_bodyText, &Owner()}) {
         object->SetActive(true);
         SetLayer(*object, "Default");
+    }
+    if (_shade) {
+        _shade->SetActive(true);
     }
     _scrolling = true;
 }

@@ -38,6 +38,8 @@ private:
 
     Ref<Object> _titleText;
     Ref<Object> _bodyText;
+    // Shown as the text rolls, so that it fades out under the score rather than running through it.
+    Ref<Object> _shade;
     float _scrollSpeed = 1;
     bool _scrolling = false;
 };

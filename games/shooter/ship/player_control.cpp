@@ -66,6 +66,8 @@ void PlayerControl::Listen() {
     ListenFor(Message::kDeactivateWeapon, {this, &PlayerControl::OnDeactivateWeapon});
     ListenFor(Message::kBossDestroyed, {this, &PlayerControl::OnBossDestroyed});
     ListenFor(Message::kActivateDebugPower, {_health.Get(), &PlayerHealth::ActivateDebugPower});
+    // Escorts that a power-up left falling past the boss brought back do not follow the ship home.
+    ListenFor(Message::kRevealHomeworld, {_refits.Get(), &ShipRefits::Dismiss});
 }
 
 void PlayerControl::Init() {

@@ -178,6 +178,16 @@ TEST_F(ShipTest, WingmenThatAreTakenAgainWhileTheyLeaveComeBack) {
     EXPECT_TRUE(At<Wingman>("LeftWingman").IsInPlay());
 }
 
+TEST_F(ShipTest, WingmenTakenAfterTheBossLeaveBeforeTheShipGoesHome) {
+    Broadcast(Message::kBossDestroyed);
+    Collect("Wingmen");
+    RunSeconds(1);
+    ASSERT_TRUE(At<ShipRefits>("Ship").HasWingmen());
+    Broadcast(Message::kRevealHomeworld);
+    RunSeconds(1);
+    EXPECT_FALSE(At<ShipRefits>("Ship").HasWingmen());
+}
+
 TEST_F(ShipTest, TwoDeadlyHitsInOneStepEndTheGameOnce) {
     const MessageCounter gameOvers(Message::kGameOver);
     Ship().TakeDamage(500);
