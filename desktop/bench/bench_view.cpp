@@ -21,7 +21,7 @@ struct KeyRow {
 };
 
 constexpr KeyRow kKeys[] = {
-    {"Tilt robot (hold: faster)", "WASD"},
+    {"Tilt robot (or drag it)", "WASD"},
     {"Twist robot", "QE"},
     {"Twist robot slowly", "ZC"},
     {"Shake robot", "F"},
