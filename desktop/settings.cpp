@@ -21,9 +21,7 @@ void ReadIfGiven(T& value, const DataNode& map, std::string_view key) {
 // The last parts of the names of the permissions that the app asks for: RECORD_AUDIO.
 std::vector<std::string> AskedPermissions() {
     std::vector<std::string> names;
-    const Engine::EnumNames& permissions = NamesOf(Permissions::Permission{});
-    for (const std::string& name : permissions.Names()) {
-        const auto permission = static_cast<Permissions::Permission>(*permissions.ValueOf(name));
+    for (const auto permission : Engine::EnumValues<Permissions::Permission>()) {
         if (permission != Permissions::Permission::None) {
             const std::string_view androidName = Permissions::AndroidName(permission);
             names.emplace_back(androidName.substr(androidName.rfind('.') + 1));

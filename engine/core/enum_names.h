@@ -23,6 +23,8 @@ public:
     std::string NameOf(long long value) const;
     std::optional<long long> ValueOf(std::string_view name) const;
     const std::vector<std::string>& Names() const { return _names; }
+    // In the order of the names.
+    const std::vector<long long>& Values() const { return _values; }
 
 private:
     void SetNames(std::string_view names);
@@ -34,6 +36,16 @@ private:
 template <class Enum>
 std::string EnumName(Enum value) {
     return NamesOf(value).NameOf(static_cast<long long>(value));
+}
+
+// Every value of an enumeration that has a name, in the order of the names.
+template <class Enum>
+std::vector<Enum> EnumValues() {
+    std::vector<Enum> values;
+    for (const long long value : NamesOf(Enum{}).Values()) {
+        values.push_back(static_cast<Enum>(value));
+    }
+    return values;
 }
 
 }  // namespace Engine

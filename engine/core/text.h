@@ -17,6 +17,11 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Whether a byte of UTF-8 begins a character, rather than carry on the one before.
+inline bool BeginsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 // Keeps empty pieces: "a,,b" gives three, and "" gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
 

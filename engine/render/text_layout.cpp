@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/core/text.h"
 #include "engine/render/fonts.h"
 
 namespace Engine {
@@ -20,7 +21,7 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t character = lead & (0x7Fu >> length);
         int missing = std::max(length - 1, 0);
-        for (; missing > 0 && at < text.size() && (text[at] & 0xC0) == 0x80; --missing) {
+        for (; missing > 0 && at < text.size() && !BeginsCharacter(text[at]); --missing) {
             character = character << 6 | (text[at++] & 0x3F);
         }
         decoded += length == 1 || length > 4 || missing > 0 ? kReplacementCharacter : character;

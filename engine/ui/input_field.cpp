@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/text.h"
 #include "engine/device/input.h"
 #include "engine/scene/world.h"
 
@@ -7,10 +8,6 @@ namespace Engine {
 namespace {
 
 constexpr float kBlinkSeconds = 0.5f;
-
-bool BeginsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
 
 void DropLastCharacter(std::string& text) {
     const auto last = std::find_if(text.rbegin(), text.rend(), BeginsCharacter);

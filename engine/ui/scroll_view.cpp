@@ -22,10 +22,13 @@ constexpr float kOverdragGive = 0.35f;
 constexpr float kFlingLookAheadSeconds = 0.3f;
 constexpr float kOtherPageDotAlpha = 0.3f;
 
+constexpr float kHintFadeSeconds = 0.2f;
+
 }  // namespace
 
 REGISTER_COMPONENT(ScrollView);
 REGISTER_COMPONENT(PageView);
+REGISTER_COMPONENT(ScrollStartHint);
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     schema.Field("content", &ScrollView::_content)
@@ -199,6 +202,16 @@ void PageView::Coast() {
     } else {
         GlideTo(ViewportSize().x * static_cast<float>(_page));
     }
+}
+
+void ScrollStartHint::Describe(Schema<ScrollStartHint>& schema) {
+    schema.Field("scrollView", &ScrollStartHint::_scrollView);
+}
+
+void ScrollStartHint::AfterFrame() {
+    Group& group = Owner().Require<Group>();
+    const float shown = _scrollView->IsScrolledFromStart() ? 1 : 0;
+    group.SetAlpha(MoveTowards(group.Alpha(), shown, Time::Delta() / kHintFadeSeconds));
 }
 
 }  // namespace Engine

@@ -21,6 +21,9 @@ public:
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
 
+    // Whether more than a sliver of the content is out of sight before its start, at the left or the top.
+    bool IsScrolledFromStart() const { return Offset() > kSliver; }
+
     // Whether the user can move it, by dragging or with the scroll bar.
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable);
@@ -51,6 +54,8 @@ protected:
     void GlideTo(float offset);
 
 private:
+    static constexpr float kSliver = 1;
+
     void FollowWheel();
     int Axis() const { return _horizontal ? 0 : 1; }
     float Forward() const { return _horizontal ? -1.0f : 1.0f; }
@@ -94,6 +99,18 @@ private:
     Ref<Object> _dots;
     int _page = 0;
     bool _preventSnapping = false;
+};
+
+// Shows its object while the content of `scrollView` goes on out of sight before its start, as a hint that there is
+// more to scroll back to. It fades in and out through the object's Group.
+class ScrollStartHint final : public Component {
+public:
+    static void Describe(Schema<ScrollStartHint>& schema);
+
+private:
+    void AfterFrame() override;
+
+    Ref<ScrollView> _scrollView;
 };
 
 }  // namespace Engine

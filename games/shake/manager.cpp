@@ -21,12 +21,13 @@ constexpr float kOpenCurtainAlpha = 0.01f;
 constexpr float kLevelDelaySeconds = 0.5f;
 constexpr float kLevelPollSeconds = 0.1f;
 constexpr float kRestartSeconds = 0.5f;
+constexpr float kResultsDelaySeconds = 1.1f;
+constexpr float kResultsSeconds = 4;
 
+// What a failed level says over the curtain.
 const Engine::TextKey kMissedText{"shake_missed"};
 const Engine::TextKey kZappedText{"shake_zapped"};
 const Engine::TextKey kOutOfTimeText{"shake_out_of_time"};
-constexpr float kResultsDelaySeconds = 1.1f;
-constexpr float kResultsSeconds = 4;
 
 }  // namespace
 

@@ -15,7 +15,8 @@ class AttemptedToyNameLabel final : public Engine::Component {
     }
 };
 
-// Says which attempt at the robot this is, once the first has failed, so that a long wait shows that it goes on.
+// Says which attempt at the robot this is, once the first has failed, so that a long wait shows that it goes on. It
+// says so only while that attempt is under way: between two, the search is looking again.
 class ConnectionAttemptLabel final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<ConnectionAttemptLabel>& schema) {
@@ -24,7 +25,9 @@ public:
 
 private:
     void AfterFrame() override {
-        const int attempt = _strategy ? _strategy->ConnectionAttempt() : 0;
+        using ZorvikRam::Connection::ConnectionState;
+        const bool connecting = _strategy && _strategy->GetConnectionState() == ConnectionState::ConnectingToToys;
+        const int attempt = connecting ? _strategy->ConnectionAttempt() : 0;
         std::string text;
         if (attempt > 1) {
             text = Engine::ReplaceAll(Engine::Use<Engine::Localization>().Localize(_term.key), "{0}",

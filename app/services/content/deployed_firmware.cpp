@@ -31,19 +31,15 @@ void RegisterFirmware(ToyTypes toyType, FirmwareTargets target, const AssetVersi
 
 void ForgetAllBut(const std::string& bundleName, const std::vector<std::pair<ToyTypes, FirmwareTargets>>& kept) {
     auto& preferences = Engine::Use<Engine::Preferences>();
-    const Engine::EnumNames& toyTypes = NamesOf(ToyTypes{});
-    const Engine::EnumNames& targets = NamesOf(FirmwareTargets{});
-    for (const std::string& toyName : toyTypes.Names()) {
-        for (const std::string& targetName : targets.Names()) {
-            const auto pair = std::pair(static_cast<ToyTypes>(*toyTypes.ValueOf(toyName)),
-                                        static_cast<FirmwareTargets>(*targets.ValueOf(targetName)));
-            const std::string pathKey = GetRelativePathKey(pair.first, pair.second);
+    for (const ToyTypes toyType : Engine::EnumValues<ToyTypes>()) {
+        for (const FirmwareTargets target : Engine::EnumValues<FirmwareTargets>()) {
+            const std::string pathKey = GetRelativePathKey(toyType, target);
             if (preferences.GetString(pathKey).starts_with(bundleName + '/') &&
-                std::ranges::find(kept, pair) == kept.end()) {
+                std::ranges::find(kept, std::pair(toyType, target)) == kept.end()) {
                 preferences.Delete(pathKey);
-                preferences.Delete(GetVersionKey(pair.first, pair.second));
-                Engine::Log::Info("Forgot the {} firmware for toy {}, which bundle {} no longer has", targetName,
-                                  toyName, bundleName);
+                preferences.Delete(GetVersionKey(toyType, target));
+                Engine::Log::Info("Forgot the {} firmware for toy {}, which bundle {} no longer has",
+                                  Engine::EnumName(target), Engine::EnumName(toyType), bundleName);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "robot/link/bridge/native_bridge.h"
 
 namespace Zorvik::Debug::DLog {
@@ -28,8 +29,7 @@ std::string UtcTimeOfDay() {
 std::size_t PieceEnd(std::string_view text, std::size_t start) {
     std::size_t end = start;
     for (std::size_t characters = 0; end < text.size(); ++end) {
-        const bool continues = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
-        if (!continues && characters++ == kChunkSize) {
+        if (Engine::BeginsCharacter(text[end]) && characters++ == kChunkSize) {
             break;
         }
     }

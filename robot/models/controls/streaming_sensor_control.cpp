@@ -110,7 +110,7 @@ void StreamingSensorControl::UpdateRobot() {
 void StreamingSensorControl::Decode(std::span<const float> sample) {
     // Every value is checked before any is heard, so that a garbled sample reaches no one.
     _values.clear();
-    std::vector<const Group*> heard;
+    _heard.clear();
     for (const Group& group : _groups) {
         if (!group.isEnabled) {
             continue;
@@ -137,12 +137,12 @@ void StreamingSensorControl::Decode(std::span<const float> sample) {
                 RefuseSample(group.name, std::sqrt(squares));
                 return;
             }
-            heard.push_back(&group);
+            _heard.push_back(&group);
         }
         sample = sample.subspan(size);
     }
     std::span<const float> values = _values;
-    for (const Group* group : heard) {
+    for (const Group* group : _heard) {
         const std::size_t size = group->modifiers.size();
         group->event->Raise(values.first(size));
         values = values.subspan(size);

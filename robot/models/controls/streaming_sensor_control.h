@@ -61,7 +61,9 @@ private:
     Masks _pending;
     Masks _acknowledged;
     std::uint8_t _count = 0;
-    std::vector<float> _values;  // Kept from sample to sample for its memory.
+    // Kept from sample to sample for their memory.
+    std::vector<float> _values;
+    std::vector<const Group*> _heard;
     int _refusedSamples = 0;
 };
 

@@ -158,6 +158,27 @@ TEST_F(ControlsTest, APageViewSettlesOnOnePageAtATime) {
     EXPECT_EQ(ScreenBoxOf(At("UI/View/Pages/B")), kScreenBox);
 }
 
+TEST_F(ControlsTest, AStartHintShowsOnlyWhileTheContentGoesOnBeforeTheView) {
+    Load(R"({name: View, Rect: {size: 400}, Mask: , ScrollView: {content: Items, horizontal: true}, children: [
+            {name: Items, Rect: {anchor: left-edge, width: 1000}}]},
+            {name: Hint, Group: {alpha: 0}, ScrollStartHint: {scrollView: ../View}})");
+    ScrollView& view = At<ScrollView>("UI/View");
+    const Group& hint = At<Group>("UI/Hint");
+    RunFrames();
+    EXPECT_EQ(hint.Alpha(), 0);
+
+    view.SetNormalizedPosition(0.5f);
+    RunFrames();
+    EXPECT_GT(hint.Alpha(), 0);
+    EXPECT_LT(hint.Alpha(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(hint.Alpha(), 1);
+
+    view.SetNormalizedPosition(0.5f / 600);
+    RunSeconds(0.5f);
+    EXPECT_EQ(hint.Alpha(), 0);
+}
+
 TEST_F(ControlsTest, AFieldTakesTypingWhileItHasTheFocus) {
     Load("{name: F, template: ui/input_field, InputField: {characterLimit: 3}}");
     InputField& field = At<InputField>("UI/F");

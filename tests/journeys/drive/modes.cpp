@@ -220,7 +220,9 @@ TEST(drive, blocks) {
         tap "Got it"
         tap Right
         tap Green
+        absent Earlier 1                # Two blocks and the next place fit on the strip.
         tap Backward
+        until Earlier 2                 # The first has gone past its left edge.
         tap Run
         await @ speed >0
         expect @ heading 90 10
