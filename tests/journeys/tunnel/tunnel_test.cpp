@@ -104,18 +104,22 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
     EXPECT_EQ(CoreCounter().Count(), static_cast<int>(100 * std::min(The<Boss>().Damage() / kCoreBreaksAt, 1.0f)));
 }
 
-// At the keys a run goes on to the last level, and ends there on the clock with its score.
+// At the keys a run goes on to the last level, and ends there on the clock with its score. Two of the worlds are ones
+// in which it once ended a level short.
 TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
-    Tools::Driver driver;
-    Start(driver);
-    Tools::KeyboardTunnelPlayer player(driver, kRobot);
-    const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
-    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
-        << driver.Report();
-    EXPECT_EQ(Level(), last);
-    EXPECT_TRUE(driver.Shows("Your score"));
-    EXPECT_GT(Score(), 5 * kNaiveScore);
-    EXPECT_FALSE(CoreCounter().IsShowing());
+    for (const std::uint64_t seed : {0, 9, 16}) {
+        SCOPED_TRACE(seed);
+        Tools::Driver driver({.seed = seed});
+        Start(driver);
+        Tools::KeyboardTunnelPlayer player(driver, kRobot);
+        const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+            << driver.Report();
+        EXPECT_EQ(Level(), last);
+        EXPECT_TRUE(driver.Shows("Your score"));
+        EXPECT_GT(Score(), 5 * kNaiveScore);
+        EXPECT_FALSE(CoreCounter().IsShowing());
+    }
 }
 
 }  // namespace
