@@ -33,6 +33,10 @@ public:
     float Damage() const { return _damage; }
     void ReceiveDamage(const Bullet& bullet);
 
+    // In order of their thresholds, once it has started.
+    const std::vector<Engine::Ref<Stage>>& Stages() const { return _stages; }
+    size_t StageIndex() const { return _stage; }
+
 private:
     void FirstFrame() override;
     void ScheduleColorChange();

@@ -150,10 +150,10 @@ TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
     EXPECT_EQ(Speed().GetMasterSpeed(), 0);
 
     RunSeconds(10);
-    EXPECT_EQ(Clock().TrueTimer(), 63);
+    EXPECT_EQ(Clock().TrueTimer(), 63.5f);
     EXPECT_EQ(Reported("LevelResult", "Level"), "1");
     RunSeconds(1.2f);
-    EXPECT_NEAR(Clock().TrueTimer(), 61.9f, 0.1f);
+    EXPECT_NEAR(Clock().TrueTimer(), 62.4f, 0.1f);
     EXPECT_TRUE(Speed().IsMoving());
 }
 

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
+#include "games/framework/game_state.h"
+#include "games/framework/hud/hud_meters.h"
 #include "games/framework/hud/hud_score.h"
 #include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
@@ -18,8 +22,9 @@ constexpr const char* kRobot = "ZV-01AB";
 // A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
 constexpr int kNaiveScore = 2400;
 
-// The core's second stage.
+// The core's second stage, and its last.
 constexpr float kCoreCracksAt = 18;
+constexpr float kCoreBreaksAt = 32;
 
 // Longer than the clock of any level can run, with its bonus.
 constexpr float kLevelSeconds = 120;
@@ -41,6 +46,11 @@ int Score() {
         }
     }
     return -1;
+}
+
+// The HUD's counter, which follows the core from the first shot that reaches it.
+const ZorvikVune::Ui::CollectibleCounter& CoreCounter() {
+    return *Engine::Ref(The<ZorvikVune::GameState>().CollectibleCounter());
 }
 
 int Level() {
@@ -90,19 +100,26 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
     EXPECT_TRUE(player.PlayUntil([] { return The<Boss>().Damage() >= kCoreCracksAt; }, kLevelSeconds))
         << The<Boss>().Damage();
     EXPECT_EQ(Level(), last);
+    EXPECT_TRUE(CoreCounter().IsShowing());
+    EXPECT_EQ(CoreCounter().Count(), static_cast<int>(100 * std::min(The<Boss>().Damage() / kCoreBreaksAt, 1.0f)));
 }
 
-// At the keys a run goes on to the last level, and ends there on the clock with its score.
+// At the keys a run goes on to the last level, and ends there on the clock with its score. Two of the worlds are ones
+// in which it once ended a level short.
 TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
-    Tools::Driver driver;
-    Start(driver);
-    Tools::KeyboardTunnelPlayer player(driver, kRobot);
-    const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
-    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
-        << driver.Report();
-    EXPECT_EQ(Level(), last);
-    EXPECT_TRUE(driver.Shows("Your score"));
-    EXPECT_GT(Score(), 5 * kNaiveScore);
+    for (const std::uint64_t seed : {0, 9, 16}) {
+        SCOPED_TRACE(seed);
+        Tools::Driver driver({.seed = seed});
+        Start(driver);
+        Tools::KeyboardTunnelPlayer player(driver, kRobot);
+        const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+            << driver.Report();
+        EXPECT_EQ(Level(), last);
+        EXPECT_TRUE(driver.Shows("Your score"));
+        EXPECT_GT(Score(), 5 * kNaiveScore);
+        EXPECT_FALSE(CoreCounter().IsShowing());
+    }
 }
 
 }  // namespace
