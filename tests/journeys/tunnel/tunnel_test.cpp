@@ -20,7 +20,7 @@ using namespace ZorvikVune::Games::Rivizaru;
 constexpr const char* kRobot = "ZV-01AB";
 
 // A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
-constexpr int kNaiveScore = 2400;
+constexpr int kNaiveScore = 3000;
 
 // The core's second stage, and its last.
 constexpr float kCoreCracksAt = 18;
