@@ -63,8 +63,8 @@ void GameManager::SetScore(int score) {
         return;
     }
     _globalGameState->SetScore(score);
-    if (score > _globalGameState->HighScore()) {
-        _globalGameState->SetHighScore(score);
+    if (_globalGameState->Score() > _globalGameState->HighScore()) {
+        _globalGameState->SetHighScore(_globalGameState->Score());
     }
 }
 
@@ -267,7 +267,9 @@ void GameManager::OnContinueGame() {
     }
 }
 
+// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
 void GameManager::OnEndGame() {
+    _globalGameState->EndScoring();
     OnShowInGameMessage(Localize("game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }

@@ -68,12 +68,17 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
     EXPECT_EQ(Level(), 0);
     EXPECT_LE(Score(), kNaiveScore / 3);
     EXPECT_TRUE(driver.Shows("Your score"));
+    EXPECT_TRUE(driver.Shows("New best!"));
+    const int first = Score();
     driver.Until("Start");
     EXPECT_EQ(ReportCount("GameSessionFinished"), 1u);
 
     driver.Tap("Start");
     driver.Wait(4);
     EXPECT_NEAR(The<LevelTimer>().TrueTimer(), 59, 0.2f);
+    // Only a score above the first game's is a new best.
+    driver.Until("Game over", 70);
+    EXPECT_EQ(driver.Shows("New best!"), Score() > first) << Score() << " after " << first;
 }
 
 TEST(tunnel, naive_player_loses_by_the_third_level) {
