@@ -77,12 +77,12 @@ TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_lik
 // The card's score, the HUD's and the start sheet's agree, though bolts that were on their way when the ship blew up
 // still hit: a hand that rocks the ship from side to side dies with a kill on its way.
 TEST(shooter, the_card_and_the_start_sheet_show_the_score_that_the_game_ended_on) {
-    Tools::Driver driver({.seed = 1});
+    Tools::Driver driver;
     driver.Play(kToFirstWave);
     driver.Wait(8);
-    constexpr float kRockSeconds = 1.5f;
-    constexpr int kMostRocks = 200;
-    float roll = 20;
+    constexpr float kRockSeconds = 1;
+    constexpr int kMostRocks = 300;
+    float roll = 10;
     for (int rock = 0; rock < kMostRocks && !driver.Shows("Game over"); ++rock, roll = -roll) {
         driver.Play(fmt::format("robot {} tilt 0 {}", kRobot, roll));
         driver.WaitFor([&] { return driver.Shows("Game over"); }, kRockSeconds);
@@ -121,6 +121,21 @@ TEST(shooter, naive_player_loses_within_three_minutes) {
     EXPECT_LT(naive.SecondsPlayed(), 180);
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
+}
+
+// The first wave teaches before it kills: a person at the keys, slow to react and rough with them, gets through its
+// first minute in most worlds, while one who does nothing does not.
+TEST(shooter, a_person_at_the_keys_lasts_the_first_minute) {
+    constexpr int kWorlds = 12;
+    constexpr float kMinute = 60;
+    int lasted = 0;
+    for (std::uint64_t seed = 1; seed <= kWorlds; ++seed) {
+        Tools::Driver driver({.seed = seed});
+        driver.Play(kToFirstWave);
+        lasted += ShooterBot(driver, kRobot, ShooterBot::Player::Person).PlayWhileAlive(kMinute) >= kMinute;
+    }
+    testing::Test::RecordProperty("lasted", lasted);
+    EXPECT_GE(lasted, kWorlds * 3 / 4);
 }
 
 TEST(shooter, skilled_player_wins_the_campaign_with_the_boss) {
