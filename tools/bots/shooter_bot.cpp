@@ -17,7 +17,8 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-// The ship's room, which keeps clear of the score at the top: its middle, and how far the ship reaches from there.
+// The ship's room, which keeps clear of the score at the top and of the wings at the sides: its middle, and how far the
+// ship reaches from there.
 const Vec2 kMiddle{0, -0.75f};
 const Vec2 kReach{2.29f, 3.97f};
 constexpr float kShipRadius = 0.4f;
@@ -45,17 +46,17 @@ constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
 constexpr float kPersonReactionSeconds = 0.3f;
 constexpr float kPersonShortestHoldSeconds = 0.2f;
 constexpr float kPersonLongestHoldSeconds = 0.7f;
-// What a person dodges: whatever would come within this of the ship's side in the seconds ahead.
+// What a person dodges: whatever would come within this of the ship's side in the seconds ahead, until it is this far
+// past; what hardly comes down it takes to come at this many units a second.
 constexpr float kPersonDodgeGap = 0.3f;
 constexpr float kPersonDodgeSeconds = 2.5f;
-// Nearer than this to the edge it is heading for, it dodges the other way; nearer than this across, a target is in
-// its sights.
+constexpr float kPersonPassedSeconds = 0.2f;
+constexpr float kPersonSlowestClosing = 0.5f;
+// Nearer than this to the edge it is heading for, it dodges the other way. It aims at targets this far above the ship
+// at least, and one nearer than the gap across is in its sights.
 constexpr float kPersonEdgeRoom = 0.6f;
+constexpr float kPersonAimAbove = 1;
 constexpr float kPersonAimGap = 0.4f;
-
-int FramesIn(float seconds) {
-    return static_cast<int>(std::lround(seconds * Engine::Time::kFramesPerSecond));
-}
 
 // How far the keys lean the robot in the time that they are held.
 float KeyDegreesIn(float seconds) {
@@ -283,10 +284,10 @@ char ShooterBot::PersonsKey() const {
     float soonest = kPersonDodgeSeconds;
     std::optional<float> dodgeFrom;
     for (const Thing& threat : _threats) {
-        const float closing = std::max(-threat.velocity.y, 0.5f);
+        const float closing = std::max(-threat.velocity.y, kPersonSlowestClosing);
         const float seconds = (threat.position.y - _ship.y) / closing;
         const float x = threat.position.x + threat.velocity.x * std::max(seconds, 0.0f);
-        if (seconds > -0.2f && seconds < soonest &&
+        if (seconds > -kPersonPassedSeconds && seconds < soonest &&
             std::abs(x - _ship.x) < threat.radius + kShipRadius + kPersonDodgeGap) {
             soonest = seconds;
             dodgeFrom = x;
@@ -299,7 +300,8 @@ char ShooterBot::PersonsKey() const {
     }
     std::optional<float> aimAt;
     for (const Thing& target : _targets) {
-        if (target.position.y > _ship.y + 1 && (!aimAt || std::abs(target.position.x - _ship.x) < std::abs(*aimAt))) {
+        if (target.position.y > _ship.y + kPersonAimAbove &&
+            (!aimAt || std::abs(target.position.x - _ship.x) < std::abs(*aimAt))) {
             aimAt = target.position.x - _ship.x;
         }
     }
