@@ -109,6 +109,10 @@ TEST(shake, a_level_finished_again_with_as_many_stars_is_no_new_best) {
     ASSERT_TRUE(PlayUntil(driver, again, [&] { return driver.Shows("Perfect!"); }));
     EXPECT_FALSE(driver.Shows("New best!"));
     EXPECT_EQ(Stars(0), 3);
+
+    // The score on the HUD is a level's clock, which is no game's record.
+    driver.Play("key esc\ntap \"All games\"\ntap Shakedown\nuntil Start");
+    EXPECT_FALSE(driver.Shows("Last game*"));
 }
 
 TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resuming) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/text.h"
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
@@ -71,6 +72,7 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
     EXPECT_TRUE(driver.Shows("New best!"));
     const int first = Score();
     driver.Until("Start");
+    EXPECT_TRUE(driver.Shows(fmt::format("Last game {}*", Engine::GroupDigits(first))));
     EXPECT_EQ(ReportCount("GameSessionFinished"), 1u);
 
     driver.Tap("Start");
