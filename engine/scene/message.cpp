@@ -33,16 +33,6 @@ std::vector<std::string_view> CollectAnsweredNames(const std::type_info& kind) {
     return names;
 }
 
-// The names that components answer in messages of the kind. The classes are all registered before main.
-const std::vector<std::string_view>& AnsweredNames(const std::type_info& kind) {
-    static std::map<std::type_index, std::vector<std::string_view>> answered;
-    const auto [at, isNew] = answered.try_emplace(kind);
-    if (isNew) {
-        at->second = CollectAnsweredNames(kind);
-    }
-    return at->second;
-}
-
 size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     std::iota(row.begin(), row.end(), 0);
@@ -68,19 +58,27 @@ std::string Suggestion(const std::vector<std::string_view>& names, std::string_v
 
 }  // namespace
 
-bool IsAnswered(const std::type_info& kind, bool ignoringCase, std::string_view message) {
-    return std::ranges::any_of(AnsweredNames(kind), [&](std::string_view name) {
-        return ignoringCase ? EqualsIgnoringCase(name, message) : name == message;
-    });
+// The classes are all registered before main, so the names are gathered once.
+const std::vector<std::string_view>& AnsweredNames(const std::type_info& kind) {
+    static std::map<std::type_index, std::vector<std::string_view>> answered;
+    const auto [at, isNew] = answered.try_emplace(kind);
+    if (isNew) {
+        at->second = CollectAnsweredNames(kind);
+    }
+    return at->second;
 }
 
-std::string ReadAnsweredMessage(const std::type_info& kind, bool ignoringCase, const DataNode& node) {
+std::string ReadAnsweredMessage(const std::vector<std::string_view>& answered, bool ignoringCase,
+                                const DataNode& node) {
     if (node.IsNothing()) {
         return "";
     }
     const std::string& message = node.Text();
-    if (!IsAnswered(kind, ignoringCase, message)) {
-        node.Fail(fmt::format("nothing answers the message '{}'{}", message, Suggestion(AnsweredNames(kind), message)));
+    const bool isAnswered = std::ranges::any_of(answered, [&](std::string_view name) {
+        return ignoringCase ? EqualsIgnoringCase(name, message) : name == message;
+    });
+    if (!isAnswered) {
+        node.Fail(fmt::format("nothing answers the message '{}'{}", message, Suggestion(answered, message)));
     }
     return message;
 }

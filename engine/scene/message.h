@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -14,15 +15,18 @@ struct ObjectMessages {
     static constexpr bool kIgnoresCase = false;
 };
 
-// Whether a registered component class answers the message: with an operation for ObjectMessages, else with a handler
-// that its Describe gives for that kind (Schema::Handler).
-bool IsAnswered(const std::type_info& kind, bool ignoringCase, std::string_view message);
+// The names that registered component classes answer in messages of the kind: their operations for ObjectMessages,
+// else the handlers that their Describe gives for that kind (Schema::Handler).
+const std::vector<std::string_view>& AnsweredNames(const std::type_info& kind);
 
-// The text of the node, or empty for `~`; fails at the node if nothing answers it.
-std::string ReadAnsweredMessage(const std::type_info& kind, bool ignoringCase, const DataNode& node);
+// The text of the node, or empty for `~`; fails at the node if it is none of the answered names.
+std::string ReadAnsweredMessage(const std::vector<std::string_view>& answered, bool ignoringCase, const DataNode& node);
 
 // The name of a message that data gives, of one kind: a name that nothing answers is an error of the data. `~` says
 // that there is none to send, as does a field left out; at run time a message that no receiver hears is no error.
+//
+// A kind says whether case matters, and may list with `static std::vector<std::string_view> Names()` the names that
+// the receivers it stands for answer, when these are fewer than all that components answer.
 template <class Kind = ObjectMessages>
 class Message {
 public:
@@ -35,7 +39,11 @@ public:
     const std::string& Name() const { return _name; }
 
     void Read(const DataNode& node, const Reader&) {
-        _name = ReadAnsweredMessage(typeid(Kind), Kind::kIgnoresCase, node);
+        if constexpr (requires { Kind::Names(); }) {
+            _name = ReadAnsweredMessage(Kind::Names(), Kind::kIgnoresCase, node);
+        } else {
+            _name = ReadAnsweredMessage(AnsweredNames(typeid(Kind)), Kind::kIgnoresCase, node);
+        }
     }
 
 private:

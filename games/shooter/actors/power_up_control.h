@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/device/localization.h"
-#include "engine/scene/message.h"
 #include "games/framework/effects/floating_combat_text.h"
 #include "games/shooter/actors/contracts.h"
+#include "games/shooter/ship/abilities.h"
 
 namespace VozarIzudo {
 
@@ -41,7 +41,7 @@ private:
     void CheckForEscape();
 
     float _moveSpeed = 0;
-    Engine::Message<> _ability;
+    ShipAbility _ability;
     Engine::TextKey _despawnMessageKey;
     Sounds _explosionSounds;
 
