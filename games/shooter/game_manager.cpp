@@ -139,7 +139,7 @@ void GameManager::Listen() {
     ListenFor(Message::kShowInGameMessage, {this, &GameManager::OnShowInGameMessage});
     ListenFor(Message::kAdvancedToNextLevel, {this, &GameManager::OnAdvancedToNextLevel});
     ListenFor(Message::kSkipToNextLevel, {this, &GameManager::OnSkipToNextLevel});
-    ListenForDescribed(*this);
+    ListenForDescribed(*this);  // The boss's end, which the boss's data names.
     ListenFor(Message::kGameOver, {this, &GameManager::OnGameOver});
     ListenFor(Message::kTryContinueGame, {this, &GameManager::OnTryContinueGame});
     ListenFor(Message::kContinueGame, {this, &GameManager::OnContinueGame});

@@ -16,7 +16,8 @@ TEST_F(AllData, EverySceneAndTemplateLoads) {
     }
 }
 
-// A message that data names and nothing answers would do nothing in play: the check finds it where it is written.
+// A message that data names and nothing answers would do nothing in play: the check finds it where it is written. A
+// power-up's ability has to be the ship's, not the operation of another object.
 TEST_F(AllData, AMisspeltMessageIsAFaultOfItsFileAndLine) {
     struct Misspelling {
         std::string file;
@@ -25,6 +26,7 @@ TEST_F(AllData, AMisspeltMessageIsAFaultOfItsFileAndLine) {
     };
     const Misspelling cases[] = {
         {"games/shooter/power_ups/mines.template.yaml", "EquipMines", "EquipMine"},
+        {"games/shooter/power_ups/shield.template.yaml", "RestoreShields", "StartGame"},
         {"games/shooter/enemies/core.template.yaml", "EnergyCoreDestroyed", "EnergyCoreDestroy"},
         {"games/brick/orbit_lap.scene.yaml", "onComboExpired", "onComboExpird"},
     };

@@ -104,7 +104,7 @@ void EnemyBoss::NotifySpawn() {
 }
 
 void EnemyBoss::FirstFrame() {
-    ListenForDescribed(*this);
+    ListenForDescribed(*this);  // A core's end, which the cores' data names.
     ListenFor(Message::kOfferContinue, {this, &EnemyBoss::OnOfferContinue});
 }
 

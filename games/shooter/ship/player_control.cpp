@@ -65,7 +65,7 @@ void PlayerControl::Listen() {
     ListenFor(Message::kResetPlayer, {this, &PlayerControl::OnResetPlayer});
     ListenFor(Message::kActivateWeapon, {this, &PlayerControl::OnActivateWeapon});
     ListenFor(Message::kDeactivateWeapon, {this, &PlayerControl::OnDeactivateWeapon});
-    ListenForDescribed(*this);
+    ListenForDescribed(*this);  // The boss's end, which the boss's data names.
     ListenFor(Message::kActivateDebugPower, {_health.Get(), &PlayerHealth::ActivateDebugPower});
     // Escorts that a power-up left falling past the boss brought back do not follow the ship home.
     ListenFor(Message::kRevealHomeworld, {_refits.Get(), &ShipRefits::Dismiss});
