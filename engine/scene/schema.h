@@ -44,6 +44,12 @@ struct OperationInfo {
     void Call(Tracked& owner, const Value& argument = {}) const { call(owner, method, argument); }
 };
 
+// What answers a message of some kind other than the object's own: the kind is a class that names it.
+struct HandlerInfo {
+    const std::type_info* kind = nullptr;
+    OperationInfo operation;
+};
+
 // What data may set and call on a class.
 class TypeInfo {
 public:
@@ -53,6 +59,7 @@ public:
     std::string name;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<HandlerInfo> handlers;
     int rank = 0;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -177,6 +184,16 @@ public:
         return AddOperation<decltype(method), Detail::Parameter<std::remove_cvref_t<Args>>...>(name, method);
     }
 
+    // It answers messages of that kind and name, which data may then give as a Message<Kind>; whatever delivers them
+    // (a game's bus, say) takes the handlers from here. It takes one argument or none, as an operation does.
+    template <class Kind, class Result, class Class, class... Args>
+    Schema& Handler(std::string_view message, Result (Class::*method)(Args...)) {
+        using Pointer = decltype(method);
+        _type.handlers.push_back(
+            {&typeid(Kind), MakeOperation<Pointer, Detail::Parameter<std::remove_cvref_t<Args>>...>(message, method)});
+        return *this;
+    }
+
     // Components of a lower rank get each hook sooner. The usual rank is 0.
     Schema& Rank(int rank) {
         _type.rank = rank;
@@ -193,6 +210,12 @@ public:
 private:
     template <class Pointer, class... Parameters>
     Schema& AddOperation(std::string_view name, Pointer method) {
+        _type.operations.push_back(MakeOperation<Pointer, Parameters...>(name, method));
+        return *this;
+    }
+
+    template <class Pointer, class... Parameters>
+    static OperationInfo MakeOperation(std::string_view name, Pointer method) {
         static_assert(sizeof...(Parameters) <= 1, "an operation takes one argument at most");
         OperationInfo operation{name, ErasedMember(method), &Detail::Call<T, Pointer, Parameters...>};
         if constexpr (sizeof...(Parameters) == 1) {
@@ -201,8 +224,7 @@ private:
                 operation.readArgument = &Detail::ReadArgument<typename Parameters::Kept...>;
             }
         }
-        _type.operations.push_back(operation);
-        return *this;
+        return operation;
     }
 
     TypeInfo& _type;

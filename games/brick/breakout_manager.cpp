@@ -59,7 +59,8 @@ void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
         .Operation("StartGame", &Self::StartGame)
         .Operation("PauseGame", &Self::PauseGame)
         .Operation("UnpauseGame", &Self::UnpauseGame)
-        .Operation("ResumeGame", &Self::ResumeGame);
+        .Operation("ResumeGame", &Self::ResumeGame)
+        .Apply(&Self::DescribePickupHandlers);
 }
 
 void BreakoutManager::WhenCreated() {
@@ -72,7 +73,7 @@ void BreakoutManager::FirstFrame() {
     ListenFor(Message::kBrickCollision, {this, &BreakoutManager::OnBrickCollision});
     ListenFor(Message::kBallEscaped, {this, &BreakoutManager::OnBallEscaped});
     ListenFor(Message::kBallCollision, {this, &BreakoutManager::OnBallCollision});
-    ListenToPickups();
+    Games::ListenForDescribed(*this);
     _hubController->SetAllowRotation(false);
     _gameState->HudElementsRetreived.Subscribe(this, [this] { _gameState->HideCollectibleCounter(); });
 }

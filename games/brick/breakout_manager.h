@@ -66,7 +66,8 @@ private:
     void AddToScore(int points);
     static bool FiftyFifty();
 
-    void ListenToPickups();
+    // The handlers of the pickups' messages, which the pickups name in data.
+    static void DescribePickupHandlers(Engine::Schema<BreakoutManager>& schema);
     void StartPickups();
     void UpdatePickups();
     bool AnyPickupsActive() const;

@@ -27,30 +27,26 @@ std::string StripUnicode(std::string_view text) {
 
 }  // namespace
 
-void BreakoutManager::ListenToPickups() {
+void BreakoutManager::DescribePickupHandlers(Engine::Schema<BreakoutManager>& schema) {
     using Self = BreakoutManager;
-    const std::pair<std::string_view, void (Self::*)()> handlers[] = {
-        {Message::kStartScoreBonus, &Self::StartScoreBonus},
-        {"onDeceleratorCollected", &Self::OnDeceleratorCollected},
-        {"onDeceleratorExpired", &Self::OnDeceleratorExpired},
-        {"onFreezerCollected", &Self::OnFreezerCollected},
-        {"onFreezerExpired", &Self::OnFreezerExpired},
-        {"onComboCollected", &Self::OnComboCollected},
-        {"onComboExpired", &Self::OnComboExpired},
-        {"onColorSyncCollected", &Self::OnColorSyncCollected},
-        {"onGravityWellCollected", &Self::OnGravityWellCollected},
-        {"onGravityWellExpired", &Self::OnGravityWellExpired},
-        {"onInnerHubCollected", &Self::OnInnerHubCollected},
-        {"onInnerHubExpired", &Self::OnInnerHubExpired},
-        {"onColorSpinnerCollected", &Self::OnColorSpinnerCollected},
-        {"onColorSpinnerExpired", &Self::OnColorSpinnerExpired},
-        {"onDilateCollected", &Self::OnDilateCollected},
-        {"onDilateExpired", &Self::OnDilateExpired},
-    };
-    for (const auto& [message, handler] : handlers) {
-        ListenFor(message, {this, handler});
-    }
-    ListenFor(Message::kRemovePickup, {this, &Self::OnRemovePickup});
+    using Games::BusMessages;
+    schema.Handler<BusMessages>(Message::kStartScoreBonus, &Self::StartScoreBonus)
+        .Handler<BusMessages>("onDeceleratorCollected", &Self::OnDeceleratorCollected)
+        .Handler<BusMessages>("onDeceleratorExpired", &Self::OnDeceleratorExpired)
+        .Handler<BusMessages>("onFreezerCollected", &Self::OnFreezerCollected)
+        .Handler<BusMessages>("onFreezerExpired", &Self::OnFreezerExpired)
+        .Handler<BusMessages>("onComboCollected", &Self::OnComboCollected)
+        .Handler<BusMessages>("onComboExpired", &Self::OnComboExpired)
+        .Handler<BusMessages>("onColorSyncCollected", &Self::OnColorSyncCollected)
+        .Handler<BusMessages>("onGravityWellCollected", &Self::OnGravityWellCollected)
+        .Handler<BusMessages>("onGravityWellExpired", &Self::OnGravityWellExpired)
+        .Handler<BusMessages>("onInnerHubCollected", &Self::OnInnerHubCollected)
+        .Handler<BusMessages>("onInnerHubExpired", &Self::OnInnerHubExpired)
+        .Handler<BusMessages>("onColorSpinnerCollected", &Self::OnColorSpinnerCollected)
+        .Handler<BusMessages>("onColorSpinnerExpired", &Self::OnColorSpinnerExpired)
+        .Handler<BusMessages>("onDilateCollected", &Self::OnDilateCollected)
+        .Handler<BusMessages>("onDilateExpired", &Self::OnDilateExpired)
+        .Handler<BusMessages>(Message::kRemovePickup, &Self::OnRemovePickup);
 }
 
 void BreakoutManager::StartPickups() {

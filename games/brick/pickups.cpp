@@ -63,7 +63,7 @@ void Pickup::ResetTimers() {
 }
 
 bool Pickup::HasEffect(std::string_view effect) const {
-    return Engine::Contains(Engine::ToLower(_onCollected), effect);
+    return Engine::Contains(Engine::ToLower(_onCollected.Name()), effect);
 }
 
 void Pickup::FirstFrame() {

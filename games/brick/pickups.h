@@ -7,11 +7,12 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_listener.h"
 #include "games/framework/pause.h"
+#include "games/framework/switchboard.h"
 
 namespace ZorvikVune::OrbitLap {
 
 // Shows inside the ring for a while. If the ball touches it, it broadcasts `onCollected`, and `duration` seconds later
-// `onExpired`: those names choose its effect.
+// `onExpired`: those names choose its effect, and `~` gives none.
 //
 // Its animator has the bool "on", the trigger "instant" and states tagged On and Off, and passes through one tagged
 // Gone whenever the pickup has left, at once or not.
@@ -61,8 +62,8 @@ private:
     void OnExpired();
     void OnDidAnimateOut();
 
-    std::string _onCollected;
-    std::string _onExpired;
+    Games::BusMessage _onCollected;
+    Games::BusMessage _onExpired;
 
     // Seconds of effect, and of showing.
     float _duration = 3;

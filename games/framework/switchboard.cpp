@@ -118,4 +118,12 @@ void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& li
     }
 }
 
+void ListenForDescribed(Engine::Component& listener) {
+    for (const Engine::HandlerInfo& handler : listener.GetTypeInfo().handlers) {
+        if (*handler.kind == typeid(BusMessages)) {
+            ListenFor(handler.operation.name, {listener, handler.operation});
+        }
+    }
+}
+
 }  // namespace ZorvikVune::Games

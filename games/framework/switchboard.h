@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message.h"
 
 namespace ZorvikVune::Games {
 
@@ -24,6 +25,10 @@ public:
         template <class Owner, class Result, class Class, class... Payload>
         GenericHandler(Owner* owner, Result (Class::*method)(Payload...) const)
             : _owner(owner), _method(method), _call(kCall<Class, decltype(method), Payload...>) {}
+
+        // A handler that a class describes for the bus.
+        GenericHandler(Engine::Tracked& owner, const Engine::OperationInfo& handler)
+            : _owner(&owner), _method(handler.method), _call(handler.call) {}
 
         explicit operator bool() const { return static_cast<bool>(_owner); }
         bool operator==(const GenericHandler& other) const {
@@ -74,9 +79,19 @@ private:
     bool _inMessageStack = false;
 };
 
+// The kind of the bus's messages. A class that answers one by a handler that its Describe gives, with
+// `schema.Handler<BusMessages>(name, &Class::Method)`, lets data name it as a BusMessage; ListenForDescribed registers
+// those handlers.
+struct BusMessages {
+    static constexpr bool kIgnoresCase = true;
+};
+
+using BusMessage = Engine::Message<BusMessages>;
+
 // These go to the bus of the running game, and do nothing without one: a scene of a game's may outlast its bus.
 void Broadcast(std::string_view message, const Engine::Value& data = {});
 void ListenFor(std::string_view message, const Switchboard::GenericHandler& listener);
 void UnlistenFor(std::string_view message, const Switchboard::GenericHandler& listener);
+void ListenForDescribed(Engine::Component& listener);
 
 }  // namespace ZorvikVune::Games

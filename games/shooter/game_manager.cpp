@@ -55,7 +55,8 @@ void GameManager::Describe(Schema<GameManager>& schema) {
         .Operation("RestartGame", &GameManager::RestartGame)
         .Operation("WaitForDependents", &GameManager::WaitForDependents)
         .Operation("LoseGame", &GameManager::RestartGame)
-        .Operation("WinGame", &GameManager::RestartGame);
+        .Operation("WinGame", &GameManager::RestartGame)
+        .Handler<BusMessages>(Message::kBossDestroyed, &GameManager::OnBossDestroyed);
 }
 
 void GameManager::SetScore(int score) {
@@ -138,7 +139,7 @@ void GameManager::Listen() {
     ListenFor(Message::kShowInGameMessage, {this, &GameManager::OnShowInGameMessage});
     ListenFor(Message::kAdvancedToNextLevel, {this, &GameManager::OnAdvancedToNextLevel});
     ListenFor(Message::kSkipToNextLevel, {this, &GameManager::OnSkipToNextLevel});
-    ListenFor(Message::kBossDestroyed, {this, &GameManager::OnBossDestroyed});
+    ListenForDescribed(*this);  // The boss's end, which the boss's data names.
     ListenFor(Message::kGameOver, {this, &GameManager::OnGameOver});
     ListenFor(Message::kTryContinueGame, {this, &GameManager::OnTryContinueGame});
     ListenFor(Message::kContinueGame, {this, &GameManager::OnContinueGame});

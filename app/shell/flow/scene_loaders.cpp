@@ -1,5 +1,6 @@
 #include "app/shell/utilities/game_utils.h"
 #include "engine/device/input.h"
+#include "engine/scene/message.h"
 #include "engine/scene/world.h"
 
 // Components that replace all loaded scenes with one, past the scene flow controller.
@@ -44,7 +45,7 @@ private:
         Tell(_loadEndedEvent, {});
     }
 
-    void Tell(const std::string& message, const Engine::Value& argument) const {
+    void Tell(std::string_view message, const Engine::Value& argument) const {
         if (_eventReceiver) {
             _eventReceiver->Broadcast(message, argument);
         } else {
@@ -54,8 +55,8 @@ private:
 
     std::string _levelToLoad;
     Engine::Ref<Engine::Object> _eventReceiver;
-    std::string _loadStartedEvent = "OnLoadingBegin";
-    std::string _loadEndedEvent = "OnLoadingComplete";
+    Engine::Message<> _loadStartedEvent = "OnLoadingBegin";
+    Engine::Message<> _loadEndedEvent = "OnLoadingComplete";
     bool _loadOnStart = true;
     bool _startedLoading = false;
 };
@@ -69,14 +70,14 @@ public:
     }
 
     void OnLoadingComplete() {
-        if (!_messageToRaise.empty()) {
+        if (_messageToRaise) {
             GameUtils::Broadcast(_messageToRaise);
         }
         Owner().Destroy();
     }
 
 private:
-    std::string _messageToRaise;
+    Engine::Message<> _messageToRaise;
 };
 
 class LoadLevel final : public Engine::Component {

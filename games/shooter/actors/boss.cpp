@@ -23,7 +23,10 @@ REGISTER_COMPONENT(BossComponent);
 REGISTER_COMPONENT(BossEnergyCore);
 
 void EnemyBoss::Describe(Schema<EnemyBoss>& schema) {
-    schema.Base<EnemyBase>().Field("shield", &EnemyBoss::_shield).Field("energyCores", &EnemyBoss::_energyCores);
+    schema.Base<EnemyBase>()
+        .Field("shield", &EnemyBoss::_shield)
+        .Field("energyCores", &EnemyBoss::_energyCores)
+        .Handler<BusMessages>(Message::kEnergyCoreDestroyed, &EnemyBoss::OnEnergyCoreDestroyed);
 }
 
 void EnemyBoss::OnCreated(ComponentPool* parent) {
@@ -101,7 +104,7 @@ void EnemyBoss::NotifySpawn() {
 }
 
 void EnemyBoss::FirstFrame() {
-    ListenFor(Message::kEnergyCoreDestroyed, {this, &EnemyBoss::OnEnergyCoreDestroyed});
+    ListenForDescribed(*this);  // A core's end, which the cores' data names.
     ListenFor(Message::kOfferContinue, {this, &EnemyBoss::OnOfferContinue});
 }
 

@@ -78,7 +78,7 @@ private:
     float _initialEscapeTimeModifier = 4;
 
     // Broadcast with its object when it explodes.
-    std::string _onDestroyedMessage;
+    BusMessage _onDestroyedMessage;
     Sounds _explosionSounds;
 
     Ref<Engine::Animator> _animator;

@@ -5,6 +5,7 @@
 #include "engine/device/localization.h"
 #include "games/framework/effects/floating_combat_text.h"
 #include "games/shooter/actors/contracts.h"
+#include "games/shooter/ship/abilities.h"
 
 namespace VozarIzudo {
 
@@ -18,7 +19,7 @@ public:
     static void Describe(Schema<PowerUpControl>& schema);
 
     // The message that the ship sends itself when it takes this.
-    const std::string& Ability() const { return _ability; }
+    const std::string& Ability() const { return _ability.Name(); }
     bool WasCollected() const { return _wasCollected; }
 
     // Another of its row has been taken.
@@ -40,7 +41,7 @@ private:
     void CheckForEscape();
 
     float _moveSpeed = 0;
-    std::string _ability;
+    ShipAbility _ability;
     Engine::TextKey _despawnMessageKey;
     Sounds _explosionSounds;
 

@@ -43,7 +43,8 @@ void PlayerControl::Describe(Schema<PlayerControl>& schema) {
         .Operation("RestoreShields", &PlayerControl::RestoreShields)
         .Operation("RestoreArmor", &PlayerControl::RestoreArmor)
         .Operation("AwardContinue", &PlayerControl::AwardContinue)
-        .Operation("OnShowTechBonus", &PlayerControl::OnShowTechBonus);
+        .Operation("OnShowTechBonus", &PlayerControl::OnShowTechBonus)
+        .Handler<BusMessages>(Message::kBossDestroyed, &PlayerControl::OnBossDestroyed);
 }
 
 void PlayerControl::Listen() {
@@ -64,7 +65,7 @@ void PlayerControl::Listen() {
     ListenFor(Message::kResetPlayer, {this, &PlayerControl::OnResetPlayer});
     ListenFor(Message::kActivateWeapon, {this, &PlayerControl::OnActivateWeapon});
     ListenFor(Message::kDeactivateWeapon, {this, &PlayerControl::OnDeactivateWeapon});
-    ListenFor(Message::kBossDestroyed, {this, &PlayerControl::OnBossDestroyed});
+    ListenForDescribed(*this);  // The boss's end, which the boss's data names.
     ListenFor(Message::kActivateDebugPower, {_health.Get(), &PlayerHealth::ActivateDebugPower});
     // Escorts that a power-up left falling past the boss brought back do not follow the ship home.
     ListenFor(Message::kRevealHomeworld, {_refits.Get(), &ShipRefits::Dismiss});

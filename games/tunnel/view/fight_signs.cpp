@@ -69,8 +69,8 @@ void CoreProgress::Announce(size_t stage) {
     if (_shake) {
         _shake->Shake(_shakeRange, 1, _shakeDuration);
     }
-    if (stage > 0 && stage - 1 < _announcements.size() && !_announcements[stage - 1].empty()) {
-        if (auto* text = ShowFlyingText(_textRecycler.Get(), Localization::Localize(_announcements[stage - 1]))) {
+    if (stage > 0 && stage - 1 < _announcements.size() && !_announcements[stage - 1].IsEmpty()) {
+        if (auto* text = ShowFlyingText(_textRecycler.Get(), Localization::Localize(_announcements[stage - 1].key))) {
             text->Owner().Require<DismissAfterSeconds>().SetIsActive(true);
         }
     }

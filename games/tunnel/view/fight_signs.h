@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/audio/sound.h"
+#include "engine/device/localization.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "games/framework/game_state.h"
@@ -46,7 +46,7 @@ private:
     Engine::Ref<CameraShake> _shake;
 
     // A text key for each stage after the first; an empty one says nothing.
-    std::vector<std::string> _announcements;
+    std::vector<Engine::TextKey> _announcements;
     Engine::Vec3 _shakeRange{10};
     float _shakeDuration = 0.6f;
 

@@ -62,6 +62,9 @@ TEST_F(Data, AFaultGivesFileLineAndWhatWasExpected) {
         {"Probe: {target: /Missing}", "there is no object '/Missing'"},
         {"Probe: {fired: Probe.Pong}", "there is no operation 'Probe.Pong'"},
         {"Probe: {fired: Probe.SetNumber(x)}", "expected a number"},
+        {"Probe: {message: Pnig}", "nothing answers the message 'Pnig'"},
+        {"Probe: {message: setNumber}", "nothing answers the message 'setNumber'"},
+        {"Probe: {heard: Ping}", "nothing answers the message 'Ping'"},
         {"template: missing", "there is no file missing.template.yaml"},
         {"layer: Nowhere", "'Nowhere' is not in layers.yaml"},
         {"position: [1]", "expected 3 numbers"},
@@ -73,6 +76,17 @@ TEST_F(Data, AFaultGivesFileLineAndWhatWasExpected) {
     }
     EXPECT_THROW(DataNode::Parse("a: 1\na: 2", "twice.yaml"), DataError);
     EXPECT_THROW(DataNode::Parse("a: [1", "open.yaml"), DataError);
+}
+
+// An object's messages are its components' operations, by their exact names; those of another kind are answered by
+// handlers of that kind, here without regard to case.
+TEST_F(Data, AMessageThatDataNamesIsOneThatAComponentAnswers) {
+    LoadObjects("- {name: A, Probe: {message: SetNumber, heard: PONG}}\n- {name: B, Probe: {message: ~}}");
+    EXPECT_EQ(At<Probe>("A").message.Name(), "SetNumber");
+    EXPECT_EQ(At<Probe>("A").heard.Name(), "PONG");
+    EXPECT_FALSE(At<Probe>("B").message);
+    EXPECT_THAT([&] { ReadData<Message<>>(DataNode::Parse("SetNumbr", "a.yaml")); },
+                testing::ThrowsMessage<DataError>(testing::EndsWith("did you mean 'SetNumber'?")));
 }
 
 TEST_F(Data, AFileIsBoundInSizeAndInWhatItsAliasesExpandTo) {

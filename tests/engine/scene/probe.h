@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/scene/message.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
+
+// Messages of a kind of their own, as a game's bus has, that the probe answers with a handler.
+struct ProbeMessages {
+    static constexpr bool kIgnoresCase = true;
+};
 
 // Writes "<object>.<hook>" in the test's journal.
 class Probe : public Component {
@@ -11,8 +17,11 @@ public:
         schema.Field("number", &Probe::number)
             .Field("target", &Probe::target)
             .Field("fired", &Probe::fired)
+            .Field("message", &Probe::message)
+            .Field("heard", &Probe::heard)
             .Operation("SetNumber", &Probe::SetNumber)
-            .Operation("Ping", &Probe::Ping);
+            .Operation("Ping", &Probe::Ping)
+            .Handler<ProbeMessages>("Pong", &Probe::Ping);
     }
 
     void SetNumber(float value) { number = value; }
@@ -24,6 +33,8 @@ public:
     float number = 0;
     Ref<Probe> target;
     WiredEvent<float> fired;
+    Message<> message;
+    Message<ProbeMessages> heard;
     std::function<void()> eachStep;
     std::function<void()> whenDisabled;
 

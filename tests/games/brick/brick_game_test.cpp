@@ -224,6 +224,22 @@ TEST_F(BrickGameTest, TheComboClimbsToSixAndEndsWhenItsPickupIsMissed) {
     EXPECT_FALSE(State().ComboMeter()->IsOn());
 }
 
+// A collected combo shows again at once, which clears its clock, so play seldom reaches the end of its effect; here
+// that end is sent as the pickup sends it.
+TEST_F(BrickGameTest, TheEndOfTheCombosEffectEndsTheCombo) {
+    Collect("Combo");
+    Put({0, 0}, {0, 0});
+    RunFrames(10);
+    Collect("Combo");
+    ASSERT_EQ(Manager().ComboCounter(), 3);
+    ASSERT_TRUE(State().ComboMeter()->IsOn());
+
+    auto& combo = At<Pickup>("Pickups/Combo");
+    Broadcast(*combo.GetTypeInfo().FindField("onExpired")->As<Games::BusMessage>(combo), combo.Owner());
+    EXPECT_EQ(Manager().ComboCounter(), 1);
+    EXPECT_FALSE(State().ComboMeter()->IsOn());
+}
+
 TEST_F(BrickGameTest, FourPickupsPayABonusWhileTheyLast) {
     for (const char* name : {"InnerHub", "GravityWell", "ColorSpinner", "Dilate"}) {
         SCOPED_TRACE(name);
@@ -277,6 +293,13 @@ TEST_F(BrickGameTest, PickupsSlowFreezeAndRecolour) {
 
     Collect("Decelerator");
     EXPECT_NEAR(Speed(), 3 * 0.67f, 0.001f);
+    while (At<Pickup>("Pickups/Decelerator").IsActive()) {
+        At("Ball").SetPosition2D({0, 0});
+        RunFrames();
+    }
+    EXPECT_NEAR(Speed(), 3 * 0.67f, 0.001f);
+    RunFrames(2);
+    EXPECT_NEAR(Speed(), 3, 0.001f);
 }
 
 TEST_F(BrickGameTest, ABrickTurnedIntoTheFrozenBallDoesNotStopItForGood) {

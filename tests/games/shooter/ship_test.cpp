@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/sprite_renderer.h"
 #include "games/shooter/backdrop/speed_controller.h"
 #include "games/shooter/ship/ship_refits.h"
@@ -9,6 +11,25 @@ namespace {
 class ShipTest : public ShooterTest {
 protected:
     ShipTest() { StartEmpty(); }
+
+    // How many bolts and mines the ship lets go in that time.
+    std::pair<int, int> Fired(float seconds) {
+        std::set<const Object*> inPlay;
+        std::pair<int, int> fired;
+        for (const double end = Engine::Time::Now() + seconds; Engine::Time::Now() < end;) {
+            RunFrames();
+            for (const auto& [pool, count] :
+                 {std::pair{"Pools/Bolt", &fired.first}, {"Pools/ShipMine", &fired.second}}) {
+                for (const auto& copy : At(pool).Children()) {
+                    *count += copy->IsActive() && inPlay.insert(copy.get()).second;
+                    if (!copy->IsActive()) {
+                        inPlay.erase(copy.get());
+                    }
+                }
+            }
+        }
+        return fired;
+    }
 };
 
 // Its room keeps clear of the score at the top, so a level robot holds it a little below the middle, and short enough
@@ -85,6 +106,17 @@ TEST_F(ShipTest, PowerUpsClimbAndCrossTheTwoLadders) {
         RunFrames(20);
         EXPECT_EQ(InPlay("Bolt") * 3, bolts) << powerUp;
         EXPECT_EQ(InPlay("BigBolt") * 3, bigBolts) << powerUp;
+    }
+}
+
+TEST_F(ShipTest, MinesComeWithEveryFifthShotAndEveryFourthOnceTakenAgain) {
+    Broadcast(Message::kActivateWeapon);
+    EXPECT_EQ(Fired(2).second, 0);
+    for (const int interval : {5, 4}) {
+        Collect("Mines");
+        const auto [bolts, mines] = Fired(20);
+        EXPECT_GT(bolts, 100);
+        EXPECT_NEAR(mines, bolts / interval, 1) << interval;
     }
 }
 

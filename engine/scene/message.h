@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+class DataNode;
+struct Reader;
+
+// The messages that an object hears by name (Object::Send and its kin): the operations that components describe.
+struct ObjectMessages {
+    static constexpr bool kIgnoresCase = false;
+};
+
+// The names that registered component classes answer in messages of the kind: their operations for ObjectMessages,
+// else the handlers that their Describe gives for that kind (Schema::Handler).
+const std::vector<std::string_view>& AnsweredNames(const std::type_info& kind);
+
+// The text of the node, or empty for `~`; fails at the node if it is none of the answered names.
+std::string ReadAnsweredMessage(const std::vector<std::string_view>& answered, bool ignoringCase, const DataNode& node);
+
+// The name of a message that data gives, of one kind: a name that nothing answers is an error of the data. `~` says
+// that there is none to send, as does a field left out; at run time a message that no receiver hears is no error.
+//
+// A kind says whether case matters, and may list with `static std::vector<std::string_view> Names()` the names that
+// the receivers it stands for answer, when these are fewer than all that components answer.
+template <class Kind = ObjectMessages>
+class Message {
+public:
+    Message() = default;
+    Message(std::string name) : _name(std::move(name)) {}
+    Message(const char* name) : _name(name) {}
+
+    explicit operator bool() const { return !_name.empty(); }
+    operator std::string_view() const { return _name; }
+    const std::string& Name() const { return _name; }
+
+    void Read(const DataNode& node, const Reader&) {
+        if constexpr (requires { Kind::Names(); }) {
+            _name = ReadAnsweredMessage(Kind::Names(), Kind::kIgnoresCase, node);
+        } else {
+            _name = ReadAnsweredMessage(AnsweredNames(typeid(Kind)), Kind::kIgnoresCase, node);
+        }
+    }
+
+private:
+    std::string _name;
+};
+
+}  // namespace Engine
