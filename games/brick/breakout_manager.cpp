@@ -119,7 +119,7 @@ void BreakoutManager::StartNewGame() {
 // A run has no lives to lose, so the player learns here what the trip made.
 void BreakoutManager::OnBallEscaped() {
     if (_score > 0) {
-        ShowTripEnd(_score >= _gameState->HighScore() ? "trip_best" : "trip_over");
+        ShowTripEnd(_gameState->IsNewBest() ? "trip_best" : "trip_over");
     }
     _ball->Reset();
     StartRun();
@@ -130,8 +130,10 @@ void BreakoutManager::ShowTripEnd(std::string_view key) {
     _tripEndSecondsLeft = _tripEndSeconds;
 }
 
-// Effects that are running go on, and expire in the new run.
+// Effects that are running go on, and expire in the new run. Each trip is a game of its own, weighed against the best
+// as it stood when the trip began.
 void BreakoutManager::StartRun() {
+    _gameState->BeginScoring();
     _level = 0;
     _wantsNewLevel = false;
     _hubScale.ResetDilation();

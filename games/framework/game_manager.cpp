@@ -106,7 +106,11 @@ void GameManager::OnCurrentGameUpdated(const Game& game) {
 }
 
 // The last game's score and the best, for the start sheet; only the best before a first game, and nothing before any.
+// A game that keeps no best, as one whose HUD score is a level's clock, has no record either.
 std::string GameManager::RecordOf(const Game& game) const {
+    if (!game.Displays(Ui::HudElementContext::HighScore)) {
+        return "";
+    }
     int best = 0;
     for (const auto& element : _hudElements) {
         if (const auto* score = dynamic_cast<const Ui::HudScore*>(element.Get());

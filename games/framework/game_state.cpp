@@ -51,6 +51,7 @@ void GameState::ResumeMusic() {
 void GameState::SendStartGameEvent() {
     _isPaused = false;
     if (_firstStart) {
+        BeginScoring();
         StartGame.Raise();
         _onStartGame.Invoke();
         _firstStart = false;
@@ -93,7 +94,15 @@ int GameState::Score() const {
     return element ? element->Score() : 0;
 }
 
+void GameState::BeginScoring() {
+    _bestAtStart = HighScore();
+    _scoreClosed = false;
+}
+
 void GameState::SetScore(int score) {
+    if (_scoreClosed) {
+        return;
+    }
     if (auto* element = ScoreHud()) {
         element->SetScore(score);
     }

@@ -17,7 +17,13 @@ class GameManager;
 
 namespace Games {
 class ComponentPool;
+
+// Every game's one answer to whether its result is a new best: it has to beat the best as it stood when the game
+// began, for a result that only equals it is no better than what the player had.
+constexpr bool IsNewBest(int result, int bestAtStart) {
+    return result > bestAtStart;
 }
+}  // namespace Games
 
 // The hub of a running game, in the game's own scene: its score, its start and pause events and its way to the HUD.
 class GameState final : public Engine::Component {
@@ -46,6 +52,15 @@ public:
     void SetHighScore(int score);
     void SetScoreColor(Engine::Color color);
     void SetHighScoreColor(Engine::Color color);
+
+    // A game begins at its first start. One that starts over in place, as a new trip does, begins again here; so that
+    // what it ends on is weighed against the best as it stood then.
+    void BeginScoring();
+    // The game has ended: the score stays as it is until another begins, so that its ending, the HUD and the start
+    // sheet show the same.
+    void EndScoring() { _scoreClosed = true; }
+    int BestAtStart() const { return _bestAtStart; }
+    bool IsNewBest() const { return Games::IsNewBest(Score(), _bestAtStart); }
 
     // Whether HudElementsRetreived has been raised, for those that may have subscribed too late.
     bool IsHudConnected() const { return static_cast<bool>(_manager); }
@@ -107,6 +122,8 @@ private:
     std::string _lastAudioEventPosted;
     bool _firstStart = true;
     bool _isPaused = true;
+    int _bestAtStart = 0;
+    bool _scoreClosed = false;
 };
 
 }  // namespace ZorvikVune

@@ -307,7 +307,9 @@ void ShakeDownManager::OnBallHitGoal(Engine::Object& ball) {
 Engine::Routine ShakeDownManager::CompleteLevel() {
     co_await UnpausedSeconds(kResultsDelaySeconds);
     const int stars = _scorecard->ShowResults(!_bank || _bank->AllCoinsCollected());
-    _gameSaveData->SaveCompletedLevel(_currentLevelIndex, stars);
+    if (_gameSaveData->SaveCompletedLevel(_currentLevelIndex, stars)) {
+        _scorecard->ShowNewBest();
+    }
     co_await UnpausedSeconds(kResultsSeconds);
     GoToLevel((_currentLevelIndex + 1) % static_cast<int>(_levelList.size()));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
+#include "games/framework/game_state.h"
 
 namespace shakedown {
 
@@ -58,15 +59,17 @@ void GameSaveData::SaveLastLevelPlayed(int index) {
     Save(kLastLevelPlayedKey, _lastLevelPlayed);
 }
 
-void GameSaveData::SaveCompletedLevel(int index, int stars) {
+bool GameSaveData::SaveCompletedLevel(int index, int stars) {
     if (index + 1 < std::ssize(_levels) && index >= _lastLevelUnlocked) {
         _lastLevelUnlocked = index + 1;
         Save(kLastLevelUnlockedKey, _lastLevelUnlocked);
     }
-    if (stars > Load(StarRatingKey(index))) {
+    const bool newBest = ZorvikVune::Games::IsNewBest(stars, Load(StarRatingKey(index)));
+    if (newBest) {
         Save(StarRatingKey(index), stars);
     }
     ShowLevels();
+    return newBest;
 }
 
 void GameSaveData::ShowLevels() const {

@@ -29,8 +29,8 @@ public:
     // Selects the level too. What is stored is no further on than the last unlocked one.
     void SaveLastLevelPlayed(int index);
 
-    // Unlocks the next level, and keeps the rating if it is the best yet.
-    void SaveCompletedLevel(int index, int stars);
+    // Unlocks the next level, and keeps the rating if it is a new best of the level, which it says.
+    bool SaveCompletedLevel(int index, int stars);
 
 private:
     void ShowLevels() const;

@@ -94,8 +94,13 @@ int ShakeDownScorecard::ShowResults(bool allCoinsCollected) {
     results.SetTitle(_level.titleKey.Localized());
     results.SetRating(ZorvikVune::Localization::Localize(kRatingKeys.at(static_cast<std::size_t>(stars - 1))));
     results.SetStarCount(stars);
+    results.SetNote("");
     results.SetIsOn(true);
     return stars;
+}
+
+void ShakeDownScorecard::ShowNewBest() {
+    _globalGameState->LevelResults()->SetNote(ZorvikVune::Localization::Localize("hud_new_best"));
 }
 
 void ShakeDownScorecard::Clear() {

@@ -25,6 +25,8 @@ public:
 
     // Gives the stars: one for the goal, two with all the coins, and three if it was within par as well.
     int ShowResults(bool allCoinsCollected);
+    // Under the rating of the results shown, when they beat the level's best.
+    void ShowNewBest();
     void Clear();
 
 private:

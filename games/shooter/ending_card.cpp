@@ -31,14 +31,12 @@ void EndingCard::WhenDestroyed() {
     UnlistenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
 }
 
-// The score has already reached the best when it beat it.
 void EndingCard::OnEndGame() {
     const int score = _globalGameState->Score();
-    const int best = _globalGameState->HighScore();
     _score->SetText(fmt::format("{} {}", Localize("drask_final_score"), Engine::GroupDigits(score)));
-    _best->SetText(score > 0 && score >= best
-                       ? Localize("drask_new_best")
-                       : fmt::format("{} {}", Localize("drask_best"), Engine::GroupDigits(best)));
+    _best->SetText(_globalGameState->IsNewBest() ? Localize("drask_new_best")
+                                                 : fmt::format("{} {}", Localize("drask_best"),
+                                                               Engine::GroupDigits(_globalGameState->HighScore())));
     _card->SetActive(true);
     _card->Require<Engine::Animator>().Play(_won ? kWonState : kLostState);
 }

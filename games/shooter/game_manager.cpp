@@ -64,8 +64,8 @@ void GameManager::SetScore(int score) {
         return;
     }
     _globalGameState->SetScore(score);
-    if (score > _globalGameState->HighScore()) {
-        _globalGameState->SetHighScore(score);
+    if (_globalGameState->Score() > _globalGameState->HighScore()) {
+        _globalGameState->SetHighScore(_globalGameState->Score());
     }
 }
 
@@ -268,7 +268,9 @@ void GameManager::OnContinueGame() {
     }
 }
 
+// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
 void GameManager::OnEndGame() {
+    _globalGameState->EndScoring();
     OnShowInGameMessage(Localize("game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }

@@ -40,7 +40,8 @@ BENCHMARK(ShooterPlayers, "players.shooter") {
     for (const auto& [player, hands, name] : {std::tuple{Idle, Hands::Robot, "idle"},
                                               {Naive, Hands::Robot, "naive"},
                                               {Skilled, Hands::Robot, "skilled"},
-                                              {Skilled, Hands::Keys, "keyboard"}}) {
+                                              {Skilled, Hands::Keys, "keyboard"},
+                                              {Person, Hands::Keys, "person"}}) {
         std::vector<double> scores;
         std::vector<double> seconds;
         int wins = 0;
@@ -58,6 +59,27 @@ BENCHMARK(ShooterPlayers, "players.shooter") {
         if (player == Skilled) {
             Report(fmt::format("players.shooter.{}.wins", name), wins, "of 12 games");
         }
+    }
+}
+
+// How many of a dozen games at the keys last the first minute without the ship blowing up, and how long the ship
+// lives in the median one: the first wave is there to teach, so a person who moves should get through it.
+BENCHMARK(ShooterFirstMinute, "players.shooter.first_minute") {
+    constexpr int kGames = 12;
+    constexpr float kMinute = 60;
+    using enum ShooterBot::Player;
+    for (const auto& [player, name] : {std::pair{Skilled, "keyboard"}, {Person, "person"}, {Idle, "idle"}}) {
+        std::vector<double> seconds;
+        int lasted = 0;
+        for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+            Driver driver({.seed = seed});
+            driver.Play(kToFirstWave);
+            ShooterBot bot(driver, kRobot, player, ShooterBot::Hands::Keys);
+            seconds.push_back(bot.PlayWhileAlive(kMinute));
+            lasted += seconds.back() >= kMinute;
+        }
+        Report(fmt::format("players.shooter.first_minute.{}.lasted", name), lasted, "of 12 games");
+        Report(fmt::format("players.shooter.first_minute.{}.alive", name), Percentile(seconds, 0.5), "s");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
+#include "games/shooter/ship/player_control.h"
 #include "native/simulation/simulation.h"
 
 namespace Tools {
@@ -16,9 +17,10 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-// The ship's room, which keeps clear of the score at the top: its middle, and how far the ship reaches from there.
+// The ship's room, which keeps clear of the score at the top and of the wings at the sides: its middle, and how far the
+// ship reaches from there.
 const Vec2 kMiddle{0, -0.75f};
-const Vec2 kReach{2.59f, 3.97f};
+const Vec2 kReach{2.29f, 3.97f};
 constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
@@ -40,6 +42,22 @@ constexpr float kSweepSeconds = 5;
 constexpr float kSweepReach = 0.8f;
 constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
 
+// A person at the keys: what it sees, it acts on this much later, and it holds a key for somewhere between these.
+constexpr float kPersonReactionSeconds = 0.3f;
+constexpr float kPersonShortestHoldSeconds = 0.2f;
+constexpr float kPersonLongestHoldSeconds = 0.7f;
+// What a person dodges: whatever would come within this of the ship's side in the seconds ahead, until it is this far
+// past; what hardly comes down it takes to come at this many units a second.
+constexpr float kPersonDodgeGap = 0.3f;
+constexpr float kPersonDodgeSeconds = 2.5f;
+constexpr float kPersonPassedSeconds = 0.2f;
+constexpr float kPersonSlowestClosing = 0.5f;
+// Nearer than this to the edge it is heading for, it dodges the other way. It aims at targets this far above the ship
+// at least, and one nearer than the gap across is in its sights.
+constexpr float kPersonEdgeRoom = 0.6f;
+constexpr float kPersonAimAbove = 1;
+constexpr float kPersonAimGap = 0.4f;
+
 // How far the keys lean the robot in the time that they are held.
 float KeyDegreesIn(float seconds) {
     constexpr float kSpeedUp = (kKeyTopDegreesPerSecond - kKeyFineDegreesPerSecond) / kKeySpeedUpSeconds;
@@ -50,8 +68,19 @@ float KeyDegreesIn(float seconds) {
 
 }  // namespace
 
+ShooterBot::ShooterBot(Driver& driver, std::string robot, Player player, Hands hands)
+    : _driver(driver),
+      _robot(std::move(robot)),
+      _player(player),
+      _hands(player == Player::Person ? Hands::Keys : hands),
+      _random(static_cast<std::mt19937::result_type>(driver.Seed())) {}
+
 void ShooterBot::Act() {
     const int frame = _frames++;
+    if (_player == Player::Person) {
+        ActAsPerson(frame);
+        return;
+    }
     if (_hands == Hands::Keys) {
         HoldKeys();
     }
@@ -84,6 +113,16 @@ bool ShooterBot::PlayUntil(std::string_view what, float seconds) {
         }
     }
     return _driver.Shows(what);
+}
+
+float ShooterBot::PlayWhileAlive(float seconds) {
+    const Engine::Ref ship(Engine::World::Current().FindFirst<VozarIzudo::PlayerControl>());
+    const float start = SecondsPlayed();
+    while (ship && !ship->IsDead() && SecondsPlayed() - start < seconds) {
+        Act();
+        _driver.RunFrames();
+    }
+    return SecondsPlayed() - start;
 }
 
 void ShooterBot::Look() {
@@ -173,7 +212,7 @@ Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
     Vec2 best = goal;
     float lowestCost = kDangerWeight * DangerOnTheWayTo(goal);
     for (const float y : {-4.3f, -3.85f, -3.4f, -2.8f, -2.2f}) {
-        for (float x = -2.5f; x <= 2.5f && lowestCost > 0; x += 0.25f) {
+        for (float x = -2.25f; x <= 2.25f && lowestCost > 0; x += 0.25f) {
             const Vec2 place(x, y);
             if (const float cost = kDangerWeight * DangerOnTheWayTo(place) + glm::distance(place, goal);
                 cost < lowestCost) {
@@ -214,6 +253,62 @@ void ShooterBot::HoldKeys() {
         bench.SetKey(kKeys[axis].first, wanted[axis] < -dead);
         bench.SetKey(kKeys[axis].second, wanted[axis] > dead);
     }
+}
+
+// One key at a time: it goes down a reaction after the person saw why, and up after a hold that the person does not
+// measure. Only then does the person look for the next reason.
+void ShooterBot::ActAsPerson(int frame) {
+    Desktop::Bench& bench = _driver.GetDesk().GetBench();
+    if (_personsKey != 0) {
+        if (frame == _pressFrame) {
+            bench.SetKey(_personsKey, true);
+        } else if (frame == _releaseFrame) {
+            bench.SetKey(std::exchange(_personsKey, 0), false);
+        }
+        return;
+    }
+    if (frame % kFramesPerLook != 0) {
+        return;
+    }
+    Look();
+    if (const char key = PersonsKey(); key != 0) {
+        std::uniform_real_distribution<float> hold(kPersonShortestHoldSeconds, kPersonLongestHoldSeconds);
+        _personsKey = key;
+        _pressFrame = frame + FramesIn(kPersonReactionSeconds);
+        _releaseFrame = _pressFrame + FramesIn(hold(_random));
+    }
+}
+
+// Away from what is coming at the ship, soonest first; else toward the target nearest across.
+char ShooterBot::PersonsKey() const {
+    float soonest = kPersonDodgeSeconds;
+    std::optional<float> dodgeFrom;
+    for (const Thing& threat : _threats) {
+        const float closing = std::max(-threat.velocity.y, kPersonSlowestClosing);
+        const float seconds = (threat.position.y - _ship.y) / closing;
+        const float x = threat.position.x + threat.velocity.x * std::max(seconds, 0.0f);
+        if (seconds > -kPersonPassedSeconds && seconds < soonest &&
+            std::abs(x - _ship.x) < threat.radius + kShipRadius + kPersonDodgeGap) {
+            soonest = seconds;
+            dodgeFrom = x;
+        }
+    }
+    if (dodgeFrom) {
+        const bool left = *dodgeFrom > _ship.x;
+        const bool cornered = left ? _ship.x < -kReach.x + kPersonEdgeRoom : _ship.x > kReach.x - kPersonEdgeRoom;
+        return left != cornered ? 'A' : 'D';
+    }
+    std::optional<float> aimAt;
+    for (const Thing& target : _targets) {
+        if (target.position.y > _ship.y + kPersonAimAbove &&
+            (!aimAt || std::abs(target.position.x - _ship.x) < std::abs(*aimAt))) {
+            aimAt = target.position.x - _ship.x;
+        }
+    }
+    if (aimAt && std::abs(*aimAt) > kPersonAimGap) {
+        return *aimAt < 0 ? 'A' : 'D';
+    }
+    return 0;
 }
 
 void ShooterBot::Shake() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,12 @@ public:
         Idle,     // sets the robot down and watches
         Naive,    // sweeps the ship from side to side, as on a first go, and shakes now and then
         Skilled,  // dodges what comes, lines up its shots and fetches power-ups
+        Person,   // at the keys as a person is: slow to react, and holding a key for longer or shorter than it meant
     };
     enum class Hands { Robot, Keys };
 
-    ShooterBot(Driver& driver, std::string robot, Player player = Player::Skilled, Hands hands = Hands::Robot)
-        : _driver(driver), _robot(std::move(robot)), _player(player), _hands(hands) {}
+    // A person plays at the keys whatever the hands say.
+    ShooterBot(Driver& driver, std::string robot, Player player = Player::Skilled, Hands hands = Hands::Robot);
 
     // A frame's worth of play; it runs no frames itself.
     void Act();
@@ -33,6 +36,9 @@ public:
     // Plays until the thing shows, taking every continue that is offered, and gives false if the time runs out or
     // the game ends first.
     bool PlayUntil(std::string_view what, float seconds);
+
+    // Plays until the ship first blows up, or for the seconds given, and gives how long it lived.
+    float PlayWhileAlive(float seconds);
 
     // Since the ship came under the player's control.
     float SecondsPlayed() const { return static_cast<float>(_frames) * Engine::Time::kFrameSeconds; }
@@ -54,6 +60,8 @@ private:
     void Shake();
     Engine::Vec2 Tilt() const;
     void HoldKeys();
+    void ActAsPerson(int frame);
+    char PersonsKey() const;
 
     Driver& _driver;
     std::string _robot;
@@ -71,6 +79,12 @@ private:
     Engine::Vec2 _keyTilt{0};
     // The robot's tilt when the keys were last held or let go, which shows how fast they lean it.
     Engine::Vec2 _heldTilt{0};
+
+    // A person's key, and the frames at which it goes down, once the person has reacted, and up again.
+    std::mt19937 _random;
+    char _personsKey = 0;
+    int _pressFrame = 0;
+    int _releaseFrame = 0;
 };
 
 }  // namespace Tools

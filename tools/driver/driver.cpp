@@ -20,15 +20,15 @@ constexpr int kTapFrames = 3;
 // What moves less than this in a frame is at rest.
 constexpr float kRestUnits = 0.5f;
 
-int FramesIn(float seconds) {
-    return Engine::RoundToInt(seconds * Engine::Time::kFramesPerSecond);
-}
-
 Engine::Input& PhoneInput() {
     return Engine::Use<Engine::Input>();
 }
 
 }  // namespace
+
+int FramesIn(float seconds) {
+    return Engine::RoundToInt(seconds * Engine::Time::kFramesPerSecond);
+}
 
 Driver::Driver(Desktop::Launch launch)
     : _launch(std::move(launch)), _sink([this](auto level, std::string_view line) { Record(level, line); }) {

@@ -21,6 +21,9 @@ public:
     using runtime_error::runtime_error;
 };
 
+// The frames of the stepped clock in so many seconds, to the nearest.
+int FramesIn(float seconds);
+
 // Uses the whole app as a person would, with no display, on the stepped clock. Robots are handled through Simulation.
 //
 // Places are the screen's, from its bottom left. `what` is a visible text or object's name, in which * stands for

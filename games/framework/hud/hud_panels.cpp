@@ -38,7 +38,9 @@ void HudRowCounter::Describe(Engine::Schema<HudRowCounter>& schema) {
 }
 
 void HudResultsPage::Describe(Engine::Schema<HudResultsPage>& schema) {
-    schema.Field("title", &HudResultsPage::_title).Field("rating", &HudResultsPage::_rating);
+    schema.Field("title", &HudResultsPage::_title)
+        .Field("rating", &HudResultsPage::_rating)
+        .Field("note", &HudResultsPage::_note);
 }
 
 bool HudResultsPage::IsOff() const {
@@ -55,6 +57,12 @@ void HudResultsPage::SetTitle(std::string title) {
 void HudResultsPage::SetRating(std::string rating) {
     if (_rating) {
         _rating->SetText(std::move(rating));
+    }
+}
+
+void HudResultsPage::SetNote(std::string note) {
+    if (_note) {
+        _note->SetText(std::move(note));
     }
 }
 

@@ -55,6 +55,9 @@ public:
     void SetTitle(std::string title);
     std::string Rating() const { return _rating ? _rating->GetText() : ""; }
     void SetRating(std::string rating);
+    // A line under the rating for what else the result means, such as a new best; empty for none.
+    std::string Note() const { return _note ? _note->GetText() : ""; }
+    void SetNote(std::string note);
 
     // From 1 to 3.
     void SetStarCount(int count);
@@ -62,6 +65,7 @@ public:
 private:
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _rating;
+    Engine::Ref<Engine::Text> _note;
 };
 
 // The pause button, which a game can put away for a while with SetIsOn.

@@ -17,7 +17,8 @@ REGISTER_COMPONENT(ShipPilot);
 void ShipPilot::Describe(Schema<ShipPilot>& schema) {
     schema.Field("autoPilotLerpRate", &ShipPilot::_autoPilotLerpRate)
         .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon)
-        .Field("topClearance", &ShipPilot::_topClearance);
+        .Field("topClearance", &ShipPilot::_topClearance)
+        .Field("sideClearance", &ShipPilot::_sideClearance);
 }
 
 void ShipPilot::Listen() {
@@ -29,7 +30,8 @@ void ShipPilot::Listen() {
 }
 
 void ShipPilot::Reset() {
-    _room = {ViewportToWorld({0, 0}) + kMargin, ViewportToWorld({1, 1}) - kMargin - Vec2(0, _topClearance)};
+    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, 0),
+             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, _topClearance)};
     _speedScalar = 1;
 }
 

@@ -37,6 +37,9 @@ private:
     // Units below the top margin that the player cannot steer into: the HUD's band, and the ship's own height, so
     // that all of it stays in view under the score.
     float _topClearance = 0;
+    // Units inside the side margins that the player cannot steer into: what of the ship's wings is wider than they
+    // are, so that a full tilt keeps all of it in view.
+    float _sideClearance = 0;
 
     Engine::Box _room;
     Vec2 _destination;

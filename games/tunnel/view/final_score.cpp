@@ -14,17 +14,11 @@ void FinalScore::Describe(Engine::Schema<FinalScore>& schema) {
         .Operation("Events_GameOver", &FinalScore::Events_GameOver);
 }
 
-void FinalScore::EachFrame() {
-    if (_gameState->Score() < _gameState->HighScore()) {
-        _bestBefore = _gameState->HighScore();
-    }
-}
-
 void FinalScore::Events_GameOver() {
     const int score = _gameState->Score();
     _scoreLabel->SetText(Engine::GroupDigits(score));
     _bestLabel->SetText(Engine::GroupDigits(std::max(_gameState->HighScore(), score)));
-    _newBest->SetActive(score > _bestBefore);
+    _newBest->SetActive(_gameState->IsNewBest());
 }
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -6,7 +6,7 @@
 
 namespace ZorvikVune::Games::Rivizaru {
 
-// What a game made, for the game-over group: the score, the best, and whether the score beat the best it found.
+// What a game made, for the game-over group: the score, the best, and whether the score beat the best of earlier games.
 class FinalScore final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<FinalScore>& schema);
@@ -14,15 +14,10 @@ public:
     void Events_GameOver();
 
 private:
-    void EachFrame() override;
-
     Engine::Ref<GameState> _gameState;
     Engine::Ref<Engine::Text> _scoreLabel;
     Engine::Ref<Engine::Text> _bestLabel;
     Engine::Ref<Engine::Object> _newBest;
-
-    // The best of earlier games: the high score follows the score once the score passes it.
-    int _bestBefore = 0;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -102,6 +102,30 @@ TEST_F(GameHubTest, TheHighScoreFollowsTheScoreAndIsKeptForEachGame) {
     EXPECT_EQ(At<GameState>("Game").Score(), 0);
 }
 
+// The best as it stood when the game began has to be beaten; once the game has ended, its score stays.
+TEST_F(GameHubTest, ANewBestBeatsTheBestAsItStoodWhenTheGameBegan) {
+    GameState& state = Play("first");
+    state.SetHighScore(100);
+    world.FindFirst<GameManager>()->StartGame();
+    state.SetScore(100);
+    EXPECT_FALSE(state.IsNewBest());
+    state.SetScore(120);
+    EXPECT_TRUE(state.IsNewBest());
+    EXPECT_EQ(state.HighScore(), 120);
+
+    state.EndScoring();
+    state.SetScore(150);
+    EXPECT_EQ(state.Score(), 120);
+    EXPECT_EQ(state.HighScore(), 120);
+
+    // A game that starts over in place weighs its score against the best as it is then.
+    state.BeginScoring();
+    state.SetScore(0);
+    state.SetScore(120);
+    EXPECT_FALSE(state.IsNewBest());
+    EXPECT_EQ(state.BestAtStart(), 120);
+}
+
 TEST_F(GameHubTest, TheHudStartsTheGameOnceAndThenPausesAndResumesIt) {
     GameState& state = Play("first");
     std::string heard;

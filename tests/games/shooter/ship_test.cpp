@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/sprite_renderer.h"
 #include "games/shooter/backdrop/speed_controller.h"
 #include "games/shooter/ship/ship_refits.h"
 #include "tests/games/shooter/shooter_test.h"
@@ -31,19 +32,26 @@ protected:
     }
 };
 
-// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle.
-TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScore) {
+// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle, and short enough
+// of the sides that its wings stay in view.
+TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScoreAndWholeInView) {
+    const float left = ViewportToWorld({0, 0}).x;
+    const float right = ViewportToWorld({1, 1}).x;
     for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
         ASSERT_TRUE(Connect(robot));
         for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.75f}},
-                                          {{15, 0}, {1.29f, -0.75f}},
+                                          {{15, 0}, {1.145f, -0.75f}},
                                           {{0, -15}, {0, -2.73f}},
-                                          {{-60, 0}, {-2.59f, -0.75f}},
+                                          {{-60, 0}, {-2.29f, -0.75f}},
+                                          {{60, 0}, {2.29f, -0.75f}},
                                           {{0, 60}, {0, 3.22f}}}) {
             Simulation::Tilt(robot, tilt.y, tilt.x);
             RunSeconds(1.5f);
             EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
                 << robot << " " << tilt.x << " " << tilt.y;
+            const Engine::Box drawn = Ship().Owner().Require<Engine::SpriteRenderer>().Bounds();
+            EXPECT_GT(drawn.min.x, left) << robot << " " << tilt.x;
+            EXPECT_LT(drawn.max.x, right) << robot << " " << tilt.x;
         }
         EXPECT_FALSE(Robot(robot).stabilization);
         Manager::Instance()->PutAwayAll();

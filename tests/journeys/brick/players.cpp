@@ -54,10 +54,10 @@ TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_mad
     driver.UntilAbsent("Best trip yet*", 5);
     EXPECT_EQ(Hub().HighScore(), trip.score);
 
-    // A worse trip says so, and the best one stays.
+    // A trip that does not beat the best says so, even one that equals it, and the best one stays.
     const BrickBot::Trip second = BrickBot(driver, Player::Idle).PlayTrip(30);
     ASSERT_TRUE(second.lost);
-    driver.Until((second.score < trip.score ? "Trip over: " : "Best trip yet: ") + Engine::GroupDigits(second.score),
+    driver.Until((second.score > trip.score ? "Best trip yet: " : "Trip over: ") + Engine::GroupDigits(second.score),
                  1);
     const int best = std::max(trip.score, second.score);
 

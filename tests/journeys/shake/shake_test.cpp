@@ -96,6 +96,25 @@ TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
     driver.Play("until Rebound\ntap Start\nuntil scene:ShakeRebound");
 }
 
+// The first finish of a level beats no rating at all; finishing it again with as many stars beats nothing.
+TEST(shake, a_level_finished_again_with_as_many_stars_is_no_new_best) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot;
+    ASSERT_TRUE(PlayUntil(driver, bot, [&] { return driver.Shows("Perfect!"); }));
+    EXPECT_TRUE(driver.Shows("New best!"));
+    ASSERT_TRUE(PlayToLevel(driver, bot, 1));
+    driver.Play("key esc\ntap Level\ntap \"First shake\"\ntap Resume");
+    ShakeBot again;
+    ASSERT_TRUE(PlayUntil(driver, again, [&] { return driver.Shows("Perfect!"); }));
+    EXPECT_FALSE(driver.Shows("New best!"));
+    EXPECT_EQ(Stars(0), 3);
+
+    // The score on the HUD is a level's clock, which is no game's record.
+    driver.Play("key esc\ntap \"All games\"\ntap Shakedown\nuntil Start");
+    EXPECT_FALSE(driver.Shows("Last game*"));
+}
+
 TEST(shake, a_pause_holds_a_ball_in_flight_and_a_second_pause_calls_off_the_resuming) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);

@@ -74,6 +74,45 @@ TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_lik
     EXPECT_GT(Hub().Score(), score);
 }
 
+// The card's score, the HUD's and the start sheet's agree, though bolts that were on their way when the ship blew up
+// still hit: a hand that rocks the ship from side to side dies with a kill on its way.
+TEST(shooter, the_card_and_the_start_sheet_show_the_score_that_the_game_ended_on) {
+    Tools::Driver driver;
+    driver.Play(kToFirstWave);
+    driver.Wait(8);
+    constexpr float kRockSeconds = 1;
+    constexpr int kMostRocks = 300;
+    float roll = 10;
+    for (int rock = 0; rock < kMostRocks && !driver.Shows("Game over"); ++rock, roll = -roll) {
+        driver.Play(fmt::format("robot {} tilt 0 {}", kRobot, roll));
+        driver.WaitFor([&] { return driver.Shows("Game over"); }, kRockSeconds);
+    }
+    const std::string card = fmt::format("Score {}", Engine::GroupDigits(Hub().Score()));
+    ASSERT_TRUE(driver.Shows(card));
+    driver.Wait(1.5f);
+    EXPECT_TRUE(driver.Shows(card)) << driver.Report();
+    EXPECT_TRUE(driver.Shows(fmt::format("Score {}", Engine::GroupDigits(Hub().Score()))));
+    const std::string scored = Engine::GroupDigits(Hub().Score());
+    driver.Until("Start");
+    EXPECT_TRUE(driver.Shows(fmt::format("Last game {}*", scored)));
+}
+
+// A game that only equals the best is no new best.
+TEST(shooter, the_second_of_two_idle_games_of_the_same_score_is_no_new_best) {
+    Tools::Driver driver;
+    driver.Play(kToFirstWave);
+    ShooterBot first(driver, kRobot, ShooterBot::Player::Idle);
+    const int score = PlayToTheEnd(driver, first);
+    driver.Until("New best!", 1);
+    driver.Until("Start");
+    driver.Tap("Start");
+    driver.Until("Tilt your robot*");
+    ShooterBot second(driver, kRobot, ShooterBot::Player::Idle);
+    ASSERT_EQ(PlayToTheEnd(driver, second), score);
+    driver.Until(fmt::format("Best {}", Engine::GroupDigits(score)), 1);
+    EXPECT_FALSE(driver.Shows("New best!"));
+}
+
 TEST(shooter, naive_player_loses_within_three_minutes) {
     Tools::Driver driver;
     driver.Play(kToFirstWave);
@@ -82,6 +121,21 @@ TEST(shooter, naive_player_loses_within_three_minutes) {
     EXPECT_LT(naive.SecondsPlayed(), 180);
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
+}
+
+// The first wave teaches before it kills: a person at the keys, slow to react and rough with them, gets through its
+// first minute in most worlds, while one who does nothing does not.
+TEST(shooter, a_person_at_the_keys_lasts_the_first_minute) {
+    constexpr int kWorlds = 12;
+    constexpr float kMinute = 60;
+    int lasted = 0;
+    for (std::uint64_t seed = 1; seed <= kWorlds; ++seed) {
+        Tools::Driver driver({.seed = seed});
+        driver.Play(kToFirstWave);
+        lasted += ShooterBot(driver, kRobot, ShooterBot::Player::Person).PlayWhileAlive(kMinute) >= kMinute;
+    }
+    testing::Test::RecordProperty("lasted", lasted);
+    EXPECT_GE(lasted, kWorlds * 3 / 4);
 }
 
 TEST(shooter, skilled_player_wins_the_campaign_with_the_boss) {

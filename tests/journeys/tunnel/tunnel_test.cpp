@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/text.h"
 #include "engine/device/analytics.h"
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
@@ -68,12 +69,18 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
     EXPECT_EQ(Level(), 0);
     EXPECT_LE(Score(), kNaiveScore / 3);
     EXPECT_TRUE(driver.Shows("Your score"));
+    EXPECT_TRUE(driver.Shows("New best!"));
+    const int first = Score();
     driver.Until("Start");
+    EXPECT_TRUE(driver.Shows(fmt::format("Last game {}*", Engine::GroupDigits(first))));
     EXPECT_EQ(ReportCount("GameSessionFinished"), 1u);
 
     driver.Tap("Start");
     driver.Wait(4);
     EXPECT_NEAR(The<LevelTimer>().TrueTimer(), 59, 0.2f);
+    // Only a score above the first game's is a new best.
+    driver.Until("Game over", 70);
+    EXPECT_EQ(driver.Shows("New best!"), Score() > first) << Score() << " after " << first;
 }
 
 TEST(tunnel, naive_player_loses_by_the_third_level) {
