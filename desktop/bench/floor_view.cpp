@@ -13,6 +13,9 @@ using Simulation::Model;
 using Simulation::RobotSnapshot;
 
 constexpr float kCornerRadius = 24;
+// The selected robot's matrix, shown large in a corner of the floor.
+constexpr float kCloseUpSide = 116;
+constexpr float kCloseUpInset = 14;
 
 Color ToColor(Simulation::Rgb rgb) {
     return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
@@ -78,13 +81,37 @@ void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, cons
     }
 }
 
-// The selected robot's matrix, upright and large enough to read, in a corner of the floor.
-void PaintCloseUp(Painter& painter, const RobotSnapshot& robot, const Palette& palette) {
-    constexpr float kSide = 116;
-    constexpr float kInset = 14;
+// The line of a robot's name: below it, unless the wall is in the way, or above it.
+Box LabelOf(const RobotSnapshot& robot, bool above = false) {
+    const Vec2 size(152, 26);
+    const Vec2 place = PlaceOf(robot);
+    const float reach = kRobotRadius + 30;
+    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
+    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
+    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
+}
+
+float OverlapOf(const Box& a, const Box& b) {
+    const Vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+    return overlap.x * overlap.y;
+}
+
+// How much of the robots, their rings, names and statuses a box would cover, in square units.
+float CoverOf(const Box& box, const Bench& bench) {
+    float cover = 0;
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        const Box label = LabelOf(robot);
+        const Vec2 line(0, label.Size().y);
+        cover += OverlapOf(box, Box::Around(PlaceOf(robot), Vec2(2 * kRobotRadius + 32))) +
+                 OverlapOf(box, {label.min - line, label.max + line});
+    }
+    return cover;
+}
+
+void PaintCloseUp(Painter& painter, const Bench& bench, const Palette& palette) {
     const Painter::Scope scope(painter);
-    painter.Translate(Vec2(kFloor.min.x, kFloor.max.y) + Vec2(1, -1) * (kInset + kSide / 2));
-    PaintPicture(painter, robot, kSide, palette);
+    painter.Translate(CloseUpPlace(bench).Center());
+    PaintPicture(painter, *bench.Selected(), kCloseUpSide, palette);
 }
 
 // What tells the models with no matrix apart, as the app pictures them, drawn with the robot facing up. What is
@@ -153,16 +180,6 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-// The line of a robot's name: below it, unless the wall is in the way, or above it.
-Box LabelOf(const RobotSnapshot& robot, bool above = false) {
-    const Vec2 size(152, 26);
-    const Vec2 place = PlaceOf(robot);
-    const float reach = kRobotRadius + 30;
-    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
-    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
-    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
-}
-
 // The selected robot and its name go before the names of others, which move to the other side of their robot to keep
 // out of the way, and are left out only where neither side is free.
 void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapshot& selected, const Palette& palette) {
@@ -186,6 +203,16 @@ void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapsho
 
 }  // namespace
 
+Box CloseUpPlace(const Bench& bench) {
+    const Vec2 inwards[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    const auto placeIn = [](Vec2 inward) {
+        const Vec2 corner = kFloor.Center() - inward * kFloor.Size() / 2.0f;
+        return Box::Around(corner + inward * (kCloseUpInset + kCloseUpSide / 2), Vec2(kCloseUpSide));
+    };
+    return placeIn(
+        *std::ranges::min_element(inwards, {}, [&](Vec2 inward) { return CoverOf(placeIn(inward), bench); }));
+}
+
 void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     PaintGrid(painter, palette);
     const Painter::Scope scope(painter);
@@ -196,7 +223,7 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
         return;
     }
     if (selected->picture && *selected->picture != Simulation::Picture()) {
-        PaintCloseUp(painter, *selected, palette);
+        PaintCloseUp(painter, bench, palette);
     }
     float age = 0;
     for (const Vec2& point : bench.Trail()) {
