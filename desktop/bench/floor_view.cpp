@@ -16,6 +16,9 @@ constexpr float kCornerRadius = 24;
 // The selected robot's matrix, shown large in a corner of the floor.
 constexpr float kCloseUpSide = 116;
 constexpr float kCloseUpInset = 14;
+// The side of the square that a robot's lights fill, in robot radii; the Jexo Plus's face leaves room for its studs.
+constexpr float kMatrixSide = 1.3f;
+constexpr float kJexoPlusFaceSide = 1.05f;
 
 Color ToColor(Simulation::Rgb rgb) {
     return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
@@ -68,14 +71,21 @@ void PaintGrid(Painter& painter, const Palette& palette) {
     }
 }
 
+// The Jexo's matrix is square, with round lights; the Jexo Plus shows its lights on a round face, as the app pictures
+// it, with corners that reach no further than the face.
 void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, const Palette& palette) {
     constexpr int kRows = 8;
+    constexpr float kFaceToSide = 0.62f;
     const float pitch = side / (kRows + 1);
-    painter.DrawBox(Box::Around({}, Vec2(side)), {.color = palette.desk, .radius = pitch * 1.5f});
+    if (robot.model == Model::JexoPlus) {
+        painter.DrawCircle({}, side * kFaceToSide, {.color = palette.desk});
+    } else {
+        painter.DrawBox(Box::Around({}, Vec2(side)), {.color = palette.desk, .radius = pitch * 1.5f});
+    }
     for (int index = 0; index < kRows * kRows; ++index) {
         const Color pixel = ToColor(robot.picture->at(static_cast<size_t>(index)));
         const Vec2 cell = Vec2(index % kRows, kRows - 1 - index / kRows) - (kRows - 1) / 2.0f;
-        const float radius = robot.model == Model::Jexo ? pitch / 2 : 0;
+        const float radius = robot.model == Model::Jexo || robot.model == Model::JexoPlus ? pitch / 2 : 0;
         painter.DrawBox(Box::Around(cell * pitch, Vec2(pitch * 0.9f)),
                         {.color = Brightness(pixel) > 0 ? pixel : palette.card.WithAlpha(0.7f), .radius = radius});
     }
@@ -114,6 +124,29 @@ void PaintCloseUp(Painter& painter, const Bench& bench, const Palette& palette) 
     PaintPicture(painter, *bench.Selected(), kCloseUpSide, palette);
 }
 
+// A five-pointed star, pointing up.
+void PaintStar(Painter& painter, Vec2 center, float radius, Color color) {
+    constexpr int kPoints = 5;
+    constexpr float kInnerToOuter = 0.45f;
+    std::vector<Vec2> corners;
+    for (int corner = 0; corner < 2 * kPoints; ++corner) {
+        const float angle = Engine::kPi / 2 + static_cast<float>(corner) * Engine::kPi / kPoints;
+        const float reach = corner % 2 == 0 ? radius : radius * kInnerToOuter;
+        corners.push_back(center + Vec2(glm::cos(angle), glm::sin(angle)) * reach);
+    }
+    painter.DrawPolygon(corners, color);
+}
+
+// The six studs around the Jexo Plus's face, as the app pictures it.
+void PaintStuds(Painter& painter, float radius, float unlit, const Palette& palette) {
+    constexpr int kStuds = 6;
+    for (int stud = 0; stud < kStuds; ++stud) {
+        const float angle = (static_cast<float>(stud) + 0.5f) * 2 * Engine::kPi / kStuds;
+        painter.DrawCircle(Vec2(glm::cos(angle), glm::sin(angle)) * radius * 0.8f, radius * 0.075f,
+                           {.color = palette.text.WithAlpha(unlit)});
+    }
+}
+
 // What tells the models with no matrix apart, as the app pictures them, drawn with the robot facing up. What is
 // painted on the shell gives way to the light.
 void PaintMarkings(Painter& painter, Model model, float radius, float unlit, const Palette& palette) {
@@ -136,6 +169,7 @@ void PaintMarkings(Painter& painter, Model model, float radius, float unlit, con
             corners.push_back(Vec2(glm::cos(angle), glm::sin(angle)) * radius * 0.98f);
         }
         painter.DrawPolygon(corners, palette.amber.WithAlpha(unlit));
+        PaintStar(painter, {0, radius * 0.42f}, radius * 0.3f, palette.amber.WithAlpha(unlit));
     } else {
         painter.DrawArc({0, radius * 1.6f}, radius * 1.85f, 2, 150, 60, ink);
     }
@@ -163,8 +197,11 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
         const Painter::Scope inside(painter);
         painter.Translate(glm::sin(Vec2(robot.roll, robot.pitch) * Engine::kDegToRad) * radius * 0.4f);
         painter.Rotate(-robot.facing);
-        if (robot.picture) {
-            PaintPicture(painter, robot, radius * 1.3f, palette);
+        if (robot.model == Model::JexoPlus && robot.picture) {
+            PaintPicture(painter, robot, radius * kJexoPlusFaceSide, palette);
+            PaintStuds(painter, radius, 1 - std::sqrt(lit), palette);
+        } else if (robot.picture) {
+            PaintPicture(painter, robot, radius * kMatrixSide, palette);
         } else {
             PaintMarkings(painter, robot.model, radius, 1 - std::sqrt(lit), palette);
         }
