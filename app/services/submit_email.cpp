@@ -47,6 +47,7 @@ REGISTER_COMPONENT(SubmitEmail);
 
 void SubmitEmail::Describe(Engine::Schema<SubmitEmail>& schema) {
     schema.Field("onEmailSubmitted", &SubmitEmail::_onEmailSubmitted)
+        .Field("onEmailNotSent", &SubmitEmail::_onEmailNotSent)
         .Operation("SubmitEmailAddress", &SubmitEmail::SubmitEmailAddress);
 }
 
@@ -61,9 +62,13 @@ void SubmitEmail::SubmitEmailAddress(const std::string& address) {
         return;
     }
     Engine::Log::Info("Submitting email address");
+    const bool sendable = _emailSubmission->HasServiceAddress();
     _emailSubmission->Email = address;
     _emailSubmission->Call();
     _onEmailSubmitted.Invoke();
+    if (!sendable) {
+        _onEmailNotSent.Invoke();
+    }
 }
 
 void SubmitEmail::FirstFrame() {

@@ -26,6 +26,8 @@ private:
     void FirstFrame() override;
 
     Engine::WiredEvent<> _onEmailSubmitted;
+    // After the submitted event, when no sign-up service is set: the screen then says that the address went nowhere.
+    Engine::WiredEvent<> _onEmailNotSent;
     Engine::Ref<Zorvik::Platform::Signups::SignupEndpoint> _emailSubmission;
 };
 

@@ -13,6 +13,12 @@ using Simulation::Model;
 using Simulation::RobotSnapshot;
 
 constexpr float kCornerRadius = 24;
+// The selected robot's matrix, shown large in a corner of the floor.
+constexpr float kCloseUpSide = 116;
+constexpr float kCloseUpInset = 14;
+// The side of the square that a robot's lights fill, in robot radii; the Jexo Plus's face leaves room for its studs.
+constexpr float kMatrixSide = 1.3f;
+constexpr float kJexoPlusFaceSide = 1.05f;
 
 Color ToColor(Simulation::Rgb rgb) {
     return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
@@ -65,26 +71,80 @@ void PaintGrid(Painter& painter, const Palette& palette) {
     }
 }
 
+// The Jexo's matrix is square, with round lights; the Jexo Plus shows its lights on a round face, as the app pictures
+// it, with corners that reach no further than the face.
 void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, const Palette& palette) {
     constexpr int kRows = 8;
+    constexpr float kFaceToSide = 0.62f;
     const float pitch = side / (kRows + 1);
-    painter.DrawBox(Box::Around({}, Vec2(side)), {.color = palette.desk, .radius = pitch * 1.5f});
+    if (robot.model == Model::JexoPlus) {
+        painter.DrawCircle({}, side * kFaceToSide, {.color = palette.desk});
+    } else {
+        painter.DrawBox(Box::Around({}, Vec2(side)), {.color = palette.desk, .radius = pitch * 1.5f});
+    }
     for (int index = 0; index < kRows * kRows; ++index) {
         const Color pixel = ToColor(robot.picture->at(static_cast<size_t>(index)));
         const Vec2 cell = Vec2(index % kRows, kRows - 1 - index / kRows) - (kRows - 1) / 2.0f;
-        const float radius = robot.model == Model::Jexo ? pitch / 2 : 0;
+        const float radius = robot.model == Model::Jexo || robot.model == Model::JexoPlus ? pitch / 2 : 0;
         painter.DrawBox(Box::Around(cell * pitch, Vec2(pitch * 0.9f)),
                         {.color = Brightness(pixel) > 0 ? pixel : palette.card.WithAlpha(0.7f), .radius = radius});
     }
 }
 
-// The selected robot's matrix, upright and large enough to read, in a corner of the floor.
-void PaintCloseUp(Painter& painter, const RobotSnapshot& robot, const Palette& palette) {
-    constexpr float kSide = 116;
-    constexpr float kInset = 14;
+// The line of a robot's name: below it, unless the wall is in the way, or above it.
+Box LabelOf(const RobotSnapshot& robot, bool above = false) {
+    const Vec2 size(152, 26);
+    const Vec2 place = PlaceOf(robot);
+    const float reach = kRobotRadius + 30;
+    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
+    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
+    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
+}
+
+float OverlapOf(const Box& a, const Box& b) {
+    const Vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+    return overlap.x * overlap.y;
+}
+
+// How much of the robots, their rings, names and statuses a box would cover, in square units.
+float CoverOf(const Box& box, const Bench& bench) {
+    float cover = 0;
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        const Box label = LabelOf(robot);
+        const Vec2 line(0, label.Size().y);
+        cover += OverlapOf(box, Box::Around(PlaceOf(robot), Vec2(2 * kRobotRadius + 32))) +
+                 OverlapOf(box, {label.min - line, label.max + line});
+    }
+    return cover;
+}
+
+void PaintCloseUp(Painter& painter, const Bench& bench, const Palette& palette) {
     const Painter::Scope scope(painter);
-    painter.Translate(Vec2(kFloor.min.x, kFloor.max.y) + Vec2(1, -1) * (kInset + kSide / 2));
-    PaintPicture(painter, robot, kSide, palette);
+    painter.Translate(CloseUpPlace(bench).Center());
+    PaintPicture(painter, *bench.Selected(), kCloseUpSide, palette);
+}
+
+// A five-pointed star, pointing up.
+void PaintStar(Painter& painter, Vec2 center, float radius, Color color) {
+    constexpr int kPoints = 5;
+    constexpr float kInnerToOuter = 0.45f;
+    std::vector<Vec2> corners;
+    for (int corner = 0; corner < 2 * kPoints; ++corner) {
+        const float angle = Engine::kPi / 2 + static_cast<float>(corner) * Engine::kPi / kPoints;
+        const float reach = corner % 2 == 0 ? radius : radius * kInnerToOuter;
+        corners.push_back(center + Vec2(glm::cos(angle), glm::sin(angle)) * reach);
+    }
+    painter.DrawPolygon(corners, color);
+}
+
+// The six studs around the Jexo Plus's face, as the app pictures it.
+void PaintStuds(Painter& painter, float radius, float unlit, const Palette& palette) {
+    constexpr int kStuds = 6;
+    for (int stud = 0; stud < kStuds; ++stud) {
+        const float angle = (static_cast<float>(stud) + 0.5f) * 2 * Engine::kPi / kStuds;
+        painter.DrawCircle(Vec2(glm::cos(angle), glm::sin(angle)) * radius * 0.8f, radius * 0.075f,
+                           {.color = palette.text.WithAlpha(unlit)});
+    }
 }
 
 // What tells the models with no matrix apart, as the app pictures them, drawn with the robot facing up. What is
@@ -109,6 +169,7 @@ void PaintMarkings(Painter& painter, Model model, float radius, float unlit, con
             corners.push_back(Vec2(glm::cos(angle), glm::sin(angle)) * radius * 0.98f);
         }
         painter.DrawPolygon(corners, palette.amber.WithAlpha(unlit));
+        PaintStar(painter, {0, radius * 0.42f}, radius * 0.3f, palette.amber.WithAlpha(unlit));
     } else {
         painter.DrawArc({0, radius * 1.6f}, radius * 1.85f, 2, 150, 60, ink);
     }
@@ -136,8 +197,11 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
         const Painter::Scope inside(painter);
         painter.Translate(glm::sin(Vec2(robot.roll, robot.pitch) * Engine::kDegToRad) * radius * 0.4f);
         painter.Rotate(-robot.facing);
-        if (robot.picture) {
-            PaintPicture(painter, robot, radius * 1.3f, palette);
+        if (robot.model == Model::JexoPlus && robot.picture) {
+            PaintPicture(painter, robot, radius * kJexoPlusFaceSide, palette);
+            PaintStuds(painter, radius, 1 - std::sqrt(lit), palette);
+        } else if (robot.picture) {
+            PaintPicture(painter, robot, radius * kMatrixSide, palette);
         } else {
             PaintMarkings(painter, robot.model, radius, 1 - std::sqrt(lit), palette);
         }
@@ -151,16 +215,6 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
         painter.DrawGlow({0, -radius}, radius * 0.9f, aim);
         painter.DrawCircle({0, -radius * 0.9f}, 5, {.color = Engine::Lerp(aim, Engine::kWhite, 0.5f)});
     }
-}
-
-// The line of a robot's name: below it, unless the wall is in the way, or above it.
-Box LabelOf(const RobotSnapshot& robot, bool above = false) {
-    const Vec2 size(152, 26);
-    const Vec2 place = PlaceOf(robot);
-    const float reach = kRobotRadius + 30;
-    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
-    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
-    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
 }
 
 // The selected robot and its name go before the names of others, which move to the other side of their robot to keep
@@ -186,6 +240,16 @@ void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapsho
 
 }  // namespace
 
+Box CloseUpPlace(const Bench& bench) {
+    const Vec2 inwards[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+    const auto placeIn = [](Vec2 inward) {
+        const Vec2 corner = kFloor.Center() - inward * kFloor.Size() / 2.0f;
+        return Box::Around(corner + inward * (kCloseUpInset + kCloseUpSide / 2), Vec2(kCloseUpSide));
+    };
+    return placeIn(
+        *std::ranges::min_element(inwards, {}, [&](Vec2 inward) { return CoverOf(placeIn(inward), bench); }));
+}
+
 void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     PaintGrid(painter, palette);
     const Painter::Scope scope(painter);
@@ -196,7 +260,7 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
         return;
     }
     if (selected->picture && *selected->picture != Simulation::Picture()) {
-        PaintCloseUp(painter, *selected, palette);
+        PaintCloseUp(painter, bench, palette);
     }
     float age = 0;
     for (const Vec2& point : bench.Trail()) {

@@ -35,6 +35,7 @@ void ScrollView::Describe(Schema<ScrollView>& schema) {
         .Field("scrollBar", &ScrollView::_scrollBar)
         .Field("horizontal", &ScrollView::_horizontal)
         .Field("interactable", &ScrollView::_interactable)
+        .Field("snapStep", &ScrollView::_snapStep)
         .Field("scrolled", &ScrollView::Scrolled)
         .Operation("SetNormalizedPosition", &ScrollView::SetNormalizedPosition)
         .Operation("SetInteractable", &ScrollView::SetInteractable);
@@ -50,6 +51,8 @@ float ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(float position) {
     _velocity = 0;
+    _settling = false;
+    _restingPlace.reset();
     SetOffset(Clamp01(position) * MaxOffset());
 }
 
@@ -99,6 +102,7 @@ void ScrollView::WhenDragBegan(const PointerEvent& event) {
     _pointer = event.id;
     _dragOffset = Offset();
     _velocity = 0;
+    _restingPlace.reset();
 }
 
 void ScrollView::WhenDragged(const PointerEvent& event) {
@@ -113,6 +117,7 @@ void ScrollView::WhenDragged(const PointerEvent& event) {
 void ScrollView::WhenDragEnded(const PointerEvent& event) {
     if (_pointer == event.id) {
         _pointer.reset();
+        _settling = _snapStep > 0;
     }
 }
 
@@ -123,6 +128,8 @@ void ScrollView::FollowWheel() {
     }
     if (const Object* under = HitTest(input.MousePosition()); under && under->IsWithin(Owner())) {
         _velocity = 0;
+        _restingPlace.reset();
+        _settling = _snapStep > 0;
         SetOffset(Clamp(Offset() - input.Wheel().y * kUnitsPerWheelNotch, 0, MaxOffset()));
     }
 }
@@ -130,9 +137,14 @@ void ScrollView::FollowWheel() {
 void ScrollView::Coast() {
     if (const float inside = Clamp(Offset(), 0, MaxOffset()); inside != Offset()) {
         GlideTo(inside);
+    } else if (_restingPlace) {
+        GlideTo(*_restingPlace);
+        _restingPlace = Offset() == *_restingPlace ? std::nullopt : _restingPlace;
     } else if (std::abs(_velocity) > kRestingSpeed) {
         _velocity *= std::pow(kSpeedKeptPerSecond, Time::kFrameSeconds);
         SetOffset(Offset() + _velocity * Time::kFrameSeconds);
+    } else if (std::exchange(_settling, false)) {
+        _restingPlace = Clamp(std::round(Offset() / _snapStep) * _snapStep, 0, MaxOffset());
     }
 }
 

@@ -7,7 +7,9 @@
 namespace Engine {
 
 // Lets its `content` be dragged and flung within the content's parent, along one axis. The content is anchored at the
-// left or at the top, and a Mask hides what sticks out. The `scrollBar`, if any, is a slider from 0 to 1.
+// left or at the top, and a Mask hides what sticks out. The `scrollBar`, if any, is a slider from 0 to 1. Given a
+// `snapStep`, what the user drags or flings comes to rest on a whole number of steps, so that items of that pitch are
+// never left cut at the edges.
 class ScrollView : public Component, public IDragHandler {
 public:
     static void Describe(Schema<ScrollView>& schema);
@@ -64,6 +66,11 @@ private:
     Ref<Slider> _scrollBar;
     bool _horizontal = false;
     bool _interactable = true;
+    // In units; 0 lets it rest anywhere.
+    float _snapStep = 0;
+    // From the end of a drag until it has slowed down; then the step it glides to.
+    bool _settling = false;
+    std::optional<float> _restingPlace;
     std::optional<int> _pointer;
     float _dragOffset = 0;
     float _lastOffset = 0;

@@ -154,15 +154,22 @@ void Driver::Restart() {
 }
 
 Engine::Graphics& Driver::Draw(float scale) {
-    const Vec2 pixels = glm::round(Desktop::Desk::kSize * scale);
-    Engine::Graphics& graphics = GraphicsFor(pixels);
-    _desk->Draw(graphics, pixels);
+    return DrawWindow(glm::round(Desktop::Desk::kSize * scale));
+}
+
+Engine::Graphics& Driver::DrawWindow(Vec2 windowPixels) {
+    Engine::Graphics& graphics = GraphicsFor(windowPixels);
+    _desk->Draw(graphics, windowPixels);
     FailOnExceptions();
     return graphics;
 }
 
 void Driver::Screenshot(const std::filesystem::path& file, float scale) {
     Draw(scale).SavePng(file);
+}
+
+void Driver::ScreenshotWindow(const std::filesystem::path& file, Vec2 windowPixels) {
+    DrawWindow(windowPixels).SavePng(file);
 }
 
 Engine::Graphics& Driver::GraphicsFor(Vec2 pixels) {

@@ -70,7 +70,9 @@ public:
 
     // The phone and the bench, at so many pixels to the screen's unit.
     Engine::Graphics& Draw(float scale);
+    Engine::Graphics& DrawWindow(Engine::Vec2 windowPixels);
     void Screenshot(const std::filesystem::path& file, float scale = kScreenshotScale);
+    void ScreenshotWindow(const std::filesystem::path& file, Engine::Vec2 windowPixels);
 
     // Graphics on a surface of that size, made on first use.
     Engine::Graphics& GraphicsFor(Engine::Vec2 pixels);

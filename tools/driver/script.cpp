@@ -72,7 +72,12 @@ void Include(Line& line) {
                    fs::exists(beside) ? beside : Desktop::DataFolder().parent_path() / "tests/journeys" / name);
 }
 
+// With a size, the desk as a window of that many pixels shows it, the bench below the phone in a tall one.
 void Screenshot(Line& line) {
+    if (const auto window = line.TrailingSize()) {
+        line.driver.ScreenshotWindow(line.Rest(), *window);
+        return;
+    }
     const float scale = line.TrailingNumber().value_or(Driver::kScreenshotScale);
     line.driver.Screenshot(line.Rest(), scale);
 }

@@ -69,6 +69,24 @@ std::optional<float> Words::TrailingNumber() {
     return number;
 }
 
+std::optional<Engine::Vec2> Words::TrailingSize() {
+    if (_words.size() < 2 || _words.back().quoted) {
+        return std::nullopt;
+    }
+    const std::string& text = _words.back().text;
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto width = Engine::ParseNumber<float>(text.substr(0, cross));
+    const auto height = Engine::ParseNumber<float>(text.substr(cross + 1));
+    if (!width || !height || *width < 1 || *height < 1) {
+        return std::nullopt;
+    }
+    _words.pop_back();
+    return Engine::Vec2(*width, *height);
+}
+
 std::string Words::Rest() {
     std::string rest = Word();
     while (!_words.empty()) {

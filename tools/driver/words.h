@@ -28,6 +28,8 @@ public:
 
     // Takes the last word if it is an unquoted number, and not the only word left.
     std::optional<float> TrailingNumber();
+    // Takes the last word if it is a size such as 420x1150, and not the only word left.
+    std::optional<Engine::Vec2> TrailingSize();
 
     // All that is left, joined by spaces.
     std::string Rest();

@@ -4,6 +4,8 @@
 
 namespace DriveModes::BlockDrive {
 
+class TimelineLayoutController;
+
 // Makes a copy of a palette block look and behave as a block of the program.
 class BlockTimelineInitializer final : public Engine::Component {
 public:
@@ -28,6 +30,18 @@ public:
 
 private:
     Engine::Routine Fill(float seconds);
+};
+
+// Shows its object while blocks of the program lie past the right edge of the timeline, as a hint that the program goes
+// on there. It fades in and out through the object's Group.
+class LaterBlocksHint final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<LaterBlocksHint>& schema);
+
+private:
+    void AfterFrame() override;
+
+    Engine::Ref<TimelineLayoutController> _timeline;
 };
 
 }  // namespace DriveModes::BlockDrive

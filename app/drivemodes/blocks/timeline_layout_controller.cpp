@@ -169,6 +169,12 @@ void Timeline::ExternalSetIsScrollViewInteractive(bool interactive) {
     _scrollView->SetInteractable(interactive);
 }
 
+bool Timeline::HasBlocksPastRightEdge() const {
+    constexpr float kSliverUnits = 1;
+    const float shownUpTo = -_scrollView->Content().AnchoredPosition().x + _scrollView->ViewportSize().x;
+    return BlockCount() > 0 && WidthOf(BlockCount()) > shownUpTo + kSliverUnits;
+}
+
 float Timeline::WidthOf(int items) const {
     return static_cast<float>(items) * Pitch() - _spacing;
 }

@@ -33,6 +33,9 @@ public:
     void CenterTimelineOnBlock(int blockIndex);
     bool IsAutoScrolling() const { return _scroll.IsRunning(); }
 
+    // Whether a placed block lies, wholly or in part, past the right edge of what the timeline shows.
+    bool HasBlocksPastRightEdge() const;
+
     void ShowRemoveButtons();
     void HideRemoveButtons();
     void ResetExecutionFills();

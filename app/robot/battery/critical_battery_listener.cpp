@@ -63,8 +63,13 @@ void CriticalBatteryListener::StopPollingForBatteryState() {
     ListenTo(nullptr);
 }
 
+// A robot that has just connected is asked at once: a battery that is already critical sends no notice of a change,
+// and waiting for the next poll would let the robot be announced as ready, or an update begin that it cannot finish.
 void CriticalBatteryListener::ActiveToyChanged(IToy*, IToy* current) {
     ListenTo(_polling.IsRunning() ? current : nullptr);
+    if (_polling.IsRunning() && current) {
+        AskForBatteryState(*current);
+    }
 }
 
 template <class Reply, class Notice, class Handler>

@@ -78,6 +78,7 @@ void FirmwareFlowController::SetUpdateState(State state) {
         _toyUpdateList.clear();
         _toyBeingValidated.reset();
         _firmwareValidator.CancelValidation();
+        Engine::Use<FirmwareUpdateQueue>().Unstage();
         if (_reconnectToys) {
             _reconnectToys->ClearReconnectionQueue();
         }

@@ -78,6 +78,14 @@ void FirmwareUpdateQueue::CancelToyUpdate() {
     }
 }
 
+void FirmwareUpdateQueue::Unstage() {
+    if (_toyUpdateInfo && !_firmwareUpdater) {
+        Log::Info("[FirmwareUpdateQueue] Unstaging {} before its update began", _toyUpdateInfo->ToyName);
+        ToyBox::Instance().ToyPutAway.UnsubscribeAll(this);
+        _toyUpdateInfo.reset();
+    }
+}
+
 void FirmwareUpdateQueue::HandleToyPutAway(const Events::ToyPutAwayEventArgs& args) {
     if (args.Toy->Name() != _toyUpdateInfo->ToyName) {
         Log::Error("[FirmwareUpdateQueue] Toy put away {} does not match firmware update toy {}", args.Toy->Name(),

@@ -13,6 +13,9 @@ class FirmwareUpdateQueue final : public Engine::System {
 public:
     void StageToyForUpdate(UpdateInfoPtr info);
     void CancelToyUpdate();
+    // Forgets a staged robot whose update has not begun, as the robot is still being put away: its flow has ended, and
+    // an update that nobody watches must not begin, least of all for a robot let go of for its empty battery.
+    void Unstage();
 
     // From the staging until FirmwareUpdateCleanedUp; the link may be stopped meanwhile.
     bool IsBusy() const { return _toyUpdateInfo != nullptr; }

@@ -1,6 +1,7 @@
 #include "app/robot/lights/light_shortcuts.h"
 
 #include "app/robot/lights/aim_light.h"
+#include "robot/connection/interaction/aim_command.h"
 #include "robot/connection/lights/toy_led_setter.h"
 
 namespace ZorvikVune::RamExtensions {
@@ -71,8 +72,45 @@ private:
     Engine::Ref<IToyLedSetterProvider> _ledSetterProvider;
 };
 
+// Keeps the aim light on while it is enabled, so that the user sees which way the robot faces before touching the dial
+// and after letting go of it: the robot puts the light out itself at the end of each aim.
+class KeepAimLightOnWhileEnabledBehaviour final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<KeepAimLightOnWhileEnabledBehaviour>& schema) {
+        schema.Field("aimCommand", &KeepAimLightOnWhileEnabledBehaviour::_aimCommand);
+    }
+
+private:
+    void WhenEnabled() override {
+        SetAimLight(true);
+        if (_aimCommand) {
+            _aimCommand->AimStateChanged.Subscribe(this, [](bool isAiming) {
+                if (!isAiming) {
+                    SetAimLight(true);
+                }
+            });
+        }
+    }
+
+    void WhenDisabled() override {
+        if (_aimCommand) {
+            _aimCommand->AimStateChanged.UnsubscribeAll(this);
+        }
+        SetAimLight(false);
+    }
+
+    static void SetAimLight(bool on) {
+        if (ToyAimLightSetter* aim = ToyAimLightSetterProviderSingletonBehaviour::Setter()) {
+            aim->SetAimLightOn(on);
+        }
+    }
+
+    Engine::Ref<AimCommand> _aimCommand;
+};
+
 }  // namespace
 
+REGISTER_COMPONENT(KeepAimLightOnWhileEnabledBehaviour);
 REGISTER_COMPONENT(DisableAimLightAndRestoreUserBodyLightBehaviour);
 REGISTER_COMPONENT(DisableBodyLightAndEnableAimLightBehaviour);
 REGISTER_COMPONENT(RestoreUserLedColorBehaviour);

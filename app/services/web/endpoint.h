@@ -17,6 +17,9 @@ public:
 
     void Call();
 
+    // Whether a call would reach a service: a build that sets none sends nothing.
+    bool HasServiceAddress() const { return !ServiceRoot().empty(); }
+
 protected:
     virtual std::string ServiceRoot() const = 0;
     virtual std::string Method() const = 0;

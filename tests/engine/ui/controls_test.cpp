@@ -158,6 +158,28 @@ TEST_F(ControlsTest, APageViewSettlesOnOnePageAtATime) {
     EXPECT_EQ(ScreenBoxOf(At("UI/View/Pages/B")), kScreenBox);
 }
 
+// Slow drags, quick flings and one past the end all come to rest on a whole step; a position that code sets is kept.
+TEST_F(ControlsTest, AViewWithAStepComesToRestOnAWholeStep) {
+    Load(R"({name: View, Rect: {size: 400}, Mask: , ScrollView: {content: Items, horizontal: true, snapStep: 150},
+            children: [{name: Items, Rect: {anchor: left-edge, width: 1000}}]})");
+    ScrollView& view = At<ScrollView>("UI/View");
+    const auto offset = [&] { return -view.Content().AnchoredPosition().x; };
+    const struct {
+        Vec2 from, to;
+        int frames;
+    } drags[] = {{kMiddle, kMiddle - Vec2(100, 0), 60}, {{600, 640}, {380, 640}, 3}, {{700, 640}, {20, 640}, 2}};
+    for (const auto& drag : drags) {
+        Drag(drag.from, drag.to, drag.frames);
+        RunSeconds(3);
+        EXPECT_EQ(std::fmod(offset(), 150.0f), 0) << offset();
+        EXPECT_GT(offset(), 0);
+        EXPECT_LE(offset(), 600);
+    }
+    view.SetNormalizedPosition(0.3f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(offset(), 180);
+}
+
 TEST_F(ControlsTest, AStartHintShowsOnlyWhileTheContentGoesOnBeforeTheView) {
     Load(R"({name: View, Rect: {size: 400}, Mask: , ScrollView: {content: Items, horizontal: true}, children: [
             {name: Items, Rect: {anchor: left-edge, width: 1000}}]},

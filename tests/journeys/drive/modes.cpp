@@ -223,6 +223,10 @@ TEST(drive, blocks) {
         absent Earlier 1                # Two blocks and the next place fit on the strip.
         tap Backward
         until Earlier 2                 # The first has gone past its left edge.
+        absent Later
+        drag 200 817 620 817 0.3
+        until Later 2                   # Back at its start, the last is past its right edge.
+        absent Earlier 2
         tap Run
         await @ speed >0
         expect @ heading 90 10

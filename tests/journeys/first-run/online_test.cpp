@@ -50,6 +50,10 @@ TEST(first_run, at_the_services_age_a_valid_address_signs_up_once) {
         tap Address
         type .com
         key enter
+        until "Thanks!"
+        until "Look out for news from us in your inbox."
+        absent "*not sent anywhere."
+        tap Continue
         until "Choose your robot"
     )");
     EXPECT_TRUE(driver.WaitFor([] { return Engine::Use<Engine::Preferences>().GetString("SID") == "user-7"; }));
