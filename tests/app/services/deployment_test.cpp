@@ -207,6 +207,33 @@ TEST_F(DeploymentTest, AnAssetThatCannotBeWrittenIsFetchedOnceAndTheLogSaysWhy) 
     }
 }
 
+TEST_F(DeploymentTest, AFileWhereTheTemporaryFolderBelongsGivesWayAndAFailureNamesItsCause) {
+    ASSERT_TRUE(Deploy());
+    Engine::WriteFile(AssetPaths::GetDeployPath("Core/sub/same"), "damaged");
+    fs::remove_all(AssetPaths::RootTempPath());
+    Engine::WriteFile(AssetPaths::RootTempPath(), "in the way");
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kOld);
+
+    // Each file operation of a repair in turn fails once, and a repair that fails says why.
+    int count = 0;
+    const auto repair = [&](int failing) {
+        Engine::WriteFile(AssetPaths::GetDeployPath("Core/sub/same"), "damaged");
+        log.clear();
+        count = 0;
+        Use<Engine::Files>().SetFault([&count, failing] { return ++count == failing; });
+        const bool deployed = Deploy();
+        Use<Engine::Files>().SetFault({});
+        return deployed;
+    };
+    ASSERT_TRUE(repair(0));
+    for (int failing = 1, operations = count; failing <= operations; ++failing) {
+        const bool repaired = repair(failing);
+        EXPECT_TRUE(repaired || Logged(": Input/output error") || Logged("with error The file cannot be read"))
+            << failing;
+    }
+}
+
 TEST_F(DeploymentTest, AServiceThatAnswersRubbishCostsAWarning) {
     Offer({});
     for (const char* reply : {"<html>", "[]", R"({"Version": "1.2.3.4"})", R"({"Timestamp": "soon"})"}) {
