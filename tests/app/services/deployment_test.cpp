@@ -189,6 +189,20 @@ TEST_F(DeploymentTest, DamagedContentIsRepairedAndNoFirmwareIsRegisteredThatIsNo
               AssetPaths::GetDeployPath("Core/a.fw"));
 }
 
+TEST_F(DeploymentTest, ADamagedFileOfThePackageIsLeftOutAndToldOnce) {
+    for (const char* file : {"Core/a.fw", "Core/sub/same"}) {
+        Engine::WriteFile(AssetPaths::GetPrebundlePath(file), "damaged");
+    }
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), (Content{{{"Core/gone", "1"}}, kOld.timestamp, "0.0.0"}));
+    EXPECT_EQ(DeployedFirmware::GetAbsolutePath(ToyTypes::ZorvikVune, FirmwareTargets::Nordic), std::nullopt);
+    EXPECT_TRUE(Logged("The app's own bundle Core is damaged") && Logged("installed again: Core/a.fw, Core/sub/same"));
+
+    log.clear();
+    EXPECT_TRUE(Deploy());
+    EXPECT_FALSE(Logged("Wrote") || Logged("damaged"));
+}
+
 TEST_F(DeploymentTest, AnAssetThatCannotBeWrittenIsFetchedOnceAndTheLogSaysWhy) {
     DeployOld();
     const std::pair<std::string, std::string> cases[] = {
