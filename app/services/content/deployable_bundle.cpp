@@ -4,6 +4,7 @@
 #include "app/services/content/bundle_fetch_handler.h"
 #include "app/services/content/file_writer.h"
 #include "app/services/content/md5_check.h"
+#include "app/services/content/own_firmware.h"
 #include "app/services/content/package.h"
 #include "engine/core/text.h"
 #include "engine/device/md5.h"
@@ -208,8 +209,14 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
 
 void DeployableBundle::RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const {
     std::vector<std::pair<Zorvik::Toys::ToyTypes, Firmware::FirmwareTargets>> kept;
-    for (const auto& [toyType, target, version, file] : firmwareFiles) {
+    for (const auto& [toyType, target, version, file, md5] : firmwareFiles) {
         kept.emplace_back(toyType, target);
+        if (_isRemote && OwnFirmware::IsRefused(md5)) {
+            Log::Warning("The {} firmware {} once failed to update a robot, so it is not offered",
+                         Engine::EnumName(target), file);
+            OwnFirmware::Use(toyType, target);
+            continue;
+        }
         DeployedFirmware::RegisterFirmware(toyType, target, version, file);
         Log::Info("Registered deployed {} firmware version {} for toy {}", Engine::EnumName(target), version.ToString(),
                   ToString(toyType));
