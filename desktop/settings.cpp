@@ -64,12 +64,12 @@ std::vector<Simulation::RobotSetup> ReadRobots(const DataNode& list) {
     std::vector<Simulation::RobotSetup> robots;
     for (const DataNode& item : list.Items()) {
         robots.push_back(ReadRobot(item));
-        // The simulation is the judge of names, versions and faults; asking it after each robot finds the line.
-        try {
-            Simulation::Reset(robots);
-        } catch (const std::invalid_argument& fault) {
-            item.Fail(fault.what());
-        }
+    }
+    // The simulation is the judge of names, versions and faults, and says which robot it refuses.
+    try {
+        Simulation::Check(robots);
+    } catch (const Simulation::RobotSetupError& fault) {
+        list.Items().at(fault.index).Fail(fault.what());
     }
     return robots;
 }

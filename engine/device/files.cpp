@@ -63,20 +63,30 @@ bool Files::Write(const std::filesystem::path& file, std::string_view bytes, std
 }
 
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ignored;
+    return Move(from, to, ignored);
+}
+
+bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error) {
     if (Fails()) {
+        error = std::make_error_code(std::errc::io_error);
         return false;
     }
-    std::error_code error;
     std::filesystem::create_directories(to.parent_path(), error);
     std::filesystem::rename(from, to, error);
     return !error;
 }
 
 bool Files::Remove(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return Remove(path, ignored);
+}
+
+bool Files::Remove(const std::filesystem::path& path, std::error_code& error) {
     if (Fails()) {
+        error = std::make_error_code(std::errc::io_error);
         return false;
     }
-    std::error_code error;
     std::filesystem::remove_all(path, error);
     return !error;
 }

@@ -28,7 +28,9 @@ public:
 
     // These take a file or a folder with all in it. Removing what is not there works.
     bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    bool Move(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
     bool Remove(const std::filesystem::path& path);
+    bool Remove(const std::filesystem::path& path, std::error_code& error);
 
     // Asked before each read, write, move and removal, which fails if it says so: a failing disk for tests.
     void SetFault(std::function<bool()> fails) { _fails = std::move(fails); }

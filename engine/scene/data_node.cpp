@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/core/text.h"
@@ -38,6 +39,9 @@ public:
         }
         try {
             return Convert(YAML::Load(text));
+        } catch (const YAML::DeepRecursion& error) {
+            // Its own message speaks of a bad file.
+            At(error.mark).Fail(kTooDeep);
         } catch (const YAML::Exception& error) {
             At(error.mark).Fail(error.msg);
         }
@@ -61,6 +65,7 @@ public:
 private:
     // An alias or an include can name what holds it.
     static constexpr int kMaxDepth = 100;
+    static constexpr std::string_view kTooDeep = "nested too deeply";
     // Far above what any of our files needs, and far below what would take the memory of a phone.
     static constexpr size_t kMaxBytes = 1024 * 1024;
     static constexpr int kMaxValues = 100'000;
@@ -75,7 +80,7 @@ private:
     DataNode Convert(const YAML::Node& yaml) {
         DataNode node = At(yaml.Mark());
         if (++_depth > kMaxDepth) {
-            node.Fail("nested too deeply");
+            node.Fail(kTooDeep);
         }
         // An alias's values stand where its anchor does, so the furthest line read is where the file went too far.
         _furthestLine = std::max(_furthestLine, node._line);

@@ -168,6 +168,19 @@ struct DataType<std::vector<T>> {
     }
 };
 
+// A list of which data must give at least one item, for what always has one of them in force.
+template <class T>
+struct NonEmptyList : std::vector<T> {
+    void Read(const DataNode& node, const Reader& reader) {
+        DataType<std::vector<T>>::Read(*this, node, reader);
+        if (this->empty()) {
+            node.Fail("expected a list of at least one item");
+        }
+    }
+
+    void Remap(const Remapping& remapping) { DataType<std::vector<T>>::Remap(*this, remapping); }
+};
+
 template <class T, size_t N>
 struct DataType<std::array<T, N>> {
     static constexpr bool kReadable = DataType<T>::kReadable;

@@ -99,7 +99,7 @@ private:
     void PlayMusic();
     void StopMusic();
 
-    std::vector<LevelInfo> _levelList;
+    Engine::NonEmptyList<LevelInfo> _levelList;
     float _accelThresh = 3;  // In g.
     Engine::Ref<Engine::Camera> _camera;
     Engine::Ref<Engine::BoxCollider2D> _playZone;

@@ -39,6 +39,10 @@ std::vector<RobotSetup> DefaultRobots() {
     return {{"ZV-01AB", -48}, {"ZJ-4F2A", -55}, {"DX-77C0", -62}, {"ZORVIK-RGB", -66}, {"JX-9C3D", -58}};
 }
 
+void Check(const std::vector<RobotSetup>& robots) {
+    World::Place(robots);
+}
+
 void Reset(const std::vector<RobotSetup>& robots, Bluetooth bluetooth) {
     WithWorld([&](World& world) {
         world.Reset(robots);

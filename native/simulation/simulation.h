@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,17 @@ struct RobotSnapshot {
 
 // One robot of each model, awake, charged and current: ZV-01AB, ZJ-4F2A, JX-9C3D, DX-77C0 and ZORVIK-RGB.
 std::vector<RobotSetup> DefaultRobots();
+
+// A robot of a list that Reset refuses, by its place in the list.
+class RobotSetupError : public std::invalid_argument {
+public:
+    RobotSetupError(size_t index, const std::string& message) : invalid_argument(message), index(index) {}
+
+    size_t index;
+};
+
+// Throws the RobotSetupError that Reset would for the first robot that it refuses, in a time that grows with the list.
+void Check(const std::vector<RobotSetup>& robots);
 
 // Puts these robots on the floor in place of the others, sets the phone's Bluetooth and silences the voice.
 // Connections, scans and updates end unreported. The simulation begins with the default robots and Bluetooth on.

@@ -2,6 +2,7 @@
 
 #include <numbers>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -27,21 +28,33 @@ World::World() {
     Reset(DefaultRobots());
 }
 
-void World::Reset(const std::vector<RobotSetup>& setups) {
+std::vector<Robot> World::Place(const std::vector<RobotSetup>& setups) {
     std::vector<Robot> placed;
+    placed.reserve(setups.size());
+    std::unordered_set<std::string_view> names;
     for (const RobotSetup& setup : setups) {
-        if (std::ranges::count(setups, setup.name, &RobotSetup::name) > 1) {
-            throw std::invalid_argument(fmt::format("two robots are called '{}'", setup.name));
+        const size_t index = placed.size();
+        if (!names.insert(setup.name).second) {
+            throw RobotSetupError(index, fmt::format("two robots are called '{}'", setup.name));
         }
         // The first in the middle, and the others in a ring round it.
         glm::vec2 position;
-        if (!placed.empty()) {
-            const float turns = (static_cast<float>(placed.size()) - 0.5f) / static_cast<float>(setups.size() - 1);
+        if (index > 0) {
+            const float turns = (static_cast<float>(index) - 0.5f) / static_cast<float>(setups.size() - 1);
             const float angle = 2 * std::numbers::pi_v<float> * turns;
             position = glm::vec2(-std::sin(angle), std::cos(angle)) * kStartRingMetres;
         }
-        placed.emplace_back(setup, position);
+        try {
+            placed.emplace_back(setup, position);
+        } catch (const std::invalid_argument& fault) {
+            throw RobotSetupError(index, fault.what());
+        }
     }
+    return placed;
+}
+
+void World::Reset(const std::vector<RobotSetup>& setups) {
+    std::vector<Robot> placed = Place(setups);
     for (const auto& radio : _radios) {
         radio->ForgetRobots();
     }

@@ -52,6 +52,8 @@ public:
         return static_cast<Kind&>(*_radios.emplace_back(std::make_unique<Kind>(*this)));
     }
 
+    // The robots of these setups where a reset puts them; throws a RobotSetupError for the first one that is refused.
+    static std::vector<Robot> Place(const std::vector<RobotSetup>& setups);
     void Reset(const std::vector<RobotSetup>& setups);
     Robot* Find(std::string_view name);
     Milliseconds Now() const { return _now; }

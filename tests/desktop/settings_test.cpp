@@ -43,5 +43,26 @@ TEST(SettingsFile, AFaultGivesItsLine) {
                 testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("expected a file of at most")));
 }
 
+// Judged one by one, a list this long would take hours; reading it must not put its robots on the floor either.
+TEST(SettingsFile, ALongListOfRobotsIsJudgedOnceAndAFaultAtItsEndGivesItsLine) {
+    constexpr int kRobots = 20000;
+    std::string text = "robots:\n";
+    for (int robot = 0; robot < kRobots; ++robot) {
+        text += fmt::format("  - {{name: ZV-{}}}\n", robot);
+    }
+    const Engine::TemporaryFolder folder;
+    const auto file = folder.Path() / "settings.yaml";
+    std::ofstream(file) << text;
+    const auto onTheFloor = [] { return Simulation::Snapshots().size(); };
+    const size_t before = onTheFloor();
+
+    EXPECT_EQ(Settings::Load(file).robots.size(), size_t{kRobots});
+    EXPECT_EQ(onTheFloor(), before);
+
+    std::ofstream(file, std::ios::app) << "  - {name: ZV-7}\n";
+    EXPECT_THAT([&] { Settings::Load(file); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(fmt::format(
+                                                   "settings.yaml:{}: two robots are called 'ZV-7'", kRobots + 2))));
+}
+
 }  // namespace
 }  // namespace Desktop

@@ -1,6 +1,7 @@
 #include "app/robot/firmware/firmware_update_queue.h"
 
 #include "app/services/content/deployed_firmware.h"
+#include "app/services/content/own_firmware.h"
 #include "engine/core/text.h"
 #include "robot/connection/app_toy_box_singleton.h"
 #include "robot/connection/updater/firmware_updater_core_bridge.h"
@@ -122,6 +123,8 @@ void FirmwareUpdateQueue::HandleSucceeded() {
 
 void FirmwareUpdateQueue::HandleFailed(const FailedEventArgs& args) {
     Log::Info("Firmware failed reason {}", args.Reason);
+    // The image may be at fault, so the next try is with the app's own.
+    AssetManagement::OwnFirmware::FallBack(_toyUpdateInfo->Toy->ToyType());
     FirmwareUpdateFailed.Raise({_toyUpdateInfo, args.Reason});
 }
 

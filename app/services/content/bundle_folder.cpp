@@ -6,6 +6,36 @@
 #include "engine/scene/world.h"
 
 namespace ZorvikVune::AssetManagement {
+namespace {
+
+// Each says why it failed, so that a failed deployment names its cause.
+bool Remove(const std::string& path) {
+    std::error_code error;
+    if (!Engine::Use<Engine::Files>().Remove(path, error)) {
+        Engine::Log::Error("Cannot remove {}: {}", path, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool Move(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (!Engine::Use<Engine::Files>().Move(from, to, error)) {
+        Engine::Log::Error("Cannot move {} to {}: {}", from, to, error.message());
+        return false;
+    }
+    return true;
+}
+
+bool Store(Engine::Preferences& preferences) {
+    if (!preferences.Save()) {
+        Engine::Log::Error("Cannot store the preferences");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 BundleFolder::BundleFolder(const std::string& bundleName)
     : _deployed(AssetPaths::GetDeployPath(bundleName)),
@@ -18,12 +48,11 @@ bool BundleFolder::Exists() const {
 }
 
 bool BundleFolder::Recover() {
-    auto& files = Engine::Use<Engine::Files>();
     auto& preferences = Engine::Use<Engine::Preferences>();
     if (!preferences.Has(_replacingKey)) {
         return true;
     }
-    if (files.Exists(_aside) && !(files.Remove(_deployed) && files.Move(_aside, _deployed))) {
+    if (Engine::Use<Engine::Files>().Exists(_aside) && !(Remove(_deployed) && Move(_aside, _deployed))) {
         return false;
     }
     preferences.Delete(_replacingKey);
@@ -31,24 +60,30 @@ bool BundleFolder::Recover() {
 }
 
 bool BundleFolder::ClearTemp() {
-    return Engine::Use<Engine::Files>().Remove(_temp);
+    // The folder is the deployment's own, so a file in its place, which would fail every deployment, goes.
+    std::error_code error;
+    if (Engine::Use<Engine::Files>().Remove(_temp, error) ||
+        (error == std::errc::not_a_directory && Remove(AssetPaths::RootTempPath()))) {
+        return true;
+    }
+    Engine::Log::Error("Cannot empty {}: {}", _temp, error.message());
+    return false;
 }
 
 bool BundleFolder::ReplaceWithTemp(const std::function<void()>& record) {
-    auto& files = Engine::Use<Engine::Files>();
     auto& preferences = Engine::Use<Engine::Preferences>();
-    if (!Recover() || !files.Remove(_aside)) {
+    if (!Recover() || !Remove(_aside)) {
         return false;
     }
     preferences.SetFlag(_replacingKey, true);
-    if (!preferences.Save() || (Exists() && !files.Move(_deployed, _aside)) || !files.Move(_temp, _deployed)) {
+    if (!Store(preferences) || (Exists() && !Move(_deployed, _aside)) || !Move(_temp, _deployed)) {
         Recover();
         return false;
     }
     record();
     preferences.Delete(_replacingKey);
-    if (preferences.Save()) {
-        files.Remove(_aside);
+    if (Store(preferences)) {
+        Remove(_aside);
     }
     return true;
 }

@@ -4,6 +4,8 @@
 #include "app/services/content/bundle_fetch_handler.h"
 #include "app/services/content/file_writer.h"
 #include "app/services/content/md5_check.h"
+#include "app/services/content/own_firmware.h"
+#include "app/services/content/package.h"
 #include "engine/core/text.h"
 #include "engine/device/md5.h"
 #include "engine/device/preferences.h"
@@ -39,10 +41,6 @@ bool HasDigest(const Asset& asset, const std::string& bytes) {
     return Engine::EqualsIgnoringCase(Engine::Md5(bytes), asset.MD5);
 }
 
-Engine::Transfer ReadFromPackage(const std::string& path) {
-    return Engine::Use<Engine::Http>().Read(AssetPaths::PathToUrl(path));
-}
-
 }  // namespace
 
 DeployableBundle::DeployableBundle(std::string bundleName) : _bundleName(std::move(bundleName)), _folder(_bundleName) {
@@ -51,23 +49,9 @@ DeployableBundle::DeployableBundle(std::string bundleName) : _bundleName(std::mo
 
 void DeployableBundle::RetrievePrebundled() {
     _isRemote = false;
-    _bundle.reset();
-    const Engine::Transfer transfer = ReadFromPackage(AssetPaths::GetPrebundledBundlePath(_bundleName));
-    const Engine::HttpReply& reply = transfer.Reply();
-    if (!reply.error.empty()) {
-        Log::Error("Failed to retrieve bundle at {} with error {}", transfer.Url(), reply.error);
-        return;
-    }
-    if (reply.body.empty()) {
-        Log::Error("Found empty stream for bundle at {}", transfer.Url());
-        return;
-    }
-    try {
-        _bundle = Zorvik::Platform::Content::Bundle::FromJson(reply.body);
+    _bundle = Package::ReadBundle(_bundleName);
+    if (_bundle) {
         Log::Info("Retrieved prebundled bundle {} with timestamp {}", _bundle->Name, _bundle->Timestamp);
-    } catch (const std::exception& error) {
-        Log::Error("Failed to deserialize bundle at {}\n\nBundle contents {}\n\nCaught exception {}", transfer.Url(),
-                   reply.body, error.what());
     }
 }
 
@@ -146,23 +130,43 @@ Engine::Routine DeployableBundle::Install() {
     }
 
     bool complete = _folder.ClearTemp();
+    std::vector<std::string> damaged;
     for (auto asset = _bundle->Assets.begin(); complete && asset != _bundle->Assets.end(); ++asset) {
         if (_isRemote) {
             co_await FetchRemote(&*asset, &complete);
         } else {
-            complete = CopyPrebundled(*asset);
+            complete = CopyPrebundled(*asset, damaged);
         }
+    }
+    if (!damaged.empty()) {
+        LeaveOut(damaged, firmwareFiles);
     }
     if (complete && _folder.ReplaceWithTemp([&] { RegisterAsDeployed(firmwareFiles); })) {
         _result = DeployResult::Success;
     }
 }
 
-bool DeployableBundle::CopyPrebundled(const Asset& asset) {
-    const Engine::Transfer transfer = ReadFromPackage(AssetPaths::GetPrebundlePath(asset.File));
-    const bool written = FileWriter::WriteStreamedData(transfer, AssetPaths::GetTempPath(asset.File));
+bool DeployableBundle::CopyPrebundled(const Asset& asset, std::vector<std::string>& damaged) {
+    const Package::File file = Package::ReadAsset(asset);
+    if (file.damaged) {
+        damaged.push_back(asset.File);
+        return true;
+    }
+    const bool written = file.bytes && FileWriter::WriteBytes(*file.bytes, AssetPaths::GetTempPath(asset.File));
     Log::Info("{} prebundled asset {}", written ? "Wrote" : "Failed to write", asset.File);
     return written;
+}
+
+// A damaged file of the app's own would be deployed again at every start, and a damaged image would fail every update.
+// Without them the rest counts as deployed, so that the damage is told once; installing the app again mends it.
+void DeployableBundle::LeaveOut(const std::vector<std::string>& damaged, std::vector<FirmwareFile>& firmwareFiles) {
+    const auto isDamaged = [&](const std::string& file) { return std::ranges::count(damaged, file) > 0; };
+    std::erase_if(_bundle->Assets, [&](const Asset& asset) { return isDamaged(asset.File); });
+    std::erase_if(firmwareFiles, [&](const FirmwareFile& firmware) { return isDamaged(firmware.file); });
+    Log::Error(
+        "The app's own bundle {} is damaged, and what does not match its record is left out until the app is installed "
+        "again: {}",
+        _bundleName, fmt::join(damaged, ", "));
 }
 
 Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched) {
@@ -205,8 +209,14 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
 
 void DeployableBundle::RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const {
     std::vector<std::pair<Zorvik::Toys::ToyTypes, Firmware::FirmwareTargets>> kept;
-    for (const auto& [toyType, target, version, file] : firmwareFiles) {
+    for (const auto& [toyType, target, version, file, md5] : firmwareFiles) {
         kept.emplace_back(toyType, target);
+        if (_isRemote && OwnFirmware::IsRefused(md5)) {
+            Log::Warning("The {} firmware {} once failed to update a robot, so it is not offered",
+                         Engine::EnumName(target), file);
+            OwnFirmware::Use(toyType, target);
+            continue;
+        }
         DeployedFirmware::RegisterFirmware(toyType, target, version, file);
         Log::Info("Registered deployed {} firmware version {} for toy {}", Engine::EnumName(target), version.ToString(),
                   ToString(toyType));

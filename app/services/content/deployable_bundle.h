@@ -36,7 +36,9 @@ private:
     // Whether the deployed folder holds every file of the bundle that was last deployed, each with its digest.
     bool DeployedIsIntact() const;
     Engine::Routine Install();
-    bool CopyPrebundled(const Asset& asset);
+    // False if the file cannot be copied; a damaged one is noted and not copied.
+    bool CopyPrebundled(const Asset& asset, std::vector<std::string>& damaged);
+    void LeaveOut(const std::vector<std::string>& damaged, std::vector<FirmwareFile>& firmwareFiles);
     Engine::Routine FetchRemote(const Asset* asset, bool* fetched);
     void RegisterAsDeployed(const std::vector<FirmwareFile>& firmwareFiles) const;
 

@@ -29,6 +29,12 @@ void RegisterFirmware(ToyTypes toyType, FirmwareTargets target, const AssetVersi
     preferences.SetString(GetRelativePathKey(toyType, target), relativePath);
 }
 
+void Forget(ToyTypes toyType, FirmwareTargets target) {
+    auto& preferences = Engine::Use<Engine::Preferences>();
+    preferences.Delete(GetRelativePathKey(toyType, target));
+    preferences.Delete(GetVersionKey(toyType, target));
+}
+
 void ForgetAllBut(const std::string& bundleName, const std::vector<std::pair<ToyTypes, FirmwareTargets>>& kept) {
     auto& preferences = Engine::Use<Engine::Preferences>();
     for (const ToyTypes toyType : Engine::EnumValues<ToyTypes>()) {
@@ -36,8 +42,7 @@ void ForgetAllBut(const std::string& bundleName, const std::vector<std::pair<Toy
             const std::string pathKey = GetRelativePathKey(toyType, target);
             if (preferences.GetString(pathKey).starts_with(bundleName + '/') &&
                 std::ranges::find(kept, std::pair(toyType, target)) == kept.end()) {
-                preferences.Delete(pathKey);
-                preferences.Delete(GetVersionKey(toyType, target));
+                Forget(toyType, target);
                 Engine::Log::Info("Forgot the {} firmware for toy {}, which bundle {} no longer has",
                                   Engine::EnumName(target), Engine::EnumName(toyType), bundleName);
             }

@@ -23,6 +23,8 @@ namespace ZorvikVune::AssetManagement::DeployedFirmware {
 void RegisterFirmware(Zorvik::Toys::ToyTypes toyType, Firmware::FirmwareTargets target, const AssetVersion& version,
                       const std::string& relativePath);
 
+void Forget(Zorvik::Toys::ToyTypes toyType, Firmware::FirmwareTargets target);
+
 // Forgets the files registered below the bundle's folder, but for the models and targets kept: a later bundle that has
 // no file for one leaves no registration pointing at a file it removed.
 void ForgetAllBut(const std::string& bundleName,

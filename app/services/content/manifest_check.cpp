@@ -33,7 +33,8 @@ std::optional<FirmwareFile> ReadFirmware(const Asset& asset) {
     return FirmwareFile{static_cast<Zorvik::Toys::ToyTypes>(firmware["_toyType"].Int()),
                         static_cast<Firmware::FirmwareTargets>(firmware["_fwTarget"].Int()),
                         {version["_major"].Int(), version["_minor"].Int(), version["_revision"].Int()},
-                        asset.File};
+                        asset.File,
+                        asset.MD5};
 }
 
 }  // namespace

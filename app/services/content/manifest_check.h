@@ -15,6 +15,7 @@ struct FirmwareFile {
     Firmware::FirmwareTargets target;
     AssetVersion version;
     std::string file;
+    std::string md5;
 };
 
 // Whether a firmware file's path can go into the updater's control strings, which cannot carry ';', ',', '(' or ')'.

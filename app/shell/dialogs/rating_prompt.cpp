@@ -1,5 +1,7 @@
 #include "app/shell/dialogs/rating_prompt.h"
 
+#include <limits>
+
 #include "app/shell/first_run/age_of_consent.h"
 #include "app/shell/utilities/device_model.h"
 #include "engine/device/device.h"
@@ -60,17 +62,20 @@ void LaunchCountConditionBehaviour::SetIsNeverAskAgain(bool never) {
     Stored().SetFlag(kNeverAskAgainKey, never);
 }
 
-bool LaunchCountConditionBehaviour::IsFibbonacci(int number) {
-    long long current = 0;
-    for (long long next = 1; current < number;) {
+bool LaunchCountConditionBehaviour::IsFibbonacci(long long number) {
+    // Unsigned, as the term after the last one that is compared may pass the largest signed number.
+    unsigned long long current = 0;
+    for (unsigned long long next = 1; number > 0 && current < static_cast<unsigned long long>(number);) {
         current = std::exchange(next, current + next);
     }
-    return current == number;
+    return number >= 0 && current == static_cast<unsigned long long>(number);
 }
 
 void LaunchCountConditionBehaviour::FirstFrame() {
-    SetIsCountForRating(IsMinimumLaunchCount() && IsFibbonacci(LaunchCount()));
-    SetLaunchCount(LaunchCount() + 1);
+    const int count = LaunchCount();
+    SetIsCountForRating(IsMinimumLaunchCount() && IsFibbonacci(count));
+    // A count at its limit stays there; the limit is no Fibonacci number, so those launches are none for rating.
+    SetLaunchCount(count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 void RateTheAppTrigger::Describe(Engine::Schema<RateTheAppTrigger>& schema) {
@@ -100,13 +105,13 @@ bool RateTheAppTrigger::DecideToPrompt() const {
     if (Stored().GetFloat(kAggregateDriveDurationPrefsKey) < _minAggregateDriveDuration) {
         return false;
     }
-    const int launch = LaunchCountConditionBehaviour::LaunchCount();
+    const long long launch = LaunchCountConditionBehaviour::LaunchCount();
     if (!Stored().Has(kEligibleLaunchKey)) {
-        Stored().SetInt(kEligibleLaunchKey, launch);
+        Stored().SetInt(kEligibleLaunchKey, static_cast<int>(launch));
         return false;
     }
-    return LaunchCountConditionBehaviour::IsFibbonacci(launch - Stored().GetInt(kEligibleLaunchKey) +
-                                                       kLaunchCountPadding);
+    const long long eligible = Stored().GetInt(kEligibleLaunchKey);
+    return LaunchCountConditionBehaviour::IsFibbonacci(launch - eligible + kLaunchCountPadding);
 }
 
 void StoreLauncherProviderBehaviour::Describe(Engine::Schema<StoreLauncherProviderBehaviour>& schema) {

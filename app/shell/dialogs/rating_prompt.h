@@ -18,7 +18,7 @@ public:
     static int LaunchCount();
     static void SetLaunchCount(int count);
     bool IsMinimumLaunchCount() const { return _minLaunchCount < LaunchCount(); }
-    static bool IsFibbonacci(int number);
+    static bool IsFibbonacci(long long number);
 
     // Whether this launch's number is past the minimum and one of the sequence.
     static bool IsCountForRating();

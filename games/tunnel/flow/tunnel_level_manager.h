@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/reader.h"
 
 namespace ZorvikVune::Games::Rivizaru {
 
@@ -45,9 +46,9 @@ public:
     void IncreaseLevel();
 
 private:
-    void FirstFrame() override { _currentParameters = _levelList.at(0); }
+    void FirstFrame() override { _currentParameters = _levelList.front(); }
 
-    std::vector<Level> _levelList;
+    Engine::NonEmptyList<Level> _levelList;
     int _currentLevel = 0;
     Level _currentParameters;
 };

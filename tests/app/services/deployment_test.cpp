@@ -189,6 +189,20 @@ TEST_F(DeploymentTest, DamagedContentIsRepairedAndNoFirmwareIsRegisteredThatIsNo
               AssetPaths::GetDeployPath("Core/a.fw"));
 }
 
+TEST_F(DeploymentTest, ADamagedFileOfThePackageIsLeftOutAndToldOnce) {
+    for (const char* file : {"Core/a.fw", "Core/sub/same"}) {
+        Engine::WriteFile(AssetPaths::GetPrebundlePath(file), "damaged");
+    }
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), (Content{{{"Core/gone", "1"}}, kOld.timestamp, "0.0.0"}));
+    EXPECT_EQ(DeployedFirmware::GetAbsolutePath(ToyTypes::ZorvikVune, FirmwareTargets::Nordic), std::nullopt);
+    EXPECT_TRUE(Logged("The app's own bundle Core is damaged") && Logged("installed again: Core/a.fw, Core/sub/same"));
+
+    log.clear();
+    EXPECT_TRUE(Deploy());
+    EXPECT_FALSE(Logged("Wrote") || Logged("damaged"));
+}
+
 TEST_F(DeploymentTest, AnAssetThatCannotBeWrittenIsFetchedOnceAndTheLogSaysWhy) {
     DeployOld();
     const std::pair<std::string, std::string> cases[] = {
@@ -204,6 +218,33 @@ TEST_F(DeploymentTest, AnAssetThatCannotBeWrittenIsFetchedOnceAndTheLogSaysWhy) 
         EXPECT_TRUE(Logged(reason)) << file;
         EXPECT_EQ(server.Requests("/files/" + file).size(), 1u) << file;
         EXPECT_EQ(Deployed(), kOld);
+    }
+}
+
+TEST_F(DeploymentTest, AFileWhereTheTemporaryFolderBelongsGivesWayAndAFailureNamesItsCause) {
+    ASSERT_TRUE(Deploy());
+    Engine::WriteFile(AssetPaths::GetDeployPath("Core/sub/same"), "damaged");
+    fs::remove_all(AssetPaths::RootTempPath());
+    Engine::WriteFile(AssetPaths::RootTempPath(), "in the way");
+    EXPECT_TRUE(Deploy());
+    EXPECT_EQ(Deployed(), kOld);
+
+    // Each file operation of a repair in turn fails once, and a repair that fails says why.
+    int count = 0;
+    const auto repair = [&](int failing) {
+        Engine::WriteFile(AssetPaths::GetDeployPath("Core/sub/same"), "damaged");
+        log.clear();
+        count = 0;
+        Use<Engine::Files>().SetFault([&count, failing] { return ++count == failing; });
+        const bool deployed = Deploy();
+        Use<Engine::Files>().SetFault({});
+        return deployed;
+    };
+    ASSERT_TRUE(repair(0));
+    for (int failing = 1, operations = count; failing <= operations; ++failing) {
+        const bool repaired = repair(failing);
+        EXPECT_TRUE(repaired || Logged(": Input/output error") || Logged("with error The file cannot be read"))
+            << failing;
     }
 }
 

@@ -89,6 +89,14 @@ TEST_F(Data, AMessageThatDataNamesIsOneThatAComponentAnswers) {
                 testing::ThrowsMessage<DataError>(testing::EndsWith("did you mean 'SetNumber'?")));
 }
 
+TEST_F(Data, NestingTooDeepSaysSoWhicheverParserFindsIt) {
+    for (const size_t depth : {200, 20'000}) {
+        EXPECT_THAT([&] { DataNode::Parse(std::string(depth, '[') + std::string(depth, ']'), "deep.yaml"); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("deep.yaml:1: nested too deeply")))
+            << depth;
+    }
+}
+
 TEST_F(Data, AFileIsBoundInSizeAndInWhatItsAliasesExpandTo) {
     // Each line names the one before it ten times: a million values from seven lines.
     std::string aliases = "a: &a [x, x, x, x, x, x, x, x, x, x]";
