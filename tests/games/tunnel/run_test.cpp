@@ -76,14 +76,14 @@ protected:
     }
 };
 
-// A boost lasts 2.3 s from the last pad.
+// A boost lasts 2.6 s from the last pad.
 TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForABoostsLengthAndAWallEndsTheBoost) {
     RunSeconds(3);
     for (const float speed : {2, 3, 3}) {
         Speed().HitSpeedPad();
         EXPECT_EQ(Speed().GetMasterSpeed(), speed);
     }
-    RunSeconds(2.2f);
+    RunSeconds(2.5f);
     EXPECT_EQ(FieldOfView(), 80);
     EXPECT_TRUE(At<Engine::Camera>("PlayerCamera/Lens").Pass());
     RunSeconds(0.7f);
