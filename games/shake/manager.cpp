@@ -1,6 +1,7 @@
 #include "games/shake/manager.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/scene/world.h"
 #include "games/framework/destabilize.h"
@@ -60,6 +61,7 @@ void ShakeDownManager::WhenCreated() {
     _effects = Owner().Require<ShakeDownEffects>();
     _scorecard = Owner().Require<ShakeDownScorecard>();
     _textManager = Owner().Require<ShakeDownTextManager>();
+    _finale = Owner().Require<ShakeDownFinale>();
     ZorvikVune::Games::ResizeScreenAndPlayZone(*_camera, kDesignScreen, _playZone.Get());
 
     ListenFor(Message::kAddBall, {this, &Manager::OnAddBall});
@@ -103,6 +105,7 @@ Engine::Routine ShakeDownManager::PrepareHud() {
     _globalGameState->HideVignette();
     _scorecard->Clear();
     _gameSaveData.emplace(_levelList, *_globalGameState->LevelSelect());
+    _starsThisGame.assign(_levelList.size(), 0);
     _globalGameState->LevelSelect()->SetRequired(true);
 }
 
@@ -193,6 +196,7 @@ void ShakeDownManager::UnloadLevel() {
 }
 
 void ShakeDownManager::InitializeLevel() {
+    _finale->Hide();
     _ballVault.clear();
     _wantsReplayLevel = false;
     ShakeDownLevel& level = *ShakeDownLevel::This();
@@ -309,6 +313,12 @@ Engine::Routine ShakeDownManager::CompleteLevel() {
     const int stars = _scorecard->ShowResults(!_bank || _bank->AllCoinsCollected());
     if (_gameSaveData->SaveCompletedLevel(_currentLevelIndex, stars)) {
         _scorecard->ShowNewBest();
+    }
+    _starsThisGame.at(static_cast<std::size_t>(_currentLevelIndex)) = stars;
+    if (_currentLevelIndex + 1 == std::ssize(_levelList)) {
+        // The puzzle is solved. Its card stays over the curtain until the first level begins again.
+        _finale->Show(std::accumulate(_starsThisGame.begin(), _starsThisGame.end(), 0), _gameSaveData->BestStars(),
+                      _gameSaveData->MostStars());
     }
     co_await UnpausedSeconds(kResultsSeconds);
     GoToLevel((_currentLevelIndex + 1) % static_cast<int>(_levelList.size()));

@@ -13,6 +13,7 @@
 #include "games/framework/hud/screen_tap_agent.h"
 #include "games/shake/bank.h"
 #include "games/shake/effects.h"
+#include "games/shake/finale.h"
 #include "games/shake/player_ball.h"
 #include "games/shake/scorecard.h"
 #include "games/shake/text_manager.h"
@@ -115,7 +116,9 @@ private:
     Engine::Ref<ShakeDownEffects> _effects;
     Engine::Ref<ShakeDownScorecard> _scorecard;
     Engine::Ref<ShakeDownTextManager> _textManager;
+    Engine::Ref<ShakeDownFinale> _finale;
     std::optional<GameSaveData> _gameSaveData;
+    std::vector<int> _starsThisGame;  // Of each level's last completion, 0 for one not completed since the game began.
 
     int _currentLevelIndex = 0;
     std::string _loadedScene;

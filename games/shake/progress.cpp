@@ -72,9 +72,25 @@ bool GameSaveData::SaveCompletedLevel(int index, int stars) {
     return newBest;
 }
 
+int GameSaveData::BestStars() const {
+    int stars = 0;
+    for (int index = 0; index < std::ssize(_levels); ++index) {
+        stars += BestStars(index);
+    }
+    return stars;
+}
+
+int GameSaveData::MostStars() const {
+    return kMostStars * static_cast<int>(_levels.size());
+}
+
+int GameSaveData::BestStars(int index) const {
+    return std::min(Load(StarRatingKey(index)), kMostStars);
+}
+
 void GameSaveData::ShowLevels() const {
     for (int index = 0; index < std::ssize(_levels); ++index) {
-        const int stars = std::min(Load(StarRatingKey(index)), kMostStars);
+        const int stars = BestStars(index);
         const int image = index > _lastLevelUnlocked ? kLockedImage : stars > 0 ? stars : kNoImage;
         _levelSelect->UpdateItem(index, _levels[static_cast<std::size_t>(index)].titleKey.Localized(), image);
     }

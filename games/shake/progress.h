@@ -32,8 +32,13 @@ public:
     // Unlocks the next level, and keeps the rating if it is a new best of the level, which it says.
     bool SaveCompletedLevel(int index, int stars);
 
+    // Of the best ratings of all levels, and of as many as there can be.
+    int BestStars() const;
+    int MostStars() const;
+
 private:
     void ShowLevels() const;
+    int BestStars(int index) const;
 
     std::vector<LevelInfo> _levels;
     Engine::Ref<ZorvikVune::Ui::HudLevelSelect> _levelSelect;

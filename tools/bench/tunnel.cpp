@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "games/framework/hud/hud_score.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
@@ -12,24 +16,52 @@ constexpr const char* kRobot = "ZV-01AB";
 // Longer than anyone's first few games, so that a skilled player can be seen to last.
 constexpr float kLongestGameSeconds = 900;
 
+// The worlds in which the first level is compared.
+constexpr unsigned kFirstSeed = 1;
+constexpr unsigned kLastSeed = 5;
+
 void Start(Driver& driver) {
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
 }
 
 // The score, the seconds from the start to "Game over" and the levels passed, as the HUD and the clock give them.
-void ReportGame(Driver& driver, std::string_view player, const std::function<void()>& act) {
-    Start(driver);
-    const std::int64_t start = driver.FramesRun();
-    driver.WaitFor([&] { return driver.Shows("Game over") || (act(), false); }, kLongestGameSeconds);
+int ShownScore() {
     int score = 0;
     for (const auto* hud : Engine::World::Current().FindAll<ZorvikVune::Ui::HudScore>()) {
         score = hud->Context() == ZorvikVune::Ui::HudElementContext::CurrentScore ? hud->Score() : score;
     }
+    return score;
+}
+
+int LevelsPassed() {
     const auto* levels = Engine::World::Current().FindFirst<ZorvikVune::Games::Rivizaru::TunnelLevelManager>();
-    Report(fmt::format("tunnel.{}.score", player), score, "points");
+    return levels ? levels->CurrentLevel() : 0;
+}
+
+void ReportGame(Driver& driver, std::string_view player, const std::function<void()>& act) {
+    Start(driver);
+    const std::int64_t start = driver.FramesRun();
+    driver.WaitFor([&] { return driver.Shows("Game over") || (act(), false); }, kLongestGameSeconds);
+    Report(fmt::format("tunnel.{}.score", player), ShownScore(), "points");
     Report(fmt::format("tunnel.{}.time", player),
            static_cast<double>(driver.FramesRun() - start) * Engine::Time::kFrameSeconds, "s");
-    Report(fmt::format("tunnel.{}.levels", player), levels ? levels->CurrentLevel() : 0, "passed");
+    Report(fmt::format("tunnel.{}.levels", player), LevelsPassed(), "passed");
+}
+
+// The score of the first level, as it ends at its gate or on the clock, over a few worlds: the least and the most.
+void ReportFirstLevel(std::string_view player, const std::function<std::function<void()>(Driver&, unsigned)>& make) {
+    std::vector<int> scores;
+    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+        Driver driver({.seed = seed});
+        const std::function<void()> act = make(driver, seed);
+        Start(driver);
+        driver.WaitFor([&] { return driver.Shows("Game over") || LevelsPassed() > 0 || (act(), false); },
+                       kLongestGameSeconds);
+        scores.push_back(ShownScore());
+        fmt::print(stderr, "tunnel.first.{} in world {}: {}\n", player, seed, scores.back());
+    }
+    Report(fmt::format("tunnel.first.{}.least", player), std::ranges::min(scores), "points");
+    Report(fmt::format("tunnel.first.{}.most", player), std::ranges::max(scores), "points");
 }
 
 }  // namespace
@@ -69,6 +101,16 @@ BENCHMARK(TunnelPlayers, "tunnel.idle.score", "tunnel.idle.time", "tunnel.idle.l
         KeyboardTunnelPlayer player(driver, kRobot);
         ReportGame(driver, "keyboard", [&] { player.Act(); });
     }
+}
+
+// Whether steering pays from the first level: someone who twists at random against someone who only holds the robot.
+BENCHMARK(TunnelFirstLevel, "tunnel.first.idle.least", "tunnel.first.idle.most", "tunnel.first.naive.least",
+          "tunnel.first.naive.most") {
+    ReportFirstLevel("idle", [](Driver&, unsigned) { return [] {}; });
+    ReportFirstLevel("naive", [](Driver& driver, unsigned seed) {
+        auto player = std::make_shared<NaiveTunnelPlayer>(driver, kRobot, seed);
+        return [player] { player->Act(); };
+    });
 }
 
 }  // namespace Tools

@@ -213,16 +213,23 @@ const std::map<std::string, void (*)(Line&)> kCommands = {
     {"await", [](Line& line) { Expect(line, 6 * Driver::kPatienceSeconds); }},
 };
 
+std::map<std::string, ScriptCommand>& AddedCommands() {
+    static std::map<std::string, ScriptCommand> commands;
+    return commands;
+}
+
 void PlayLine(Line line) {
     if (line.IsEmpty()) {
         return;
     }
     const std::string name = line.Word();
-    const auto command = kCommands.find(name);
-    if (command == kCommands.end()) {
+    if (const auto command = kCommands.find(name); command != kCommands.end()) {
+        command->second(line);
+    } else if (const auto added = AddedCommands().find(name); added != AddedCommands().end()) {
+        added->second(line.driver, line);
+    } else {
         throw Failure(fmt::format("there is no command '{}'", name));
     }
-    command->second(line);
     line.ExpectEnd();
 }
 
@@ -232,6 +239,10 @@ class LineFailure : public Failure {
 };
 
 }  // namespace
+
+void AddScriptCommand(std::string name, ScriptCommand command) {
+    AddedCommands().insert_or_assign(std::move(name), std::move(command));
+}
 
 void PlayScript(Driver& driver, std::string_view text, const fs::path& name) {
     int number = 0;

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/bots/script_players.h"
 #include "tools/driver/driver.h"
 #include "tools/driver/script.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) try {
     std::string script;
     Tools::Driver driver(
         Desktop::ParseCommandLine(argc, argv, "Plays the app from a script, with no display.", &script));
+    Tools::AddPlayersToScripts();
     Tools::PlayScriptFile(driver, script);
     driver.Quit();
     return EXIT_SUCCESS;

@@ -66,6 +66,11 @@ void LevelTimer::Describe(Engine::Schema<LevelTimer>& schema) {
         .Operation("Events_GameOver", &LevelTimer::Events_GameOver);
 }
 
+float LevelTimer::CourseDone() const {
+    const float course = _startGameTimer - kCheckpointLeadSeconds;
+    return course > 0 ? Engine::Clamp01((_startGameTimer - _gameTimer) / course) : 1;
+}
+
 void LevelTimer::ResetPlayer() {
     _speedManager->SetCurrentState(SpeedManager::MoveState::Stopping);
 }

@@ -29,6 +29,9 @@ public:
 
     float TrueTimer() const { return _trueTimer; }
 
+    // How much of the level's course lies behind, from 0 at its start to 1 at its gate. It goes as fast as the craft.
+    float CourseDone() const;
+
     // False from the placing of a checkpoint to the start of the next level.
     bool CanSpawn() const { return _canSpawn; }
 

@@ -53,7 +53,8 @@ void ShockwaveManager::Describe(Engine::Schema<ShockwaveManager>& schema) {
         .Field("chargedEvent", &ShockwaveManager::_chargedEvent)
         .Field("fireEvent", &ShockwaveManager::_fireEvent)
         .Operation("AddEnergy", &ShockwaveManager::AddEnergy)
-        .Operation("FireShockwave", &ShockwaveManager::FireShockwave);
+        .Operation("FireShockwave", &ShockwaveManager::FireShockwave)
+        .Operation("Events_GameOver", &ShockwaveManager::Events_GameOver);
 }
 
 void ShockwaveManager::AddEnergy(float value) {
@@ -69,7 +70,7 @@ void ShockwaveManager::AddEnergy(float value) {
     if (_energy == kEnergyNeeded) {
         Engine::PostSound(_chargedEvent, Owner());
     }
-    if (_energy >= kEnergyNeeded) {
+    if (_energy >= kEnergyNeeded && !_gameOver) {
         _aniManager->AnimateShockwaveReady();
         RobotDisplay::SetCharged(true);
     }
@@ -95,6 +96,13 @@ void ShockwaveManager::OnScreenTapped(Engine::Vec3, Engine::Vec3) {
     FireShockwave();
 }
 
+void ShockwaveManager::Events_GameOver() {
+    _gameOver = true;
+    ShowEnergy();
+    _aniManager->AnimateShockwaveDone();
+    RobotDisplay::SetCharged(false);
+}
+
 void ShockwaveManager::EachFrame() {
     if (Engine::Use<Engine::Input>().IsHeld(Engine::Key::Space)) {
         _energy = kEnergyNeeded;
@@ -117,7 +125,7 @@ void ShockwaveManager::ShowEnergy() const {
         return;
     }
     meter->SetMeterValue(Engine::Clamp01(_energy / kEnergyNeeded));
-    if (_energy >= kEnergyNeeded) {
+    if (_energy >= kEnergyNeeded && !_gameOver) {
         meter->AnimateSpecialOn();
     } else {
         meter->AnimateSpecialOff();

@@ -41,6 +41,9 @@ public:
 
     void OnScreenTapped(Engine::Vec3 screenPosition, Engine::Vec3 worldPosition) override;
 
+    // A wave can no longer be fired, so the craft, the HUD and the robot stop saying it can.
+    void Events_GameOver();
+
 private:
     void EachFrame() override;
     void WhenDestroyed() override;
@@ -55,6 +58,7 @@ private:
     Engine::SoundEvent _chargedEvent = "PLAY_SHOOTER_HEAVY_LASER_1";
     Engine::SoundEvent _fireEvent = "PLAY_SHOOTER_EXPL_MED_1";
     float _energy = 0;
+    bool _gameOver = false;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -1,6 +1,7 @@
 #include "games/tunnel/view/final_score.h"
 
 #include "engine/core/text.h"
+#include "games/tunnel/bullets/boss.h"
 
 namespace ZorvikVune::Games::Rivizaru {
 
@@ -11,6 +12,8 @@ void FinalScore::Describe(Engine::Schema<FinalScore>& schema) {
         .Field("scoreLabel", &FinalScore::_scoreLabel)
         .Field("bestLabel", &FinalScore::_bestLabel)
         .Field("newBest", &FinalScore::_newBest)
+        .Field("boss", &FinalScore::_boss)
+        .Field("feat", &FinalScore::_feat)
         .Operation("Events_GameOver", &FinalScore::Events_GameOver);
 }
 
@@ -19,6 +22,9 @@ void FinalScore::Events_GameOver() {
     _scoreLabel->SetText(Engine::GroupDigits(score));
     _bestLabel->SetText(Engine::GroupDigits(std::max(_gameState->HighScore(), score)));
     _newBest->SetActive(_gameState->IsNewBest());
+    if (_feat) {
+        _feat->SetActive(_boss && _boss->Stages().size() > 1 && _boss->StageIndex() + 1 == _boss->Stages().size());
+    }
 }
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -6,7 +6,10 @@
 
 namespace ZorvikVune::Games::Rivizaru {
 
-// What a game made, for the game-over group: the score, the best, and whether the score beat the best of earlier games.
+class Boss;
+
+// What a game made, for the game-over group: the score, the best, whether the score beat the best of earlier games,
+// and, if the boss had come to its last stage, that the player got it there.
 class FinalScore final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<FinalScore>& schema);
@@ -18,6 +21,8 @@ private:
     Engine::Ref<Engine::Text> _scoreLabel;
     Engine::Ref<Engine::Text> _bestLabel;
     Engine::Ref<Engine::Object> _newBest;
+    Engine::Ref<Boss> _boss;
+    Engine::Ref<Engine::Object> _feat;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/text.h"
 #include "games/framework/hud_connection.h"
 #include "games/shake/level.h"
 #include "games/shake/manager.h"
@@ -109,6 +110,33 @@ TEST_F(ShakeGameTest, AGoalAfterAFailureDoesNotAdvanceTheLevel) {
     EXPECT_EQ(Manager().CurrentLevelIndex(), kGrandFinale);
     EXPECT_EQ(Stars(kGrandFinale), 0);
     EXPECT_TRUE(Manager().Ball()->IsFirstShake());
+}
+
+// The last level's results come with the puzzle's: the stars of this game, and the best of every level, out of all
+// there are. The first level follows as ever, and the card leaves as it begins.
+TEST_F(ShakeGameTest, SolvingTheLastLevelShowsThePuzzleSolvedUntilTheFirstBegins) {
+    constexpr int kEarlierBest = 2;
+    for (int level = 0; level < kGrandFinale; ++level) {
+        Engine::Use<Engine::Preferences>().SetInt(fmt::format("PlayerPrefTarquel_StarRatingKey_{}", level),
+                                                  kEarlierBest);
+    }
+    Start(kGrandFinale);
+    EXPECT_FALSE(At<ShakeDownFinale>("Manager").IsShowing());
+    Launch();
+    Put(At("Level/Goal").Position2D());
+    At("Level/Ball").SetPosition2D({2.6f, 4.7f});
+    RunSeconds(1.5f);
+    ASSERT_EQ(Stars(kGrandFinale), 1);
+    EXPECT_TRUE(At<ShakeDownFinale>("Manager").IsShowing());
+    EXPECT_EQ(At<Engine::Text>("Finale/Card/Stars/Count").GetText(), "1 of 42");
+    EXPECT_EQ(At<Engine::Text>("Finale/Card/Best/Value").GetText(),
+              fmt::format("{} of 42", kGrandFinale * kEarlierBest + 1));
+
+    RunSeconds(4);
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 0);
+    EXPECT_TRUE(At<ShakeDownFinale>("Manager").IsShowing());
+    RunSeconds(2);
+    EXPECT_FALSE(At<ShakeDownFinale>("Manager").IsShowing());
 }
 
 TEST_F(ShakeGameTest, ATurnstyleTurnsTheWayItIsPushedAndStandsStillInAPause) {

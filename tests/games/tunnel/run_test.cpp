@@ -1,7 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/device/analytics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "games/framework/game_state.h"
+#include "games/framework/hud/hud_meters.h"
+#include "games/framework/hud_connection.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/qel_analytics.h"
 #include "games/tunnel/player/player.h"
@@ -23,8 +27,15 @@ namespace {
 // player rides at angle 0.
 class TunnelRun : public Testing::WorldTest {
 protected:
-    TunnelRun() {
-        Engine::Instantiate(world.Template("robot/connection/core")).MoveToScene(world.PersistentScene());
+    explicit TunnelRun(bool withHud = false) {
+        Engine::Object& core = Engine::Instantiate(world.Template("robot/connection/core"));
+        core.MoveToScene(world.PersistentScene());
+        if (withHud) {
+            ZorvikVune::GameManagement::Game game;
+            game.DisplayedHudElements = ~0u;
+            core.Add<ZorvikVune::HudConnection>().SetCurrentGame(game);
+            world.LoadScene("GameHUD");
+        }
         world.LoadScene("Rivizaru");
         RunFrames(3);
         At<TunnelLevelManager>("Managers").SetParameters({});
@@ -51,14 +62,28 @@ protected:
     }
 };
 
-// A boost lasts 2.3 s from the last pad.
+// With the HUD, whose meter shows the wave's charge.
+class TunnelRunWithHud : public TunnelRun {
+protected:
+    TunnelRunWithHud() : TunnelRun(true) {}
+
+    bool SaysCharged() {
+        return world.FindFirst<ZorvikVune::Ui::CollectibleMeter>()
+            ->Owner()
+            .Find("Meter")
+            ->Require<Engine::Animator>()
+            .GetBool("toggle");
+    }
+};
+
+// A boost lasts 2.6 s from the last pad.
 TEST_F(TunnelRun, PadsAddUpToTheTopSpeedForABoostsLengthAndAWallEndsTheBoost) {
     RunSeconds(3);
     for (const float speed : {2, 3, 3}) {
         Speed().HitSpeedPad();
         EXPECT_EQ(Speed().GetMasterSpeed(), speed);
     }
-    RunSeconds(2.2f);
+    RunSeconds(2.5f);
     EXPECT_EQ(FieldOfView(), 80);
     EXPECT_TRUE(At<Engine::Camera>("PlayerCamera/Lens").Pass());
     RunSeconds(0.7f);
@@ -95,6 +120,20 @@ TEST_F(TunnelRun, TwentyStarsChargeAWaveThatBurstsWallsIntoStarsAndEachIsReporte
     At<QelGameResults>("Game").FinishGame();
     EXPECT_EQ(Reported("GameSessionFinished", "TotalStars"), "21");
     EXPECT_EQ(Reported("GameSessionFinished", "TotalShockwaves"), "1");
+}
+
+// A tap does nothing once the game is over, so the meter no longer asks for one.
+TEST_F(TunnelRunWithHud, TheChargedMeterStopsAskingForATapWhenTheGameIsOver) {
+    for (int star = 0; star < 20; ++star) {
+        At<TunnelStarGenerator>("Spawners").GenerateStarTest(0);
+        RunFrames(2);
+    }
+    RunSeconds(3);
+    EXPECT_TRUE(SaysCharged());
+    Clock().AddTimeToNextLevel(-60);
+    RunSeconds(1);
+    EXPECT_FALSE(SaysCharged());
+    EXPECT_EQ(At<ShockwaveManager>("Managers").Energy(), 100);
 }
 
 TEST_F(TunnelRun, AWholeSpiralPaysAComboAndItsStarsForgetItWhenReused) {
@@ -165,6 +204,24 @@ TEST_F(TunnelRun, TheFirstGateCanBeReachedWithAPadEveryThreeSeconds) {
     }
     EXPECT_EQ(At<TunnelLevelManager>("Managers").CurrentLevel(), 1);
     EXPECT_GT(Clock().TrueTimer(), 0);
+}
+
+// The course is the level's 90 s at cruising speed, less the 3 s in which its gate comes down the tube.
+TEST_F(TunnelRun, TheBarOfTheCourseFillsAtTheCraftsSpeedAndIsFullAsTheGateComes) {
+    const auto done = [&] { return At<Engine::Image>("Course/Track/Fill").FillAmount(); };
+    RunSeconds(8.6f);
+    EXPECT_NEAR(done(), 0.1f, 0.005f);
+    Speed().HitSpeedPad();
+    RunSeconds(1.5f);
+    EXPECT_NEAR(done(), 0.1f + 2 * 1.5f / 87, 0.005f);
+    EXPECT_FALSE(At<Engine::Animator>("Course/Flag").GetBool("near"));
+
+    while (!world.FindFirst<Checkpoint>()) {
+        Speed().HitSpeedPad();
+        RunSeconds(3);
+    }
+    EXPECT_EQ(done(), 1);
+    EXPECT_TRUE(At<Engine::Animator>("Course/Flag").GetBool("near"));
 }
 
 TEST_F(TunnelRun, SteeringOntoAPadOrAWallAfterGameOverDoesNotSetTheCraftGoingAgain) {

@@ -58,11 +58,17 @@ TEST(shake, naive_player_solves_fewer_than_half_of_the_levels) {
     EXPECT_LT(record.Solved(), ShakeBot::kLevels / 2) << fmt::format("stars {}", fmt::join(record.stars, " "));
 }
 
-TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most) {
+// After the last level the puzzle says that it is solved, with the stars of all levels, until the first begins again.
+TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most_and_is_told_so) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
     ShakeBot bot;
-    ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
+    const ShakeBot::Record record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds);
+    ExpectAMaster(record);
+    EXPECT_TRUE(driver.Shows("Grand finale"));
+    EXPECT_TRUE(driver.Shows("Puzzle solved!"));
+    EXPECT_TRUE(driver.Shows(fmt::format("{} of {}", record.Stars(), 3 * ShakeBot::kLevels)));
+    driver.Play("until \"Twist your robot*\"\nabsent \"Puzzle solved!\"");
 }
 
 TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_again) {

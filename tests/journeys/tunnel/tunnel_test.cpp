@@ -93,8 +93,9 @@ TEST(tunnel, naive_player_loses_by_the_third_level) {
 }
 
 // Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. From the
-// fourth level the shots it catches wake the core, and then crack it.
-TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
+// fourth level the shots it catches wake the core, then crack it and break it; the run still ends on the clock, and its
+// card says what it did before the score and the best.
+TEST(tunnel, skilled_player_reaches_the_last_level_and_breaks_its_core) {
     Tools::Driver driver;
     Start(driver);
     Tools::SkilledTunnelPlayer player(driver, kRobot);
@@ -108,7 +109,24 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_cracks_its_core) {
         << The<Boss>().Damage();
     EXPECT_EQ(Level(), last);
     EXPECT_TRUE(CoreCounter().IsShowing());
-    EXPECT_EQ(CoreCounter().Count(), static_cast<int>(100 * std::min(The<Boss>().Damage() / kCoreBreaksAt, 1.0f)));
+    // The counter catches up with the core within a frame.
+    EXPECT_TRUE(player.PlayUntil(
+        [] {
+            return CoreCounter().Count() ==
+                   static_cast<int>(100 * std::min(The<Boss>().Damage() / kCoreBreaksAt, 1.0f));
+        },
+        1));
+
+    ASSERT_TRUE(player.PlayUntil([] { return The<Boss>().Damage() >= kCoreBreaksAt; }, kLevelSeconds))
+        << The<Boss>().Damage();
+    EXPECT_FALSE(driver.Shows("You broke the core!"));
+    // It may pass the last level's gate again, before the clock of one of its repeats runs out.
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, 3 * kLevelSeconds)) << driver.Report();
+    driver.Wait(1);
+    for (const char* text : {"You broke the core!", "Your score", "BEST"}) {
+        EXPECT_TRUE(driver.Shows(text)) << text;
+    }
+    EXPECT_TRUE(driver.Shows(Engine::GroupDigits(Score())));
 }
 
 // At the keys a run goes on to the last level, and ends there on the clock with its score. Two of the worlds are ones
