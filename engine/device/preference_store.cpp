@@ -125,6 +125,9 @@ int PreferenceStore::Check(int result) const {
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw Damaged(sqlite3_errmsg(_database.get()));
     }
+    if (result == SQLITE_FULL) {
+        throw Full(sqlite3_errmsg(_database.get()));
+    }
     throw std::runtime_error(sqlite3_errmsg(_database.get()));
 }
 
