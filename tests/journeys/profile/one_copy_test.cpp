@@ -45,12 +45,9 @@ Played PlayInNewProcess(const fs::path& profile, std::string_view script) {
     return {.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1, .errors = Engine::ReadFile(errors).value_or("")};
 }
 
-struct Profile : testing::Test {
-    Engine::TemporaryFolder folder;
-    fs::path profile = folder.Path() / "profile";
-};
-
-TEST_F(Profile, a_second_copy_says_the_profile_is_in_use_and_changes_none_of_it) {
+TEST(profile, a_second_copy_says_the_profile_is_in_use_and_changes_none_of_it) {
+    const Engine::TemporaryFolder folder;
+    const fs::path profile = folder.Path() / "profile";
     Tools::Driver first({.profileFolder = profile});
     first.Play("include steps/first_run.script");
     auto& preferences = Engine::Use<Engine::Preferences>();
@@ -75,7 +72,9 @@ TEST_F(Profile, a_second_copy_says_the_profile_is_in_use_and_changes_none_of_it)
     EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("HighScore"), 960);
 }
 
-TEST_F(Profile, a_copy_that_was_killed_leaves_the_profile_to_the_next) {
+TEST(profile, a_copy_that_was_killed_leaves_the_profile_to_the_next) {
+    const Engine::TemporaryFolder folder;
+    const fs::path profile = folder.Path() / "profile";
     const auto startAndDie = [&] {
         Tools::Driver killed({.profileFolder = profile});
         killed.Play("until \"Welcome to Zorvik\"");
