@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/opener.h"
 #include "engine/device/permissions.h"
+#include "engine/device/storage.h"
 #include "engine/render/screen.h"
 
 namespace Desktop {
@@ -97,16 +98,28 @@ const Vec2 Desk::kSmallestSize = glm::min(kBeside.size, kStacked.size);
 Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(launch, pace)) {
     KeepFreedMemory();
     RequireUpdatableProfile(launch.profileFolder);
-    Use<Engine::Device>().Configure({.profile = launch.settings.device,
-                                     .services = launch.settings.services,
-                                     .profileFolder = launch.profileFolder,
-                                     .appVersion = AppVersion(),
-                                     .versionCode = AppVersionCode(),
-                                     .headless = pace == Pace::Stepped});
+    const auto setup = [&](std::filesystem::path profileFolder) {
+        return Engine::DeviceSetup{.profile = launch.settings.device,
+                                   .services = launch.settings.services,
+                                   .profileFolder = std::move(profileFolder),
+                                   .appVersion = AppVersion(),
+                                   .versionCode = AppVersionCode(),
+                                   .headless = pace == Pace::Stepped};
+    };
+    std::string firstScene = "Start";
+    try {
+        Use<Engine::Device>().Configure(setup(launch.profileFolder));
+    } catch (const Engine::ProfileInUse& inUse) {
+        // The phone says why the app does not start, in a profile of its own that goes with it.
+        fmt::print(stderr, "zorvik: {}\n", inUse.what());
+        Use<Engine::Device>().Configure(setup({}));
+        firstScene = "ProfileInUse";
+    }
     Use<Engine::Permissions>().AppSettingsOpened.Subscribe(&_bench, &Bench::ShowPhoneSettings);
     Use<Engine::Opener>().OpenFailed.Subscribe(&_bench, &Bench::ShowUnopenedPage);
+    Use<Engine::Storage>().Full.Subscribe(this, &Desk::TellStorageFull);
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);
-    _world.LoadScene("Start");
+    _world.LoadScene(firstScene);
     if (pace == Pace::Live) {
         Use<Engine::Audio>().OpenSpeaker(ProgramFolder() / "sounds");
         Simulation::StartClock();
@@ -188,6 +201,14 @@ void Desk::SetInBackground(bool inBackground) {
         _world.SetInBackground(false);
         SetFocused(true);
     }
+}
+
+// The app's log is silent in a release build, and a user at the terminal should hear of it as the phone's does.
+void Desk::TellStorageFull() {
+    fmt::print(stderr,
+               "zorvik: the disk of the profile {} is full: scores and settings are not saved until there is "
+               "room\n",
+               Use<Engine::Device>().ProfileFolder().string());
 }
 
 // The app sees what it would if the user went to the phone's settings and came back.

@@ -23,7 +23,8 @@ public:
     // What either arrangement needs at least, on each side.
     static const Engine::Vec2 kSmallestSize;
 
-    // Starts the app. The robots are as they were left. Throws if the profile cannot be written.
+    // Starts the app. The robots are as they were left. Throws if the profile cannot be written. If another copy of the
+    // app has the profile, the phone says so, and nothing of the profile is touched.
     Desk(const Launch& launch, Pace pace);
     ~Desk() override;
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void AllowPermissions();
+    void TellStorageFull();
 
     Pace _pace;
     Engine::World _world;

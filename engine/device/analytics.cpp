@@ -1,6 +1,7 @@
 #include "engine/device/analytics.h"
 
 #include <ranges>
+#include <utility>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "engine/device/json_value.h"
 #include "engine/device/preferences.h"
 #include "engine/device/record_file.h"
+#include "engine/device/storage.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -37,9 +39,17 @@ void Analytics::LogEvent(std::string name, AnalyticsProperties properties, Analy
     if (_logging) {
         Log::Info("Analytics event {}", _recent.back().name);
     }
-    if (!AppendToRecord(Use<Device>().ProfileFolder() / "analytics.jsonl", ToLine(_recent.back()))) {
-        Log::Warning("Could not write to the analytics record");
+    const std::filesystem::path record = Use<Device>().ProfileFolder() / "analytics.jsonl";
+    std::error_code error;
+    const bool written = AppendToRecord(record, ToLine(_recent.back()), error);
+    if (!written && Storage::MeansFull(error)) {
+        Use<Storage>().ReportFull("the analytics record");
     }
+    // Once for as long as it fails.
+    if (!written && !std::exchange(_failing, true)) {
+        Log::Warning("Could not write to the analytics record {}: {}", record.string(), error.message());
+    }
+    _failing = !written;
 }
 
 std::vector<AnalyticsProperties> Analytics::Recent(std::string_view name) const {

@@ -47,6 +47,7 @@ private:
     std::string _apiKey;
     bool _logging = false;
     bool _childPrivacy = false;
+    bool _failing = false;
     std::vector<AnalyticsEvent> _recent;
 };
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include <execinfo.h>
-#include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/record_file.h"
 #include "engine/scene/world.h"
@@ -59,12 +59,14 @@ bool CrashReports::Start() {
     if (_started) {
         return true;
     }
-    // Adding nothing makes the file, or a new one if it is full.
     const std::filesystem::path file = Use<Device>().ProfileFolder() / "crashes.log";
-    reportFile = AppendToRecord(file, "") ? open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC) : -1;
-    if (reportFile < 0) {
+    std::error_code error;
+    FileHandle record = OpenRecord(file, error);
+    if (!record) {
+        Log::Warning("Cannot write crash reports to {}: {}", file.string(), error.message());
         return false;
     }
+    reportFile = record.Release();
 
     // The first backtrace loads the unwinder, which is not safe to do in a handler.
     void* frame = nullptr;

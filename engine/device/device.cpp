@@ -1,8 +1,11 @@
 #include "engine/device/device.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/text.h"
@@ -34,6 +37,28 @@ void RequireWritable(const std::filesystem::path& folder) {
     }
 }
 
+// An advisory lock, which the system lets go of when the process ends, even when it is killed.
+FileHandle LockProfile(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / Device::kLockFile;
+    std::error_code error;
+    FileHandle lock = OpenRegularFile(file, O_RDWR | O_CREAT, error);
+    if (!lock) {
+        throw std::runtime_error(fmt::format("cannot use the profile folder {}: {}: {}", folder.string(),
+                                             file.filename().string(), error.message()));
+    }
+    if (flock(lock.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            throw ProfileInUse(
+                fmt::format("the profile {} is in use by another copy of the app; close that one, or "
+                            "name another profile with --profile",
+                            folder.string()));
+        }
+        throw std::runtime_error(
+            fmt::format("cannot lock the profile folder {}: {}", folder.string(), std::strerror(errno)));
+    }
+    return lock;
+}
+
 }  // namespace
 
 void DeviceProfile::Describe(Schema<DeviceProfile>& schema) {
@@ -49,10 +74,15 @@ void DeviceProfile::Describe(Schema<DeviceProfile>& schema) {
 }
 
 void Device::Configure(DeviceSetup setup) {
+    // A folder that this system has locked already would refuse it a second lock.
+    _profileLock = {};
+    if (!setup.profileFolder.empty()) {
+        setup.profileFolder = std::filesystem::absolute(setup.profileFolder);
+        RequireWritable(setup.profileFolder);
+        _profileLock = LockProfile(setup.profileFolder);
+    }
     _setup = std::move(setup);
     if (!_setup.profileFolder.empty()) {
-        _setup.profileFolder = std::filesystem::absolute(_setup.profileFolder);
-        RequireWritable(_setup.profileFolder);
         Use<Preferences>().Open(_setup.profileFolder / "preferences.db");
     }
 }

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/scene/system.h"
 
@@ -63,13 +65,24 @@ struct DeviceSetup {
     bool headless = true;
 };
 
+// Another copy of the app runs on the profile folder. Nothing in the folder has been changed.
+class ProfileInUse : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
 // Facts about the phone and the installed app.
 class Device final : public System {
 public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSleepTimeout = -2;
 
-    // Called once, before the first scene. Throws if the profile folder cannot be written.
+    // The file in the profile folder that a running copy of the app keeps locked.
+    static constexpr std::string_view kLockFile = "in-use.lock";
+
+    // Called once, before the first scene. Throws if the profile folder cannot be written, and ProfileInUse if
+    // another copy of the app has it: one copy's values would overwrite the other's. The folder is the app's until
+    // this system goes, or the process ends in any way.
     void Configure(DeviceSetup setup);
 
     // The host and tests may change it at any time.
@@ -101,6 +114,7 @@ private:
     DeviceSetup _setup;
     // Made when a run that names no profile folder first asks for one.
     std::optional<TemporaryFolder> _temporaryProfile;
+    FileHandle _profileLock;
     int _sleepTimeout = kSystemSleepTimeout;
 };
 

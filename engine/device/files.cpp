@@ -1,21 +1,16 @@
 #include "engine/device/files.h"
 
-#include <cerrno>
-#include <fstream>
+#include <fcntl.h>
+
+#include "engine/core/regular_file.h"
+#include "engine/device/storage.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-        return std::nullopt;
-    }
-    return bytes;
+    std::error_code ignored;
+    return ReadRegularFile(file, ignored);
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -28,14 +23,9 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes, std::e
     if (!file.parent_path().empty() && !std::filesystem::create_directories(file.parent_path(), error) && error) {
         return false;
     }
-    errno = 0;
-    std::ofstream stream(file, std::ios::binary);
-    if (stream) {
-        stream.write(bytes.data(), std::ssize(bytes));
-        stream.close();
-    }
-    if (!stream) {
-        error.assign(errno != 0 ? errno : EIO, std::generic_category());
+    const FileHandle handle = OpenRegularFile(file, O_WRONLY | O_CREAT | O_TRUNC, error);
+    if (handle) {
+        WriteAll(handle, bytes, error);
     }
     return !error;
 }
@@ -59,7 +49,13 @@ bool Files::Write(const std::filesystem::path& file, std::string_view bytes, std
         error = std::make_error_code(std::errc::io_error);
         return false;
     }
-    return WriteFile(file, bytes, error);
+    if (WriteFile(file, bytes, error)) {
+        return true;
+    }
+    if (Storage::MeansFull(error)) {
+        Use<Storage>().ReportFull(file.filename().string());
+    }
+    return false;
 }
 
 bool Files::Move(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -1,5 +1,6 @@
 #include "engine/device/preference_store.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -124,6 +125,10 @@ int PreferenceStore::Check(int result) const {
     // Our statements are sound, so a plain error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw Damaged(sqlite3_errmsg(_database.get()));
+    }
+    // SQLite says only "disk I/O error" when the disk has no room for the index of its log.
+    if (result == SQLITE_FULL || sqlite3_system_errno(_database.get()) == ENOSPC) {
+        throw Full("database or disk is full");
     }
     throw std::runtime_error(sqlite3_errmsg(_database.get()));
 }

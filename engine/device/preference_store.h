@@ -21,6 +21,12 @@ public:
         using runtime_error::runtime_error;
     };
 
+    // The disk has no room.
+    class Full : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
     explicit PreferenceStore(const std::filesystem::path& file);
 
     PreferenceMap ReadAll();

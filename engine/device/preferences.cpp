@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/preference_store.h"
+#include "engine/device/storage.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
@@ -39,6 +41,7 @@ void Preferences::Open(const std::filesystem::path& file) {
         _values = store->ReadAll();
         _unsavedKeys.clear();
         _store = std::move(store);
+        _file = file;
     };
     try {
         try {
@@ -101,8 +104,8 @@ void Preferences::MarkChanged(std::string_view key) {
 
 bool Preferences::Save() {
     try {
-        if (_store && !_unsavedKeys.empty()) {
-            _store->Write(_unsavedKeys, _values);
+        if (!_file.empty() && !_unsavedKeys.empty()) {
+            WriteChanges();
         }
         _unsavedKeys.clear();
         if (std::exchange(_failing, false)) {
@@ -114,8 +117,34 @@ bool Preferences::Save() {
         if (!std::exchange(_failing, true)) {
             Log::Error("Could not store the preferences: {}", error.what());
         }
+        if (dynamic_cast<const PreferenceStore::Full*>(&error)) {
+            Use<Storage>().ReportFull("the preferences");
+        }
     }
     return _unsavedKeys.empty();
+}
+
+void Preferences::WriteChanges() {
+    if (!_store) {
+        _store = std::make_unique<PreferenceStore>(_file);
+    }
+    try {
+        _store->Write(_unsavedKeys, _values);
+    } catch (const PreferenceStore::Damaged& damage) {
+        StartAfresh(damage.what());
+        _store = std::make_unique<PreferenceStore>(_file);
+        _store->Write(_unsavedKeys, _values);
+    }
+}
+
+// A file that reads well can still fail to be written, when what it keeps of its free pages is damaged.
+void Preferences::StartAfresh(std::string_view damage) {
+    _store.reset();
+    Log::Warning("The preferences cannot be stored ({}). They are kept as {}, and go on in a new file.", damage,
+                 SetAside(_file.string()));
+    for (const auto& [key, value] : _values) {
+        MarkChanged(key);
+    }
 }
 
 void Preferences::Run(Phase phase) {

@@ -25,6 +25,7 @@ public:
     ~Preferences() override;
 
     // Until this is called nothing is stored. A damaged file is set aside with a warning; any other failure throws.
+    // One that turns out damaged only when written is set aside too, and all that is in memory goes to a new one.
     void Open(const std::filesystem::path& file);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -43,7 +44,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Stores the changes now. If that fails it gives false, and they are tried again each second.
+    // Stores the changes now. If that fails it gives false, and they are tried again each second. A full disk is
+    // reported to `Storage`.
     bool Save();
 
     void Run(Phase phase) override;
@@ -53,11 +55,16 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Preference value);
     void MarkChanged(std::string_view key);
+    void WriteChanges();
+    void StartAfresh(std::string_view damage);
 
     PreferenceMap _values;
     std::set<std::string> _unsavedKeys;
     bool _failing = false;
     double _retryAt = 0;
+    // Empty while the values are kept in memory alone.
+    std::filesystem::path _file;
+    // Missing while a new file, in place of a damaged one, could not be made.
     std::unique_ptr<PreferenceStore> _store;
 };
 

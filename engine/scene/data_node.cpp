@@ -11,6 +11,7 @@
 #include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/core/regular_file.h"
 #include "engine/core/text.h"
 
 namespace Engine {
@@ -49,17 +50,13 @@ public:
 
     static DataNode Load(const std::filesystem::path& file, const std::filesystem::path& includeRoot, int depth,
                          Budget& budget) {
-        std::ifstream stream(file, std::ios::binary);
-        if (!stream || std::filesystem::is_directory(file)) {
-            throw DataError(file.string() + ": the file cannot be read");
+        // One byte more than a file may hold tells that it is too long.
+        std::error_code error;
+        const std::optional<std::string> text = ReadRegularFile(file, error, kMaxBytes + 1);
+        if (!text) {
+            throw DataError(fmt::format("{}: the file cannot be read: {}", file.string(), error.message()));
         }
-        // One byte more than a file may hold tells that it is too long, even for one that never ends.
-        std::string text;
-        std::array<char, 64 * 1024> chunk{};
-        while (text.size() <= kMaxBytes && stream.read(chunk.data(), chunk.size()).gcount() > 0) {
-            text.append(chunk.data(), static_cast<size_t>(stream.gcount()));
-        }
-        return DataParser(file.string(), includeRoot, depth, budget).Parse(text);
+        return DataParser(file.string(), includeRoot, depth, budget).Parse(*text);
     }
 
 private:

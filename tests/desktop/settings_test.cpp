@@ -40,7 +40,8 @@ TEST(SettingsFile, AFaultGivesItsLine) {
                         testing::AllOf(testing::HasSubstr("settings.yaml:2: "), testing::HasSubstr(message))));
     }
     EXPECT_THAT([] { Settings::Load("/dev/zero"); },
-                testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("expected a file of at most")));
+                testing::ThrowsMessage<Engine::DataError>(
+                    testing::HasSubstr("/dev/zero: the file cannot be read: it is not a regular file")));
 }
 
 // Judged one by one, a list this long would take hours; reading it must not put its robots on the floor either.

@@ -1,6 +1,7 @@
 // Components by which data reacts to an object's life, to presses and to what happens to the app.
 
 #include "app/shell/flow/ui_flow.h"
+#include "engine/device/storage.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer.h"
 
@@ -16,6 +17,27 @@ public:
     static void Describe(Schema<ApplicationQuitter>& schema) { schema.Operation("Quit", &ApplicationQuitter::Quit); }
 
     void Quit() { Engine::World::Current().RequestQuit(); }
+};
+
+// Lets data tell the user, on the phone, that nothing more can be stored until there is room. Without it scores and
+// settings would be lost unseen.
+class InvokeEventOnStorageFull final : public Component {
+public:
+    static void Describe(Schema<InvokeEventOnStorageFull>& schema) {
+        schema.Field("storageFull", &InvokeEventOnStorageFull::_storageFull);
+    }
+
+private:
+    // By then the dialogs that data wires to are there; the storage may have been found full before.
+    void FirstFrame() override {
+        auto& storage = Engine::Use<Engine::Storage>();
+        storage.Full.Subscribe(this, [this] { _storageFull.Invoke(); });
+        if (storage.WasFull()) {
+            _storageFull.Invoke();
+        }
+    }
+
+    WiredEvent<> _storageFull;
 };
 
 class SceneObjectDestroyer final : public Component {
@@ -177,6 +199,7 @@ private:
 }  // namespace
 
 REGISTER_COMPONENT(ApplicationQuitter);
+REGISTER_COMPONENT(InvokeEventOnStorageFull);
 REGISTER_COMPONENT(SceneObjectDestroyer);
 REGISTER_COMPONENT(InvokeEventsOnAwakeAndDestroyBehaviour);
 REGISTER_COMPONENT(InvokeEventsOnEnableAndDisableBehaviour);

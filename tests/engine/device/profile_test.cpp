@@ -2,6 +2,8 @@
 #include <thread>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/device/analytics.h"
 #include "engine/device/crash_reports.h"
@@ -11,6 +13,7 @@
 #include "engine/device/preference_store.h"
 #include "engine/device/preferences.h"
 #include "engine/device/record_file.h"
+#include "engine/scene/data_node.h"
 #include "tests/support/world_test.h"
 
 // What the device keeps in the profile folder.
@@ -18,6 +21,66 @@ namespace Engine {
 namespace {
 
 using testing::HasSubstr;
+
+// Each row's page is 100 bytes and more, so that a row or two fill a page of the file.
+constexpr int kFillerRows = 400;
+const std::string kFillerValue(100, 'f');
+
+// Where the header of a SQLite file keeps its page size, the first page of its list of free pages, and how many of
+// those pages there are; and where such a page keeps how many pages it lists.
+constexpr long kPageSizeAt = 16;
+constexpr long kFirstFreeTrunkAt = 32;
+constexpr long kLeafCountAt = 4;
+
+std::uint32_t ReadBigEndian(const std::string& bytes, size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+    }
+    return value;
+}
+
+void RunSql(sqlite3* database, const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
+// A store as the app makes it, which reads well, but whose list of free pages claims more than a page can hold: the
+// first write that needs a page finds the file malformed.
+void MakeStoreDamagedForWrites(const std::filesystem::path& file, int launchCount) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    RunSql(database, "PRAGMA journal_mode = WAL");
+    RunSql(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RunSql(database, "BEGIN");
+    for (int row = 0; row < kFillerRows; ++row) {
+        RunSql(database, fmt::format("INSERT INTO preferences VALUES ('filler-{}', '{}')", row, kFillerValue));
+    }
+    RunSql(database, "COMMIT");
+    RunSql(database, "DELETE FROM preferences");
+    RunSql(database, fmt::format("INSERT INTO preferences VALUES ('LaunchCount', {})", launchCount));
+    // Closing the last connection moves the log into the file.
+    ASSERT_EQ(sqlite3_close(database), SQLITE_OK);
+
+    std::string bytes = ReadFile(file).value();
+    const std::uint32_t pageSize = ReadBigEndian(bytes, kPageSizeAt, 2);
+    const std::uint32_t trunk = ReadBigEndian(bytes, kFirstFreeTrunkAt, 4);
+    ASSERT_GT(trunk, 0U) << "the file has no free pages";
+    const size_t leafCount = (trunk - 1) * pageSize + kLeafCountAt;
+    bytes.replace(leafCount, 4, std::string("\x00\x00\xFF\xFF", 4));
+    ASSERT_TRUE(WriteFile(file, bytes));
+}
+
+// A FIFO would hold an open until another process came to its other end, which is never, so the check runs in a
+// process of its own that a hang ends.
+constexpr unsigned kHangGuardSeconds = 20;
+void ExpectRefusedWithoutWaiting(const std::function<bool()>& refused) {
+    EXPECT_EXIT(
+        {
+            alarm(kHangGuardSeconds);
+            std::_Exit(refused() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
 
 struct ProfileTest : Testing::WorldTest {
     void UseFolder() { Use<Device>().Configure({.profileFolder = folder.Path()}); }
@@ -60,6 +123,32 @@ TEST_F(ProfileTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     Preferences reopened;
     reopened.Open(folder.Path() / "preferences.db");
     EXPECT_EQ(reopened.GetInt("key"), 1);
+}
+
+TEST_F(ProfileTest, AStoreThatFailsOnlyOnWritesIsSetAsideAndTheSessionGoesOnInANewOne) {
+    const auto file = folder.Path() / "preferences.db";
+    MakeStoreDamagedForWrites(file, 7);
+    UseFolder();
+    EXPECT_EQ(preferences.GetInt("LaunchCount"), 7);
+    EXPECT_FALSE(Logged("damaged"));
+
+    // As much as a first frame stores, which needs more than the page that the table has.
+    preferences.SetInt("LaunchCount", 8);
+    for (int score = 0; score < 50; ++score) {
+        preferences.SetString(fmt::format("score-{}", score), kFillerValue);
+    }
+    RunFrames();
+    EXPECT_TRUE(Logged("cannot be stored (database disk image is malformed). They are kept as"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.db.damaged-1"));
+    preferences.SetInt("HighScore", 950);
+    RunFrames();
+    EXPECT_FALSE(Logged("Could not store"));
+
+    Preferences reopened;
+    reopened.Open(file);
+    EXPECT_EQ(reopened.GetInt("LaunchCount"), 8);
+    EXPECT_EQ(reopened.GetString("score-49"), kFillerValue);
+    EXPECT_EQ(reopened.GetInt("HighScore"), 950);
 }
 
 TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLetsGo) {
@@ -132,6 +221,59 @@ TEST_F(ProfileTest, TheAnalyticsRecordIsJsonLinesOfBoundedSize) {
     }
     EXPECT_LE(Content("analytics.jsonl").size(), kRecordLimitBytes);
     EXPECT_LE(Content("analytics.jsonl.old").size(), kRecordLimitBytes);
+}
+
+TEST_F(ProfileTest, ARecordLeftWithAnUnfinishedLineIsMendedBeforeItGrows) {
+    UseFolder();
+    WriteFile(folder.Path() / "analytics.jsonl", "{\"event\":\"Whole\"}\n{\"event\":\"Tor");
+    Use<Analytics>().LogEvent("Next");
+    const std::string record = Content("analytics.jsonl");
+    EXPECT_TRUE(record.starts_with("{\"event\":\"Whole\"}\n{"));
+    EXPECT_EQ(std::ranges::count(record, '\n'), 2);
+    EXPECT_EQ(JsonValue::Parse(record.substr(record.find('\n') + 1))["event"].Text(), "Next");
+
+    WriteFile(folder.Path() / "crashes.log", "Crashed with SIGSEGV\nzorvik(+0x");
+    const auto crash = [&] {
+        Use<CrashReports>().Start();
+        std::raise(SIGILL);
+    };
+    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGILL), "");
+    EXPECT_THAT(Content("crashes.log"), testing::StartsWith("Crashed with SIGSEGV\nCrashed with SIGILL\n"));
+}
+
+TEST_F(ProfileTest, AFifoWhereAFileShouldBeIsRefusedWithItsName) {
+    UseFolder();
+    const auto fifo = [&](const char* name) {
+        const auto path = folder.Path() / name;
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << name;
+        return path;
+    };
+    const auto analytics = fifo("analytics.jsonl");
+    ExpectRefusedWithoutWaiting([&] {
+        Use<Analytics>().LogEvent("Started");
+        return Logged(analytics.string() + ": it is not a regular file");
+    });
+    const auto crashes = fifo("crashes.log");
+    ExpectRefusedWithoutWaiting(
+        [&] { return !Use<CrashReports>().Start() && Logged(crashes.string() + ": it is not a regular file"); });
+    for (const char* name : {"games/tunnel/levels.yaml", "settings.yaml"}) {
+        const auto data = fifo(name);
+        ExpectRefusedWithoutWaiting([&] {
+            try {
+                DataNode::Load(data);
+            } catch (const DataError& error) {
+                return std::string_view(error.what()).starts_with(data.string() + ": ") &&
+                       std::string_view(error.what()).ends_with("it is not a regular file");
+            }
+            return false;
+        });
+    }
+    const auto written = fifo("Data/Temp/bundle.json");
+    ExpectRefusedWithoutWaiting([&] {
+        std::error_code error;
+        return !WriteFile(written, "{}", error) && error.message() == "it is not a regular file";
+    });
 }
 
 TEST_F(ProfileTest, ACrashIsRecordedAndStillEndsTheApp) {

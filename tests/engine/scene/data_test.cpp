@@ -122,7 +122,7 @@ TEST_F(Data, AFileIsBoundInSizeAndInWhatItsAliasesExpandTo) {
         [&] { DataNode::Load(folder.Path() / "long.yaml"); },
         testing::ThrowsMessage<DataError>(testing::EndsWith("long.yaml:1: expected a file of at most 1024 KB")));
     EXPECT_THAT([] { DataNode::Load("/dev/zero"); },
-                testing::ThrowsMessage<DataError>(testing::StartsWith("/dev/zero:1: expected a file of at most")));
+                testing::ThrowsMessage<DataError>(testing::StartsWith("/dev/zero: the file cannot be read")));
 }
 
 }  // namespace
