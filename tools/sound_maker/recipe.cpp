@@ -24,8 +24,9 @@ constexpr Category kCategories[] = {
     {.name = "ui", .quietest = -28, .loudest = -24},
     {.name = "cue", .quietest = -24, .loudest = -20},
     {.name = "impact", .quietest = -20, .loudest = -16},
-    {.name = "rapid", .quietest = -20, .loudest = -16, .firedPerSecond = 6},
+    {.name = "rapid", .quietest = -23, .loudest = -19, .firedPerSecond = 6},
     {.name = "ambience", .quietest = -30, .loudest = -25},
+    {.name = "bed", .quietest = -21, .loudest = -17},
     {.name = "music", .quietest = -20, .loudest = -18},
 };
 
