@@ -15,18 +15,18 @@ constexpr std::size_t kMostVoices = 32;
 constexpr float kGainRampSeconds = 0.01f;
 constexpr std::size_t kWaveHeaderBytes = 44;
 
-// The whole mix is brought up by this before the limiter, so that the games sit at one loudness, with the music's
-// peaks still some dB under the ceiling.
+// The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter seldom
+// working.
 constexpr float kMasterGainDecibels = 2;
 
-// The music makes room for effects that are loud for a while: above the threshold, each dB of effects takes this
-// share of a dB off the music, down to the deepest cut. It dips quickly and comes back slowly, so that it is not
-// heard pumping.
-constexpr float kRoomThresholdDecibels = -36;
+// The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
+// it, down to the deepest cut. It dips at once, so that a short cue is heard over it, and comes back slowly, so that
+// it is not heard pumping.
+constexpr float kRoomThresholdDecibels = -42;
 constexpr float kRoomPerDecibel = 0.5f;
-constexpr float kDeepestRoomDecibels = -6;
-constexpr float kLevelSeconds = 0.05f;
-constexpr float kRoomAttackSeconds = 0.04f;
+constexpr float kDeepestRoomDecibels = -4.5f;
+constexpr float kLevelSeconds = 0.01f;
+constexpr float kRoomAttackSeconds = 0.01f;
 constexpr float kRoomReleaseSeconds = 0.5f;
 // How often the room is worked out, in samples.
 constexpr std::size_t kRoomBlock = 32;
