@@ -103,7 +103,7 @@ TEST(MadeSounds, EachKeepsItsShape) {
     constexpr double kMostDistortion = -30;
     constexpr double kMostOffset = 0.002;
     constexpr double kMostSeamStep = 3;
-    constexpr double kTailSeconds = 0.05;
+    constexpr double kTailSeconds = 0.06;
     const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     fmt::print("{:<34} {:>6} {:>8} {:>10} {:>8} {:>6}\n", "sound", "peak", "limited", "distortion", "offset", "seam");
     for (const SoundFigures::Made& sound : made) {

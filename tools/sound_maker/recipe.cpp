@@ -21,7 +21,7 @@ constexpr std::string_view kSoundKeys[] = {"layers", "category", "loudness", "lo
 
 // As docs/sounds.md gives them.
 constexpr Category kCategories[] = {
-    {.name = "ui", .quietest = -28, .loudest = -24},
+    {.name = "ui", .quietest = -26, .loudest = -22},
     {.name = "cue", .quietest = -23, .loudest = -19},
     {.name = "impact", .quietest = -20, .loudest = -16},
     {.name = "rapid", .quietest = -23, .loudest = -19, .firedPerSecond = 6},

@@ -24,6 +24,8 @@ constexpr double kHeardLufs = -50;
 constexpr double kPlayingEffectsLufs = -40;
 constexpr double kUsualShare = 0.99;
 constexpr double kRoundingDecibels = 0.01;
+// A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it.
+constexpr double kMostOverOnASpeaker = 6;
 
 double MomentaryOf(const Samples& samples, std::size_t start) {
     const std::size_t end = std::min(samples.size(), start + Engine::Capture::kBlockSamples);
@@ -107,6 +109,7 @@ void HeardMix::Hold(Driver& driver) {
         clipped, over, overOnASpeaker, impacts.size(), Median(impacts), usualLimiting);
     EXPECT_EQ(clipped, 0);
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
+    EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
 }
 
 }  // namespace Tools
