@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/microphone.h"
+#include "engine/audio/wave_file.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -13,7 +14,6 @@ namespace {
 constexpr std::size_t kMostVoices = 32;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
-constexpr std::size_t kWaveHeaderBytes = 44;
 
 // The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter seldom
 // working.
@@ -48,48 +48,16 @@ float FollowShare(float seconds, std::size_t samples) {
     return 1 - std::exp(-static_cast<float>(samples) / (seconds * Mixer::kSampleRate));
 }
 
-std::optional<std::vector<float>> ReadMadeSound(const std::filesystem::path& file) {
+std::vector<float> ReadMadeSound(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    stream.seekg(kWaveHeaderBytes);
-    std::vector<float> samples;
-    for (std::int16_t sample = 0; stream.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
-        samples.push_back(static_cast<float>(sample) / INT16_MAX);
-    }
-    if (samples.empty()) {
-        return std::nullopt;
-    }
-    return samples;
-}
-
-void AppendLittleEndian(std::string& bytes, std::size_t value, int width) {
-    for (int byte = 0; byte < width; ++byte) {
-        bytes.push_back(static_cast<char>(value >> 8 * byte));
-    }
+    return DecodeWave(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
 }  // namespace
 
 bool Capture::WriteWave(const std::filesystem::path& file) const {
-    constexpr std::size_t kHeaderBytesAfterSize = 36;
-    const std::size_t dataBytes = output.size() * sizeof(std::int16_t);
-    std::string bytes = "RIFF";
-    AppendLittleEndian(bytes, kHeaderBytesAfterSize + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4);  // The size of the format: plain samples, of one channel.
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, kSampleRate, 4);
-    AppendLittleEndian(bytes, kSampleRate * sizeof(std::int16_t), 4);
-    AppendLittleEndian(bytes, sizeof(std::int16_t), 2);
-    AppendLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    AppendLittleEndian(bytes, dataBytes, 4);
-    for (const float sample : output) {
-        AppendLittleEndian(bytes, static_cast<std::size_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)),
-                           2);
-    }
     std::ofstream stream(file, std::ios::binary);
-    return static_cast<bool>(stream << bytes << std::flush);
+    return static_cast<bool>(stream << EncodeWave(output, kSampleRate) << std::flush);
 }
 
 struct Mixer::Voice {
@@ -325,8 +293,8 @@ Capture Mixer::TakeCapture() {
 std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
     const auto [entry, added] = _clips.try_emplace(file);
     if (added) {
-        if (auto samples = ReadMadeSound(_folder / file)) {
-            entry->second = std::make_shared<const std::vector<float>>(std::move(*samples));
+        if (auto samples = ReadMadeSound(_folder / file); !samples.empty()) {
+            entry->second = std::make_shared<const std::vector<float>>(std::move(samples));
         } else {
             Log::Error("Cannot load the sound {}", file);
         }

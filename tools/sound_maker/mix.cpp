@@ -183,12 +183,6 @@ Samples BringToLoudness(const Samples& mix, const Recipe& recipe, Samples& unlim
     return samples;
 }
 
-void AppendLittleEndian(std::string& bytes, size_t value, int width) {
-    for (int byte = 0; byte < width; ++byte) {
-        bytes.push_back(static_cast<char>(value >> 8 * byte));
-    }
-}
-
 }  // namespace
 
 Samples Mix(const Recipe& recipe, Samples* unlimited) {
@@ -219,27 +213,6 @@ Samples Mix(const Recipe& recipe, Samples* unlimited) {
         *unlimited = std::move(atGain);
     }
     return made;
-}
-
-std::string EncodeWave(const Samples& samples) {
-    constexpr size_t kHeaderBytesAfterSize = 36;
-    const size_t dataBytes = samples.size() * sizeof(int16_t);
-    std::string bytes = "RIFF";
-    AppendLittleEndian(bytes, kHeaderBytesAfterSize + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4);  // The size of the format: plain samples, of one channel.
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, kSampleRate, 4);
-    AppendLittleEndian(bytes, kSampleRate * sizeof(int16_t), 4);
-    AppendLittleEndian(bytes, sizeof(int16_t), 2);
-    AppendLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    AppendLittleEndian(bytes, dataBytes, 4);
-    for (const float sample : samples) {
-        AppendLittleEndian(bytes, static_cast<size_t>(std::lround(sample * INT16_MAX)), 2);
-    }
-    return bytes;
 }
 
 }  // namespace SoundMaker

@@ -10,7 +10,4 @@ namespace SoundMaker {
 // its peaks were limited, so that what limiting did can be measured.
 Samples Mix(const Recipe& recipe, Samples* unlimited = nullptr);
 
-// As a 16-bit mono WAVE file.
-std::string EncodeWave(const Samples& samples);
-
 }  // namespace SoundMaker
