@@ -158,10 +158,7 @@ bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
         Log::Warning("Running without sound: {}", error.what());
         return false;
     }
-    _mixer = std::move(mixer);
-    for (const Voice& voice : _voices) {
-        PlayOnMixer(voice, Time::RealNow() - voice.startedAt);
-    }
+    HandOver(std::move(mixer));
     return true;
 }
 
@@ -176,11 +173,7 @@ void Audio::SetSuspended(bool suspended) {
 
 void Audio::StartCapture(double mostSeconds) {
     if (!_mixer) {
-        _mixer = std::make_unique<Mixer>(_soundFolder);
-        _mixedUntil = Time::RealNow();
-        for (const Voice& voice : _voices) {
-            PlayOnMixer(voice, Time::RealNow() - voice.startedAt);
-        }
+        HandOver(std::make_unique<Mixer>(_soundFolder));
     }
     _mixer->StartCapture(mostSeconds);
 }
@@ -207,6 +200,15 @@ void Audio::Run(Phase phase) {
     if (phase == Phase::EndOfFrame) {
         RenderByTheClock();
         StopWhere([this](const Voice& voice) { return HasEnded(voice); });
+    }
+}
+
+// What already plays goes on from where the clock says that it has got to.
+void Audio::HandOver(std::unique_ptr<Mixer> mixer) {
+    _mixer = std::move(mixer);
+    _mixedUntil = Time::RealNow();
+    for (const Voice& voice : _voices) {
+        PlayOnMixer(voice, Time::RealNow() - voice.startedAt);
     }
 }
 

@@ -100,6 +100,7 @@ private:
     bool HasEnded(const Voice& voice) const;
     float GainOf(const Voice& voice) const;
     void ApplyGains();
+    void HandOver(std::unique_ptr<Mixer> mixer);
     void PlayOnMixer(const Voice& voice, double secondsIn = 0);
     void RenderByTheClock();
 
