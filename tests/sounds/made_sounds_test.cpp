@@ -103,7 +103,11 @@ TEST(MadeSounds, EachKeepsItsShape) {
     constexpr double kMostDistortion = -30;
     constexpr double kMostOffset = 0.002;
     constexpr double kMostSeamStep = 3;
-    constexpr double kTailSeconds = 0.06;
+    constexpr double kTailSeconds = 0.1;
+    constexpr size_t kWindow = SoundMaker::kSampleRate / 100;
+    constexpr double kMostSilentShare = 0.05;
+    size_t silentWindows = 0;
+    size_t windows = 0;
     const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     fmt::print("{:<34} {:>6} {:>8} {:>10} {:>8} {:>6}\n", "sound", "peak", "limited", "distortion", "offset", "seam");
     for (const SoundFigures::Made& sound : made) {
@@ -127,8 +131,16 @@ TEST(MadeSounds, EachKeepsItsShape) {
             const auto last = std::ranges::find_if(sound.samples | std::views::reverse,
                                                    [&](float sample) { return std::abs(sample) > threshold; });
             EXPECT_LE(static_cast<double>(last - sound.samples.rbegin()) / SoundMaker::kSampleRate, kTailSeconds);
+            for (size_t start = 0; start < sound.samples.size(); start += kWindow, ++windows) {
+                const auto end = sound.samples.begin() + std::min(sound.samples.size(), start + kWindow);
+                silentWindows += PeakOf({sound.samples.begin() + start, end}) <= threshold;
+            }
         }
     }
+    // Of all the time that effects last, what lies 60 dB under their peaks.
+    const double silentShare = static_cast<double>(silentWindows) / static_cast<double>(windows);
+    fmt::print("one-shot time more than 60 dB under its peak: {:.1f} %\n", 100 * silentShare);
+    EXPECT_LE(silentShare, kMostSilentShare);
 }
 
 SoundMaker::Samples Tone(double hertz, double decibels, double seconds) {

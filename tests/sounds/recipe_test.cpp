@@ -47,7 +47,7 @@ TEST(SoundRecipes, EachSoundHasACategoryAndAimsWithinItsBand) {
     EXPECT_EQ(Read("{music: true, pitch: 440}").category->name, "music");
     const Recipe quiet = Read("{category: ui, loudness: -25, pitch: 440}");
     EXPECT_EQ(quiet.TargetLoudness(), -25);
-    EXPECT_EQ(Read("{category: impact, pitch: 440}").TargetLoudness(), -18);
+    EXPECT_EQ(Read("{category: impact, pitch: 440}").TargetLoudness(), -19);
 }
 
 TEST(SoundRecipes, MistakesAreTold) {

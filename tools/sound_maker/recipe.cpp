@@ -23,7 +23,7 @@ constexpr std::string_view kSoundKeys[] = {"layers", "category", "loudness", "lo
 constexpr Category kCategories[] = {
     {.name = "ui", .quietest = -26, .loudest = -22},
     {.name = "cue", .quietest = -23, .loudest = -19},
-    {.name = "impact", .quietest = -20, .loudest = -16},
+    {.name = "impact", .quietest = -21, .loudest = -17},
     {.name = "rapid", .quietest = -23, .loudest = -19, .firedPerSecond = 6},
     {.name = "ambience", .quietest = -30, .loudest = -25},
     {.name = "bed", .quietest = -21, .loudest = -17},
