@@ -123,6 +123,8 @@ Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(
     if (pace == Pace::Live) {
         Use<Engine::Audio>().OpenSpeaker(ProgramFolder() / "sounds");
         Simulation::StartClock();
+    } else {
+        Use<Engine::Audio>().SetSoundFolder(ProgramFolder() / "sounds");
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <ranges>
+
 #include "engine/audio/microphone.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
@@ -14,8 +17,10 @@ constexpr float kOffDecibels = -80;
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr float kEffectFadeSeconds = 0.06f;
 
-// Quick repeats of one sound would add up until they clip, so the oldest gives way.
+// Quick repeats of one sound would add up until they clip, so the oldest gives way, and those posted together, as
+// when one blast breaks many walls, play once.
 constexpr int kMostVoicesOfOneSound = 3;
+constexpr double kTogetherSeconds = 0.03;
 
 // Without a speaker no file is read, so that a run is the same with the sounds made or not.
 constexpr double kSilentSoundSeconds = 1;
@@ -41,8 +46,8 @@ template <class Test>
 void Audio::StopWhere(Test test) {
     std::erase_if(_voices, [&](const Voice& voice) {
         const bool stops = test(voice);
-        if (stops && _speaker) {
-            _speaker->FadeOut(voice.id, IsMusic(voice) ? kMusicFadeSeconds : kEffectFadeSeconds);
+        if (stops && _mixer) {
+            _mixer->FadeOut(voice.id, IsMusic(voice) ? kMusicFadeSeconds : kEffectFadeSeconds);
         }
         return stops;
     });
@@ -62,6 +67,11 @@ PlayingId Audio::Post(const SoundEvent& event, const Object* on) {
         return 0;
     }
     const auto oldest = std::ranges::find(_voices, entry, &Voice::sound);
+    const auto newest = std::ranges::find(_voices | std::views::reverse, entry, &Voice::sound);
+    if (!entry->loop && newest != std::ranges::rend(_voices) &&
+        Time::RealNow() - newest->startedAt < kTogetherSeconds) {
+        return newest->id;
+    }
     const bool playsOn = entry->loop && oldest != _voices.end();
     if (!playsOn && std::ranges::count(_voices, entry, &Voice::sound) >= kMostVoicesOfOneSound) {
         Stop(oldest->id);
@@ -87,9 +97,7 @@ PlayingId Audio::PlayRecording(std::shared_ptr<const Recording> recording, float
     }
     Voice& voice = _voices.emplace_back(Voice{++_lastId, nullptr, volume, loop, Time::RealNow()});
     voice.recording = std::move(recording);
-    if (_speaker) {
-        _speaker->PlayRecording(voice.id, voice.recording, GainOf(voice), loop);
-    }
+    PlayOnMixer(voice);
     return voice.id;
 }
 
@@ -142,18 +150,40 @@ void Audio::SetMasterVolume(float decibels) {
 }
 
 bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
+    _soundFolder = soundFolder;
+    auto mixer = std::make_unique<Mixer>(soundFolder);
     try {
-        _speaker = std::make_unique<Speaker>(soundFolder);
+        _speaker = std::make_unique<Speaker>(*mixer);
     } catch (const std::runtime_error& error) {
         Log::Warning("Running without sound: {}", error.what());
+        return false;
     }
-    return _speaker != nullptr;
+    HandOver(std::move(mixer));
+    return true;
 }
 
 void Audio::SetSuspended(bool suspended) {
     if (_speaker) {
         _speaker->SetPaused(suspended);
     }
+    if (_mixer) {
+        _mixer->SetPaused(suspended);
+    }
+}
+
+void Audio::StartCapture(double mostSeconds) {
+    if (!_mixer) {
+        HandOver(std::make_unique<Mixer>(_soundFolder));
+    }
+    _mixer->StartCapture(mostSeconds);
+}
+
+bool Audio::IsCapturing() const {
+    return _mixer && _mixer->IsCapturing();
+}
+
+Capture Audio::TakeCapture() {
+    return _mixer ? _mixer->TakeCapture() : Capture{};
 }
 
 int Audio::TimesPosted(const SoundEvent& event) const {
@@ -168,8 +198,29 @@ bool Audio::IsPlaying(const SoundEvent& event) const {
 
 void Audio::Run(Phase phase) {
     if (phase == Phase::EndOfFrame) {
+        RenderByTheClock();
         StopWhere([this](const Voice& voice) { return HasEnded(voice); });
     }
+}
+
+// What already plays goes on from where the clock says that it has got to.
+void Audio::HandOver(std::unique_ptr<Mixer> mixer) {
+    _mixer = std::move(mixer);
+    _mixedUntil = Time::RealNow();
+    for (const Voice& voice : _voices) {
+        PlayOnMixer(voice, Time::RealNow() - voice.startedAt);
+    }
+}
+
+// Without a speaker to pull them, the samples of the time that has passed are mixed at the end of each frame.
+void Audio::RenderByTheClock() {
+    if (!_mixer || _speaker) {
+        return;
+    }
+    const auto due = static_cast<std::size_t>(std::llround((Time::RealNow() - _mixedUntil) * Mixer::kSampleRate));
+    std::vector<float> samples(due);
+    _mixer->Render(samples);
+    _mixedUntil += static_cast<double>(due) / Mixer::kSampleRate;
 }
 
 const SoundEntry* Audio::Find(const SoundEvent& event) const {
@@ -182,18 +233,30 @@ const SoundEntry* Audio::Find(const SoundEvent& event) const {
 
 Audio::Voice& Audio::Start(const SoundEntry& sound, float volume, bool loop) {
     Voice& voice = _voices.emplace_back(Voice{++_lastId, &sound, volume, loop, Time::RealNow()});
-    if (_speaker) {
-        _speaker->Play(voice.id, sound.file, GainOf(voice), loop);
-    }
+    PlayOnMixer(voice);
     return voice;
+}
+
+void Audio::PlayOnMixer(const Voice& voice, double secondsIn) {
+    if (!_mixer) {
+        return;
+    }
+    if (voice.recording) {
+        _mixer->PlayRecording(voice.id, voice.recording, GainOf(voice), voice.loop);
+        return;
+    }
+    _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn);
+    if (secondsIn == 0) {
+        _mixer->NoteStart(voice.sound->category);
+    }
 }
 
 bool Audio::HasEnded(const Voice& voice) const {
     if (voice.loop) {
         return voice.endsWithObject && !voice.object;
     }
-    if (_speaker) {
-        return !_speaker->IsPlaying(voice.id);
+    if (_mixer) {
+        return !_mixer->IsPlaying(voice.id);
     }
     const double seconds = voice.recording
                                ? static_cast<double>(voice.recording->Length()) / voice.recording->SampleRate()
@@ -202,18 +265,19 @@ bool Audio::HasEnded(const Voice& voice) const {
 }
 
 float Audio::GainOf(const Voice& voice) const {
-    const float level = std::clamp(Parameter(IsMusic(voice) ? kMusicVolume : kEffectsVolume) / kFullLevel, 0.f, 1.f);
+    const bool heardAsMusic = voice.sound && voice.sound->heardAsMusic;
+    const float level = std::clamp(Parameter(heardAsMusic ? kMusicVolume : kEffectsVolume) / kFullLevel, 0.f, 1.f);
     const float master = _masterDecibels <= kOffDecibels ? 0 : std::pow(10.0f, _masterDecibels / 20);
     // Squared, so that equal moves of a slider sound about equal.
     return voice.volume * level * level * master;
 }
 
 void Audio::ApplyGains() {
-    if (!_speaker) {
+    if (!_mixer) {
         return;
     }
     for (const Voice& voice : _voices) {
-        _speaker->SetGain(voice.id, GainOf(voice));
+        _mixer->SetGain(voice.id, GainOf(voice));
     }
 }
 

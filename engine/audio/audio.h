@@ -15,10 +15,12 @@
 
 namespace Engine {
 
+class Mixer;
 class Object;
 class Recording;
 class SoundCatalog;
 class Speaker;
+struct Capture;
 struct SoundEntry;
 
 // Names one playing of a sound; 0 is none.
@@ -62,6 +64,14 @@ public:
     // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
     void SetSuspended(bool suspended);
+    // Where a capture without a speaker finds the made sounds.
+    void SetSoundFolder(const std::filesystem::path& soundFolder) { _soundFolder = soundFolder; }
+
+    // Takes down what the speaker plays, from now until it is taken, through the mixer that plays it. Without a
+    // speaker the mixer runs on the clock, from the places that what already plays has reached.
+    void StartCapture(double mostSeconds);
+    bool IsCapturing() const;
+    Capture TakeCapture();
 
     // For tests and tools.
     int TimesPosted(const SoundEvent& event) const;
@@ -90,9 +100,15 @@ private:
     bool HasEnded(const Voice& voice) const;
     float GainOf(const Voice& voice) const;
     void ApplyGains();
+    void HandOver(std::unique_ptr<Mixer> mixer);
+    void PlayOnMixer(const Voice& voice, double secondsIn = 0);
+    void RenderByTheClock();
 
     std::unique_ptr<SoundCatalog> _catalog;
-    std::unique_ptr<Speaker> _speaker;
+    std::filesystem::path _soundFolder;
+    std::unique_ptr<Mixer> _mixer;
+    std::unique_ptr<Speaker> _speaker;  // Pulls from the mixer, so it goes first.
+    double _mixedUntil = 0;
     std::vector<Voice> _voices;
     std::map<std::string, float, std::less<>> _parameters;
     std::map<const SoundEntry*, int> _timesPosted;

@@ -13,6 +13,14 @@ bool Flag(const DataNode& recipe, std::string_view key) {
     return flag && flag->Bool();
 }
 
+// As the sound maker names it when the recipe does not.
+std::string CategoryOf(const DataNode& recipe, bool music, bool loop) {
+    if (const DataNode* category = recipe.Find("category")) {
+        return category->Text();
+    }
+    return music ? "music" : loop ? "ambience" : "cue";
+}
+
 }  // namespace
 
 SoundCatalog::SoundCatalog(DataFiles& data) {
@@ -27,7 +35,13 @@ SoundCatalog::SoundCatalog(DataFiles& data) {
                 referring.push_back(&recipe);
             } else {
                 const bool music = Flag(recipe, "music");
-                entry->second = {fmt::format("{}/{}.wav", file, entry->first), music || Flag(recipe, "loop"), music};
+                const bool loop = music || Flag(recipe, "loop");
+                entry->second = {.file = fmt::format("{}/{}.wav", file, entry->first),
+                                 .loop = loop,
+                                 .music = music,
+                                 .category = CategoryOf(recipe, music, loop)};
+                entry->second.heardAsMusic = music || entry->second.category == "bed";
+                entry->second.background = entry->second.heardAsMusic || entry->second.category == "ambience";
             }
         }
     }

@@ -15,6 +15,9 @@ struct SoundEntry {
     std::string file;  // Below the folder of made sounds; empty for an event that only stops others.
     bool loop = false;
     bool music = false;
+    std::string category;       // Of the recipe, as the sound maker reads it.
+    bool heardAsMusic = false;  // Music, or a part of one that a game plays note by note.
+    bool background = false;    // Heard as music, or an ambience: what makes room for the effects.
     std::vector<const SoundEntry*> stops;
     bool stopsMusic = false;
 };

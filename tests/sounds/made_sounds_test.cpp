@@ -1,5 +1,6 @@
 #include <fstream>
 #include <numeric>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -11,11 +12,13 @@
 #include "engine/scene/world.h"
 #include "tests/sounds/figures.h"
 #include "tools/sound_maker/loudness.h"
+#include "tools/sound_maker/mix.h"
 
 namespace {
 
 const std::filesystem::path kSoundFolder = ZORVIK_BUILD_FOLDER "/sounds";
 constexpr size_t kHeaderBytes = 44;
+constexpr double kCeiling = 0.8913;  // -1 dBFS.
 
 std::vector<double> ReadSamples(const std::string& file) {
     std::ifstream stream(kSoundFolder / file, std::ios::binary);
@@ -49,8 +52,7 @@ TEST(MadeSounds, NoneIsSilentClipsOrClicks) {
         ASSERT_GT(samples.size(), kNearSeam);
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_GT(std::max(highest, -lowest), 0.02);
-        EXPECT_LT(std::max(highest, -lowest), 0.75);
-        EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size(), 0, 0.03);
+        EXPECT_LE(std::max(highest, -lowest), kCeiling);
         if (entry.loop) {
             // The step from its end to its start is no steeper than those around it.
             const std::span all(samples);
@@ -61,6 +63,84 @@ TEST(MadeSounds, NoneIsSilentClipsOrClicks) {
             EXPECT_NEAR(samples.back(), 0, 0.01);
         }
     }
+}
+
+double PeakOf(const SoundMaker::Samples& samples) {
+    double peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, static_cast<double>(std::abs(sample)));
+    }
+    return peak;
+}
+
+// What limiting added, in dB under the sound, once the same sound unlimited is brought to its gain.
+double DistortionOf(const SoundMaker::Samples& made, const SoundMaker::Samples& unlimited) {
+    double cross = 0;
+    double power = 0;
+    for (size_t index = 0; index < made.size(); ++index) {
+        cross += static_cast<double>(made[index]) * unlimited[index];
+        power += static_cast<double>(unlimited[index]) * unlimited[index];
+    }
+    const double gain = cross / power;
+    double residue = 0;
+    for (size_t index = 0; index < made.size(); ++index) {
+        residue += std::pow(made[index] - gain * unlimited[index], 2);
+    }
+    return 10 * std::log10(std::max(residue, 1e-30) / (gain * gain * power));
+}
+
+// The loudness of the 400 ms on either side of a loop's seam.
+double StepAtTheSeam(const SoundMaker::Samples& samples) {
+    const auto moment = static_cast<std::ptrdiff_t>(0.4 * SoundMaker::kSampleRate);
+    const SoundMaker::Samples before(samples.end() - moment, samples.end());
+    const SoundMaker::Samples after(samples.begin(), samples.begin() + moment);
+    return std::abs(SoundMaker::Measure(before, false).momentaryMax - SoundMaker::Measure(after, false).momentaryMax);
+}
+
+// Made again here, unlimited, to see what the sound maker's limiter did to it: gain, not shape.
+TEST(MadeSounds, EachKeepsItsShape) {
+    constexpr double kMostLimitingDecibels = 1;
+    constexpr double kMostDistortion = -30;
+    constexpr double kMostOffset = 0.002;
+    constexpr double kMostSeamStep = 3;
+    constexpr double kTailSeconds = 0.1;
+    constexpr size_t kWindow = SoundMaker::kSampleRate / 100;
+    constexpr double kMostSilentShare = 0.05;
+    size_t silentWindows = 0;
+    size_t windows = 0;
+    const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    fmt::print("{:<34} {:>6} {:>8} {:>10} {:>8} {:>6}\n", "sound", "peak", "limited", "distortion", "offset", "seam");
+    for (const SoundFigures::Made& sound : made) {
+        SCOPED_TRACE(sound.name);
+        SoundMaker::Samples unlimited;
+        const SoundMaker::Samples again = SoundMaker::Mix(sound.recipe, &unlimited);
+        ASSERT_EQ(again.size(), sound.samples.size());
+        const double limited = 20 * std::log10(PeakOf(unlimited) / PeakOf(sound.samples));
+        const double distortion = DistortionOf(sound.samples, unlimited);
+        const double offset = std::accumulate(sound.samples.begin(), sound.samples.end(), 0.0) / sound.samples.size();
+        const double seam = sound.recipe.loop ? StepAtTheSeam(sound.samples) : 0;
+        fmt::print("{:<34} {:>6.2f} {:>8.2f} {:>10.1f} {:>8.4f} {:>6.1f}\n", sound.name, PeakOf(sound.samples), limited,
+                   distortion, offset, seam);
+        EXPECT_LE(limited, kMostLimitingDecibels);
+        EXPECT_LE(distortion, kMostDistortion);
+        EXPECT_LE(std::abs(offset), kMostOffset);
+        EXPECT_LE(seam, kMostSeamStep);
+        if (!sound.recipe.loop) {
+            // It ends soon after it falls 60 dB under its peak, with a short fade.
+            const double threshold = PeakOf(sound.samples) / 1000;
+            const auto last = std::ranges::find_if(sound.samples | std::views::reverse,
+                                                   [&](float sample) { return std::abs(sample) > threshold; });
+            EXPECT_LE(static_cast<double>(last - sound.samples.rbegin()) / SoundMaker::kSampleRate, kTailSeconds);
+            for (size_t start = 0; start < sound.samples.size(); start += kWindow, ++windows) {
+                const auto end = sound.samples.begin() + std::min(sound.samples.size(), start + kWindow);
+                silentWindows += PeakOf({sound.samples.begin() + start, end}) <= threshold;
+            }
+        }
+    }
+    // Of all the time that effects last, what lies 60 dB under their peaks.
+    const double silentShare = static_cast<double>(silentWindows) / static_cast<double>(windows);
+    fmt::print("one-shot time more than 60 dB under its peak: {:.1f} %\n", 100 * silentShare);
+    EXPECT_LE(silentShare, kMostSilentShare);
 }
 
 SoundMaker::Samples Tone(double hertz, double decibels, double seconds) {
@@ -114,7 +194,7 @@ TEST(SoundMeter, TellsABareToneFromARichOne) {
 TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     constexpr double kQuietestEffect = -30;
     constexpr double kLoudestEffect = -14;
-    constexpr double kMostSpeakerLoss = 6;
+    constexpr double kMostSpeakerLoss = 5;
     constexpr double kBareTone = 0.9;
     constexpr double kShortestWithATone = 0.05;
     constexpr double kShortestMusic = 60;

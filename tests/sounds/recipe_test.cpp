@@ -45,9 +45,9 @@ TEST(SoundRecipes, EachSoundHasACategoryAndAimsWithinItsBand) {
     EXPECT_EQ(Read("{pitch: 440}").category->name, "cue");
     EXPECT_EQ(Read("{loop: true, pitch: 440}").category->name, "ambience");
     EXPECT_EQ(Read("{music: true, pitch: 440}").category->name, "music");
-    const Recipe quiet = Read("{category: ui, loudness: -27, pitch: 440}");
-    EXPECT_EQ(quiet.TargetLoudness(), -27);
-    EXPECT_EQ(Read("{category: impact, pitch: 440}").TargetLoudness(), -18);
+    const Recipe quiet = Read("{category: ui, loudness: -25, pitch: 440}");
+    EXPECT_EQ(quiet.TargetLoudness(), -25);
+    EXPECT_EQ(Read("{category: impact, pitch: 440}").TargetLoudness(), -19);
 }
 
 TEST(SoundRecipes, MistakesAreTold) {
@@ -57,7 +57,7 @@ TEST(SoundRecipes, MistakesAreTold) {
         {"{loop: true, sections: [intro:4], layers: [{pitch: 440, in: chorus}]}", "there is no section 'chorus'"},
         {"{category: music, pitch: 440}", "there is no category 'music' for an effect"},
         {"{music: true, category: ui, pitch: 440}", "there is no category 'ui' for music"},
-        {"{category: ui, loudness: -18, pitch: 440}", "expected a number from -28 to -24"},
+        {"{category: ui, loudness: -18, pitch: 440}", "expected a number from -26 to -22"},
         {"{pitch: 440, vary: 200}", "expected a number from 0 to 100"},
     };
     for (const auto& [recipe, error] : kCases) {

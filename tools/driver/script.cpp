@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/text.h"
 #include "engine/device/opener.h"
 #include "engine/device/permissions.h"
@@ -80,6 +82,18 @@ void Screenshot(Line& line) {
     }
     const float scale = line.TrailingNumber().value_or(Driver::kScreenshotScale);
     line.driver.Screenshot(line.Rest(), scale);
+}
+
+// What the speaker plays while the time passes, as a WAVE file.
+void Record(Line& line) {
+    const float seconds = line.Number();
+    const fs::path file = line.Rest();
+    Engine::Audio& audio = Engine::Use<Engine::Audio>();
+    audio.StartCapture(seconds);
+    line.driver.Wait(seconds);
+    if (!audio.TakeCapture().WriteWave(file)) {
+        throw Failure(fmt::format("cannot write {}", file.string()));
+    }
 }
 
 void Robot(Line& line) {
@@ -202,6 +216,7 @@ const std::map<std::string, void (*)(Line&)> kCommands = {
     {"restart", [](Line& line) { line.driver.Restart(); }},
     {"include", Include},
     {"screenshot", Screenshot},
+    {"record", Record},
     {"dump", [](Line&) { fmt::print("{}\n", Sight::Dump()); }},
     {"robot", Robot},
     {"bluetooth", [](Line& line) { Simulation::SetBluetooth(Simulation::BluetoothNamed(line.Word())); }},

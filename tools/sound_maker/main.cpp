@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/wave_file.h"
 #include "engine/core/text.h"
 #include "tools/sound_maker/mix.h"
 
@@ -22,7 +23,8 @@ void MakeSounds(const Engine::DataNode& instruments, const Engine::DataNode& rec
             node.Fail("the sound is silent");
         }
         const auto path = folder / (Engine::ToLower(node.Key()) + ".wav");
-        if (!(std::ofstream(path, std::ios::binary) << SoundMaker::EncodeWave(samples) << std::flush)) {
+        if (!(std::ofstream(path, std::ios::binary)
+              << Engine::EncodeWave(samples, SoundMaker::kSampleRate) << std::flush)) {
             throw std::runtime_error("Cannot write " + path.string());
         }
     }

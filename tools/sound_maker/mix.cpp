@@ -2,17 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <ranges>
 
 #include "tools/sound_maker/loudness.h"
 
 namespace SoundMaker {
 namespace {
 
-// The highest peak, which leaves room for several sounds at once.
-constexpr float kPeak = 0.7f;
+// A peak above this is limited, lightly: the loudness comes from the gain and the sound's body, so that a recipe
+// which needs more than a dB off its peaks wants another body.
+constexpr float kCeiling = 0.891f;  // -1 dBFS.
+constexpr float kLimiterAttackSeconds = 0.002f;
+constexpr float kLimiterReleaseSeconds = 0.08f;
+// Rounds of bringing a sound to its loudness, each of which limits what the gain brought over the ceiling.
+constexpr int kRounds = 3;
+// A steady offset is taken out below this.
+constexpr float kDcBlockHertz = 10;
+// A sound ends where it falls this far under its peak, faded out over the time before.
+constexpr float kTailDecibels = -60;
+constexpr float kTailFadeSeconds = 0.01f;
 constexpr float kInaudible = 0.001f;
-// Enough rounds of bringing a sound to its loudness and rounding off its peaks to settle within a tenth of a dB.
-constexpr int kRounds = 6;
 
 size_t SamplesIn(double seconds) {
     return static_cast<size_t>(std::llround(seconds * kSampleRate));
@@ -94,32 +104,88 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
-// Brings the sound to its loudness. Peaks that would pass the highest are rounded off, as a limiter would.
-void BringToLoudness(Samples& samples, const Recipe& recipe) {
-    for (int round = 0; round < kRounds; ++round) {
-        const double gain =
-            std::pow(10, (recipe.TargetLoudness() - HeardLoudness(AsHeard(samples, recipe), recipe)) / 20);
+// A loop goes round, so its mean is taken off; anything else goes through a filter that lets no offset stay.
+void RemoveDc(Samples& samples, bool loop) {
+    if (loop) {
+        double sum = 0;
+        for (const float sample : samples) {
+            sum += sample;
+        }
+        const auto mean = static_cast<float>(sum / static_cast<double>(samples.size()));
         for (float& sample : samples) {
-            sample *= static_cast<float>(gain);
+            sample -= mean;
         }
-        if (Peak(samples) <= kPeak) {
-            return;
-        }
-        for (float& sample : samples) {
-            sample = kPeak * std::tanh(sample / kPeak);
-        }
+        return;
+    }
+    const float keep = 1 - 2 * std::numbers::pi_v<float> * kDcBlockHertz / kSampleRate;
+    float before = 0;
+    float out = 0;
+    for (float& sample : samples) {
+        out = sample - before + keep * out;
+        before = sample;
+        sample = out;
     }
 }
 
-void AppendLittleEndian(std::string& bytes, size_t value, int width) {
-    for (int byte = 0; byte < width; ++byte) {
-        bytes.push_back(static_cast<char>(value >> 8 * byte));
+// Cuts what lies under the tail's threshold after the last sample above it.
+void FadeTail(Samples& samples) {
+    const float threshold = Peak(samples) * std::pow(10.0f, kTailDecibels / 20);
+    const auto last =
+        std::ranges::find_if(samples | std::views::reverse, [&](float sample) { return std::abs(sample) > threshold; });
+    const auto length = static_cast<size_t>(std::ranges::rend(samples) - last);
+    samples.resize(length);
+    const size_t fade = std::min(length, SamplesIn(kTailFadeSeconds));
+    for (size_t index = 0; index < fade; ++index) {
+        samples[length - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
     }
+}
+
+// The least gain that keeps each sample under the ceiling, reached smoothly from either side. A loop is limited as
+// one pass, which at most dips the gain a little early at its end.
+Samples LimiterGain(const Samples& samples) {
+    const float release = 1 - std::exp(-1 / (kLimiterReleaseSeconds * kSampleRate));
+    const float attack = 1 - std::exp(-1 / (kLimiterAttackSeconds * kSampleRate));
+    Samples gain(samples.size());
+    float held = 1;
+    for (size_t index = 0; index < samples.size(); ++index) {
+        const float needed = std::abs(samples[index]) > kCeiling ? kCeiling / std::abs(samples[index]) : 1;
+        held = std::min(needed, held + (1 - held) * release);
+        gain[index] = held;
+    }
+    held = 1;
+    for (size_t index = samples.size(); index-- > 0;) {
+        held = std::min(gain[index], held + (1 - held) * attack);
+        gain[index] = held;
+    }
+    return gain;
+}
+
+// Brings the sound to its loudness; what the gain brings over the ceiling is limited. `unlimited` is the same at the
+// same gain, with nothing limited.
+Samples BringToLoudness(const Samples& mix, const Recipe& recipe, Samples& unlimited) {
+    double gain = 1;
+    Samples samples = mix;
+    for (int round = 0; round < kRounds; ++round) {
+        gain *= std::pow(10, (recipe.TargetLoudness() - HeardLoudness(AsHeard(samples, recipe), recipe)) / 20);
+        unlimited = mix;
+        for (float& sample : unlimited) {
+            sample *= static_cast<float>(gain);
+        }
+        samples = unlimited;
+        if (Peak(samples) <= kCeiling) {
+            break;
+        }
+        const Samples limiting = LimiterGain(samples);
+        for (size_t index = 0; index < samples.size(); ++index) {
+            samples[index] *= limiting[index];
+        }
+    }
+    return samples;
 }
 
 }  // namespace
 
-Samples Mix(const Recipe& recipe) {
+Samples Mix(const Recipe& recipe, Samples* unlimited) {
     double loopSeconds = recipe.seconds;
     for (const Layer& layer : recipe.layers) {
         loopSeconds = std::max(loopSeconds, recipe.loop ? layer.length : 0);
@@ -136,29 +202,17 @@ Samples Mix(const Recipe& recipe) {
     if (Peak(mix) < kInaudible) {
         return {};
     }
-    BringToLoudness(mix, recipe);
-    return mix;
-}
-
-std::string EncodeWave(const Samples& samples) {
-    constexpr size_t kHeaderBytesAfterSize = 36;
-    const size_t dataBytes = samples.size() * sizeof(int16_t);
-    std::string bytes = "RIFF";
-    AppendLittleEndian(bytes, kHeaderBytesAfterSize + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    AppendLittleEndian(bytes, 16, 4);  // The size of the format: plain samples, of one channel.
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, 1, 2);
-    AppendLittleEndian(bytes, kSampleRate, 4);
-    AppendLittleEndian(bytes, kSampleRate * sizeof(int16_t), 4);
-    AppendLittleEndian(bytes, sizeof(int16_t), 2);
-    AppendLittleEndian(bytes, 16, 2);
-    bytes += "data";
-    AppendLittleEndian(bytes, dataBytes, 4);
-    for (const float sample : samples) {
-        AppendLittleEndian(bytes, static_cast<size_t>(std::lround(sample * INT16_MAX)), 2);
+    RemoveDc(mix, recipe.loop);
+    Samples atGain;
+    Samples made = BringToLoudness(mix, recipe, atGain);
+    if (!recipe.loop) {
+        FadeTail(made);
+        atGain.resize(made.size());
     }
-    return bytes;
+    if (unlimited) {
+        *unlimited = std::move(atGain);
+    }
+    return made;
 }
 
 }  // namespace SoundMaker

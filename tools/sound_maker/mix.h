@@ -6,10 +6,8 @@
 
 namespace SoundMaker {
 
-// The whole sound at its level. Empty if the recipe makes only silence.
-Samples Mix(const Recipe& recipe);
-
-// As a 16-bit mono WAVE file.
-std::string EncodeWave(const Samples& samples);
+// The whole sound at its level. Empty if the recipe makes only silence. `unlimited` gets it at the same gain before
+// its peaks were limited, so that what limiting did can be measured.
+Samples Mix(const Recipe& recipe, Samples* unlimited = nullptr);
 
 }  // namespace SoundMaker

@@ -21,11 +21,12 @@ constexpr std::string_view kSoundKeys[] = {"layers", "category", "loudness", "lo
 
 // As docs/sounds.md gives them.
 constexpr Category kCategories[] = {
-    {.name = "ui", .quietest = -28, .loudest = -24},
-    {.name = "cue", .quietest = -24, .loudest = -20},
-    {.name = "impact", .quietest = -20, .loudest = -16},
-    {.name = "rapid", .quietest = -20, .loudest = -16, .firedPerSecond = 6},
+    {.name = "ui", .quietest = -26, .loudest = -22},
+    {.name = "cue", .quietest = -23, .loudest = -19},
+    {.name = "impact", .quietest = -21, .loudest = -17},
+    {.name = "rapid", .quietest = -23, .loudest = -19, .firedPerSecond = 6},
     {.name = "ambience", .quietest = -30, .loudest = -25},
+    {.name = "bed", .quietest = -21, .loudest = -17},
     {.name = "music", .quietest = -20, .loudest = -18},
 };
 

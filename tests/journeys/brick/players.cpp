@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/device/analytics.h"
+#include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/brick_bot.h"
 #include "tools/driver/driver.h"
 
@@ -25,6 +26,7 @@ std::string Report(const BrickBot::Trip& trip) {
 // The keys' player may slip once and clear it on its second trip.
 void ExpectEveryRingCleared(Tools::Driver& driver, Player player, int tries) {
     BrickBot::Start(driver);
+    Tools::HeardMix heard(player == Player::Skilled ? "Orbit Lap, skilled" : "Orbit Lap, at the keys");
     EXPECT_TRUE(driver.Shows("Twist your robot"));
     BrickBot bot(driver, player);
     BrickBot::Trip trip = bot.PlayTrip(480);
@@ -41,6 +43,7 @@ void ExpectEveryRingCleared(Tools::Driver& driver, Player player, int tries) {
     const auto results = Engine::Use<Engine::Analytics>().Recent("GameSessionFinished");
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.back().at("BeatGame"), "True");
+    heard.Hold(driver);
 }
 
 TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_made) {
@@ -72,9 +75,11 @@ TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_mad
 TEST(brick, naive_player_loses_within_its_first_few_rings) {
     Tools::Driver driver;
     BrickBot::Start(driver);
+    Tools::HeardMix heard("Orbit Lap, naive");
     const BrickBot::Trip trip = BrickBot(driver, Player::Naive).PlayTrip(240);
     ASSERT_TRUE(trip.lost) << Report(trip);
     EXPECT_LE(trip.ringsCleared, 4) << Report(trip);
+    heard.Hold(driver);
 }
 
 TEST(brick, skilled_player_clears_every_ring_on_its_first_trip) {

@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "native/simulation/simulation.h"
+#include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shake_bot.h"
 #include "tools/driver/driver.h"
 
@@ -51,17 +52,20 @@ TEST(shake, idle_player_waits_at_the_first_hint) {
 TEST(shake, naive_player_solves_fewer_than_half_of_the_levels) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
+    Tools::HeardMix heard("Shakedown, naive");
     ShakeBot bot(kRobot, ShakeBot::Player::Naive);
     const auto record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kNaiveSeconds);
     // The first levels are gentle enough for luck.
     EXPECT_GE(record.Solved(), 1);
     EXPECT_LT(record.Solved(), ShakeBot::kLevels / 2) << fmt::format("stars {}", fmt::join(record.stars, " "));
+    heard.Hold(driver);
 }
 
 // After the last level the puzzle says that it is solved, with the stars of all levels, until the first begins again.
 TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most_and_is_told_so) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
+    Tools::HeardMix heard("Shakedown, skilled");
     ShakeBot bot;
     const ShakeBot::Record record = ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds);
     ExpectAMaster(record);
@@ -69,6 +73,7 @@ TEST(shake, skilled_player_solves_every_level_with_three_stars_on_most_and_is_to
     EXPECT_TRUE(driver.Shows("Puzzle solved!"));
     EXPECT_TRUE(driver.Shows(fmt::format("{} of {}", record.Stars(), 3 * ShakeBot::kLevels)));
     driver.Play("until \"Twist your robot*\"\nabsent \"Puzzle solved!\"");
+    heard.Hold(driver);
 }
 
 TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_again) {

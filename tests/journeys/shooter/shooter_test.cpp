@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
 #include "games/shooter/game_manager.h"
+#include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shooter_bot.h"
 
 namespace {
@@ -42,6 +43,7 @@ int PlayToTheEnd(Tools::Driver& driver, ShooterBot& bot) {
 void ExpectTheWholeCampaign(ShooterBot::Hands hands) {
     Tools::Driver driver;
     driver.Play(kToFirstWave);
+    Tools::HeardMix heard(hands == ShooterBot::Hands::Robot ? "Drask, skilled" : "Drask, at the keys");
     ShooterBot bot(driver, kRobot, ShooterBot::Player::Skilled, hands);
     for (const char* landmark : {"Wave 1 complete", "Wave 3", "Wave 6", "DANGER", "You did it!"}) {
         ASSERT_TRUE(bot.PlayUntil(landmark, kCampaignSeconds)) << landmark << driver.Report();
@@ -51,6 +53,7 @@ void ExpectTheWholeCampaign(ShooterBot::Hands hands) {
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "True");
     EXPECT_EQ(Hub().HighScore(), score);
+    heard.Hold(driver);
 }
 
 TEST(shooter, idle_player_loses_within_half_a_minute_and_a_second_game_plays_like_the_first) {
@@ -116,11 +119,13 @@ TEST(shooter, the_second_of_two_idle_games_of_the_same_score_is_no_new_best) {
 TEST(shooter, naive_player_loses_within_three_minutes) {
     Tools::Driver driver;
     driver.Play(kToFirstWave);
+    Tools::HeardMix heard("Drask, naive");
     ShooterBot naive(driver, kRobot, ShooterBot::Player::Naive);
     PlayToTheEnd(driver, naive);
     EXPECT_LT(naive.SecondsPlayed(), 180);
     driver.Until("Start");
     EXPECT_EQ(OnlyResult()["BeatGame"], "False");
+    heard.Hold(driver);
 }
 
 // The first wave teaches before it kills: a person at the keys, slow to react and rough with them, gets through its

@@ -11,6 +11,7 @@
 #include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
+#include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/driver.h"
 
@@ -86,10 +87,12 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
 TEST(tunnel, naive_player_loses_by_the_third_level) {
     Tools::Driver driver;
     Start(driver);
+    Tools::HeardMix heard("Quasar Edge, naive");
     Tools::NaiveTunnelPlayer player(driver, kRobot, 2);
     ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, 3 * kLevelSeconds)) << driver.Report();
     EXPECT_LE(Level(), 2);
     EXPECT_GE(Score(), kNaiveScore);
+    heard.Hold(driver);
 }
 
 // Each checkpoint gives a score bonus and, once the craft has stopped, half the seconds left as extra time. From the
@@ -98,6 +101,7 @@ TEST(tunnel, naive_player_loses_by_the_third_level) {
 TEST(tunnel, skilled_player_reaches_the_last_level_and_breaks_its_core) {
     Tools::Driver driver;
     Start(driver);
+    Tools::HeardMix heard("Quasar Edge, skilled");
     Tools::SkilledTunnelPlayer player(driver, kRobot);
     const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
     for (int level = 1; level <= last; ++level) {
@@ -127,6 +131,7 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_breaks_its_core) {
         EXPECT_TRUE(driver.Shows(text)) << text;
     }
     EXPECT_TRUE(driver.Shows(Engine::GroupDigits(Score())));
+    heard.Hold(driver);
 }
 
 // At the keys a run goes on to the last level, and ends there on the clock with its score. Two of the worlds are ones

@@ -1,0 +1,344 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/audio/microphone.h"
+#include "engine/audio/wave_file.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kMostVoices = 32;
+// A change of gain is spread over this long, or it clicks.
+constexpr float kGainRampSeconds = 0.01f;
+
+// The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter seldom
+// working.
+constexpr float kMasterGainDecibels = 2;
+
+// The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
+// it, down to the deepest cut. It dips at once, so that a short cue is heard over it, and comes back slowly, so that
+// it is not heard pumping.
+constexpr float kRoomThresholdDecibels = -42;
+constexpr float kRoomPerDecibel = 0.5f;
+constexpr float kDeepestRoomDecibels = -4.5f;
+constexpr float kLevelSeconds = 0.01f;
+constexpr float kRoomAttackSeconds = 0.01f;
+constexpr float kRoomReleaseSeconds = 0.5f;
+// How often the room is worked out, in samples.
+constexpr std::size_t kRoomBlock = 32;
+
+// The limiter sees 5 ms ahead, and lets go over 150 ms.
+constexpr float kLookAheadSeconds = 0.005f;
+constexpr float kLimiterReleaseSeconds = 0.15f;
+
+float Decibels(float gain) {
+    return 20 * std::log10(std::max(gain, 1e-6f));
+}
+
+float Gain(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
+
+// The share of the way to a target that a follower moves in one step of that many samples.
+float FollowShare(float seconds, std::size_t samples) {
+    return 1 - std::exp(-static_cast<float>(samples) / (seconds * Mixer::kSampleRate));
+}
+
+std::vector<float> ReadMadeSound(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return DecodeWave(std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+}  // namespace
+
+bool Capture::WriteWave(const std::filesystem::path& file) const {
+    std::ofstream stream(file, std::ios::binary);
+    return static_cast<bool>(stream << EncodeWave(output, kSampleRate) << std::flush);
+}
+
+struct Mixer::Voice {
+    PlayingId id = 0;
+    std::shared_ptr<const std::vector<float>> clip;
+    std::shared_ptr<const Recording> recording;
+    bool music = false;
+    bool loop = false;
+    double position = 0;  // In the clip's or the recording's samples.
+    float gain = 1;
+    float targetGain = 1;
+    float fade = 1;
+    float fadeStep = 0;  // Per sample, once it fades out.
+
+    bool HasEnded() const {
+        const std::size_t length = recording ? recording->Length() : clip->size();
+        return fade <= 0 || (!loop && position >= static_cast<double>(length));
+    }
+
+    // Adds what it plays next, at its gain.
+    void AddTo(std::span<float> into) {
+        const float ramp = 1 / (kGainRampSeconds * kSampleRate);
+        if (recording) {
+            AddRecording(into, ramp);
+            return;
+        }
+        const std::vector<float>& samples = *clip;
+        auto index = static_cast<std::size_t>(position);
+        for (float& sample : into) {
+            if (index >= samples.size()) {
+                if (!loop) {
+                    break;
+                }
+                index = 0;
+            }
+            Step(ramp);
+            sample += samples[index++] * gain * fade;
+        }
+        position = static_cast<double>(index);
+    }
+
+private:
+    void Step(float ramp) {
+        gain += std::clamp(targetGain - gain, -ramp, ramp);
+        fade = std::max(0.0f, fade - fadeStep);
+    }
+
+    void AddRecording(std::span<float> into, float ramp) {
+        const double step = static_cast<double>(recording->SampleRate()) / kSampleRate;
+        const auto length = static_cast<double>(recording->Length());
+        std::vector<float> heard(static_cast<std::size_t>(static_cast<double>(into.size()) * step) + 1);
+        recording->Read(static_cast<std::size_t>(position), heard);
+        for (std::size_t index = 0; index < into.size(); ++index) {
+            if (!loop && position + static_cast<double>(index) * step >= length) {
+                break;
+            }
+            Step(ramp);
+            into[index] += heard[static_cast<std::size_t>(static_cast<double>(index) * step)] * gain * fade;
+        }
+        const double moved = position + static_cast<double>(into.size()) * step;
+        position = loop ? std::fmod(moved, length) : moved;
+    }
+};
+
+// Looks ahead for the peaks that would pass the ceiling, and turns the sum down smoothly in time for each: a sliding
+// least gain, averaged over as long again, comes down to what the peak needs by the time that the peak comes out.
+class Mixer::Limiter {
+public:
+    Limiter()
+        : _ahead(static_cast<std::size_t>(kLookAheadSeconds * kSampleRate)),
+          _release(FollowShare(kLimiterReleaseSeconds, 1)),
+          _ceiling(Gain(kCeilingDecibels)),
+          _delayed(_ahead),
+          _wanted(_ahead + 1, 1.0f) {}
+
+    struct Out {
+        float music;
+        float effects;
+        float gain;
+    };
+
+    Out Next(float music, float effects) {
+        const float peak = std::abs(music + effects);
+        const float needed = peak > _ceiling ? _ceiling / peak : 1;
+        _released = std::min(needed, _released + (1 - _released) * _release);
+        PushLeast(_released);
+        const float least = _least.front().second;
+        _sum += static_cast<double>(least) - _wanted[_wantedAt];
+        _wanted[_wantedAt] = least;
+        _wantedAt = (_wantedAt + 1) % _wanted.size();
+        const auto [oldMusic, oldEffects] = _delayed[_delayedAt];
+        _delayed[_delayedAt] = {music, effects};
+        _delayedAt = (_delayedAt + 1) % _delayed.size();
+        ++_count;
+        const auto gain = static_cast<float>(_sum / static_cast<double>(_wanted.size()));
+        return {oldMusic * gain, oldEffects * gain, gain};
+    }
+
+private:
+    // The least of the last `_ahead` + 1 gains, kept as a queue in which each is less than those after it.
+    void PushLeast(float gain) {
+        while (!_least.empty() && _least.back().second >= gain) {
+            _least.pop_back();
+        }
+        _least.emplace_back(_count, gain);
+        while (_least.front().first + _ahead < _count) {
+            _least.pop_front();
+        }
+    }
+
+    std::size_t _ahead;
+    float _release;
+    float _ceiling;
+    float _released = 1;
+    std::vector<std::pair<float, float>> _delayed;
+    std::vector<float> _wanted;
+    double _sum = static_cast<double>(_ahead + 1);
+    std::deque<std::pair<std::size_t, float>> _least;
+    std::size_t _wantedAt = 0;
+    std::size_t _delayedAt = 0;
+    std::size_t _count = 0;
+};
+
+Mixer::Mixer(std::filesystem::path soundFolder)
+    : _folder(std::move(soundFolder)), _limiter(std::make_unique<Limiter>()) {}
+
+Mixer::~Mixer() = default;
+
+void Mixer::Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn) {
+    const std::lock_guard lock(_lock);
+    auto clip = Load(file);
+    if (!clip || _voices.size() >= kMostVoices) {
+        return;
+    }
+    double position = secondsIn * kSampleRate;
+    if (loop) {
+        position = std::fmod(position, static_cast<double>(clip->size()));
+    }
+    _voices.push_back({.id = id,
+                       .clip = std::move(clip),
+                       .music = background,
+                       .loop = loop,
+                       .position = position,
+                       .gain = gain,
+                       .targetGain = gain});
+}
+
+void Mixer::PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop) {
+    const std::lock_guard lock(_lock);
+    if (_voices.size() < kMostVoices && recording->Length() > 0) {
+        _voices.push_back(
+            {.id = id, .recording = std::move(recording), .loop = loop, .gain = gain, .targetGain = gain});
+    }
+}
+
+void Mixer::SetGain(PlayingId id, float gain) {
+    const std::lock_guard lock(_lock);
+    if (Voice* voice = Find(id)) {
+        voice->targetGain = gain;
+    }
+}
+
+void Mixer::FadeOut(PlayingId id, float seconds) {
+    const std::lock_guard lock(_lock);
+    if (Voice* voice = Find(id)) {
+        voice->fadeStep = 1 / std::max(1.0f, seconds * kSampleRate);
+    }
+}
+
+bool Mixer::IsPlaying(PlayingId id) const {
+    const std::lock_guard lock(_lock);
+    return Find(id) != nullptr;
+}
+
+void Mixer::SetPaused(bool paused) {
+    const std::lock_guard lock(_lock);
+    _paused = paused;
+}
+
+void Mixer::Render(std::span<float> output) {
+    const std::lock_guard lock(_lock);
+    std::ranges::fill(output, 0.0f);
+    if (_paused) {
+        return;
+    }
+    std::vector<float> music(output.size());
+    std::vector<float> effects(output.size());
+    MixVoices(music, effects);
+    MakeRoom(music, effects);
+    const float master = Gain(kMasterGainDecibels);
+    for (std::size_t index = 0; index < output.size(); ++index) {
+        const Limiter::Out out = _limiter->Next(music[index] * master, effects[index] * master);
+        output[index] = out.music + out.effects;
+        if (_capture && _capture->output.size() < _mostCaptured) {
+            Capture& capture = *_capture;
+            if (capture.output.size() % Capture::kBlockSamples == 0) {
+                capture.limiting.push_back(0);
+            }
+            capture.output.push_back(output[index]);
+            capture.music.push_back(out.music);
+            capture.effects.push_back(out.effects);
+            capture.limiting.back() = std::min(capture.limiting.back(), Decibels(out.gain));
+        }
+    }
+    _rendered += output.size();
+}
+
+void Mixer::StartCapture(double mostSeconds) {
+    const std::lock_guard lock(_lock);
+    _capture.emplace();
+    _mostCaptured = static_cast<std::size_t>(mostSeconds * kSampleRate);
+}
+
+bool Mixer::IsCapturing() const {
+    const std::lock_guard lock(_lock);
+    return _capture.has_value();
+}
+
+void Mixer::NoteStart(const std::string& category) {
+    const std::lock_guard lock(_lock);
+    if (_capture) {
+        _capture->starts.emplace_back(_capture->output.size(), category);
+    }
+}
+
+Capture Mixer::TakeCapture() {
+    const std::lock_guard lock(_lock);
+    Capture taken = std::move(_capture).value_or(Capture{});
+    _capture.reset();
+    return taken;
+}
+
+std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
+    const auto [entry, added] = _clips.try_emplace(file);
+    if (added) {
+        if (auto samples = ReadMadeSound(_folder / file); !samples.empty()) {
+            entry->second = std::make_shared<const std::vector<float>>(std::move(samples));
+        } else {
+            Log::Error("Cannot load the sound {}", file);
+        }
+    }
+    return entry->second;
+}
+
+void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {
+    for (Voice& voice : _voices) {
+        voice.AddTo(voice.music ? music : effects);
+    }
+    std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
+}
+
+// The effects' level is followed block by block, and the music's gain moves smoothly towards the room that it leaves.
+void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
+    const float levelShare = FollowShare(kLevelSeconds, kRoomBlock);
+    for (std::size_t start = 0; start < music.size(); start += kRoomBlock) {
+        const std::size_t count = std::min(kRoomBlock, music.size() - start);
+        float square = 0;
+        for (const float sample : effects.subspan(start, count)) {
+            square += sample * sample;
+        }
+        _effectsLevel += (square / static_cast<float>(count) - _effectsLevel) * levelShare;
+        const float over = 10 * std::log10(std::max(_effectsLevel, 1e-12f)) - kRoomThresholdDecibels;
+        const float wanted = Gain(std::max(kDeepestRoomDecibels, -std::max(0.0f, over) * kRoomPerDecibel));
+        const float seconds = wanted < _roomGain ? kRoomAttackSeconds : kRoomReleaseSeconds;
+        const float from = _roomGain;
+        _roomGain += (wanted - _roomGain) * FollowShare(seconds, count);
+        for (std::size_t index = 0; index < count; ++index) {
+            music[start + index] *=
+                std::lerp(from, _roomGain, static_cast<float>(index + 1) / static_cast<float>(count));
+        }
+    }
+}
+
+Mixer::Voice* Mixer::Find(PlayingId id) {
+    const auto found = std::ranges::find(_voices, id, &Voice::id);
+    return found == _voices.end() ? nullptr : &*found;
+}
+
+const Mixer::Voice* Mixer::Find(PlayingId id) const {
+    const auto found = std::ranges::find(_voices, id, &Voice::id);
+    return found == _voices.end() ? nullptr : &*found;
+}
+
+}  // namespace Engine

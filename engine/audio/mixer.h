@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Recording;
+using PlayingId = std::uint32_t;
+
+// What the speaker played while it was taken down, sample by sample, and the two halves of it.
+struct Capture {
+    static constexpr int kSampleRate = 44100;
+    static constexpr std::size_t kBlockSamples = kSampleRate * 4 / 10;
+
+    std::vector<float> output;    // What the speaker got, from -1 to 1.
+    std::vector<float> music;     // The music in it, as heard: made room for, and through the master stage.
+    std::vector<float> effects;   // All the rest, so that the two add up to the output.
+    std::vector<float> limiting;  // The master limiter's deepest cut in dB, 0 or less, in each block of 400 ms.
+    // Where each sound began, in samples, with its category.
+    std::vector<std::pair<std::size_t, std::string>> starts;
+
+    // A mono 16-bit WAVE file of the output. False if it cannot be written.
+    bool WriteWave(const std::filesystem::path& file) const;
+};
+
+// Mixes what plays into what the speaker gets. The music makes room under dense effects, and a look-ahead limiter
+// keeps the sum under its ceiling. The speaker's thread and a capture on the stepped clock both pull from it, so
+// every call is safe from either side.
+class Mixer {
+public:
+    static constexpr int kSampleRate = Capture::kSampleRate;
+    // The limiter's ceiling, a dB under full scale, so that no conversion after it ever clips.
+    static constexpr float kCeilingDecibels = -1;
+
+    explicit Mixer(std::filesystem::path soundFolder);
+    ~Mixer();
+
+    // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
+    // makes room for the rest.
+    void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0);
+    // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
+    void PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop);
+    void SetGain(PlayingId id, float gain);
+    void FadeOut(PlayingId id, float seconds);
+    bool IsPlaying(PlayingId id) const;
+    void SetPaused(bool paused);
+
+    // The next samples that the speaker plays.
+    void Render(std::span<float> output);
+
+    // Takes down what is rendered from now on, up to that many seconds, until taken.
+    void StartCapture(double mostSeconds);
+    bool IsCapturing() const;
+    void NoteStart(const std::string& category);
+    Capture TakeCapture();
+
+private:
+    struct Voice;
+    class Limiter;
+
+    std::shared_ptr<const std::vector<float>> Load(const std::string& file);
+    void MixVoices(std::span<float> music, std::span<float> effects);
+    void MakeRoom(std::span<float> music, std::span<const float> effects);
+    Voice* Find(PlayingId id);
+    const Voice* Find(PlayingId id) const;
+
+    mutable std::mutex _lock;
+    std::filesystem::path _folder;
+    std::map<std::string, std::shared_ptr<const std::vector<float>>> _clips;
+    std::vector<Voice> _voices;
+    std::unique_ptr<Limiter> _limiter;
+    float _effectsLevel = 0;  // The effects' mean square, followed.
+    float _roomGain = 1;      // What the music is turned down by.
+    bool _paused = false;
+    std::optional<Capture> _capture;
+    std::size_t _mostCaptured = 0;
+    std::size_t _rendered = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/audio/mixer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/temporary_folder.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kSecond = Mixer::kSampleRate;
+
+// A made sound of a steady tone, written as the sound maker would.
+void WriteTone(const std::filesystem::path& file, float amplitude, double hertz = 440) {
+    Capture tone;
+    for (std::size_t index = 0; index < kSecond; ++index) {
+        tone.output.push_back(amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hertz *
+                                                                      static_cast<double>(index) / kSecond)));
+    }
+    ASSERT_TRUE(tone.WriteWave(file));
+}
+
+float PeakOf(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+class MixerTest : public testing::Test {
+protected:
+    MixerTest() {
+        WriteTone(folder.Path() / "loud.wav", 0.8f);
+        WriteTone(folder.Path() / "quiet.wav", 0.05f);
+        WriteTone(folder.Path() / "hum.wav", 0.2f, 110);
+    }
+
+    std::vector<float> Render(std::size_t samples) {
+        std::vector<float> output(samples);
+        mixer.Render(output);
+        return output;
+    }
+
+    TemporaryFolder folder;
+    Mixer mixer{folder.Path()};
+};
+
+// Three loud tones at once would reach 2.4 before the master stage; none of it passes the ceiling, and the quiet tone
+// that follows, once the limiter has let go, comes out as it went in but for the master gain.
+TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
+    mixer.StartCapture(2);
+    for (PlayingId id = 1; id <= 3; ++id) {
+        mixer.Play(id, "loud.wav", false, 1, false);
+    }
+    const std::vector<float> loud = Render(kSecond);
+    EXPECT_LE(PeakOf(loud), std::pow(10.0f, Mixer::kCeilingDecibels / 20) * 1.0001f);
+    EXPECT_GT(PeakOf(loud), 0.85f);
+    EXPECT_FALSE(mixer.IsPlaying(1));
+
+    Render(kSecond / 2);
+    mixer.Play(4, "quiet.wav", false, 1, false);
+    const std::vector<float> quiet = Render(kSecond / 2);
+    EXPECT_NEAR(PeakOf(std::span(quiet).last(kSecond / 4)), 0.05f * std::pow(10.0f, 2 / 20.0f), 0.002f);
+    const Capture capture = mixer.TakeCapture();
+    EXPECT_EQ(capture.output.size(), 2 * kSecond);
+    EXPECT_LT(capture.limiting.front(), -3);
+    EXPECT_GT(capture.limiting.back(), -0.2);
+}
+
+// The hum is background, and dips while the loud effect plays; the halves of the capture add up to what was heard.
+TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
+    mixer.Play(1, "hum.wav", true, 1, true);
+    const float alone = PeakOf(Render(kSecond / 2));
+    mixer.StartCapture(1);
+    mixer.Play(2, "loud.wav", false, 0.3f, false);
+    Render(kSecond);
+    const Capture capture = mixer.TakeCapture();
+    const std::span music(capture.music);
+    EXPECT_LT(PeakOf(music.last(kSecond / 2)), alone * 0.6f);
+    for (std::size_t index = 0; index < capture.output.size(); index += 997) {
+        EXPECT_FLOAT_EQ(capture.output[index], capture.music[index] + capture.effects[index]);
+    }
+    Render(2 * kSecond);
+    EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
+    EXPECT_TRUE(mixer.IsPlaying(1));
+}
+
+}  // namespace
+}  // namespace Engine

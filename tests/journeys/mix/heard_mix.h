@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "tools/driver/driver.h"
+
+namespace Tools {
+
+// Takes down what the speaker plays while a game is played, and prints what a player hears of it: its loudness, its
+// peak, the effects over the music, the impacts over the music where they land, and the master limiter's work. It
+// holds the sum under the limiter's ceiling, with nothing clipped, and the effects no more than 6 LU over the music
+// through a phone's speaker.
+class HeardMix {
+public:
+    static constexpr double kLeastSeconds = 60;
+    static constexpr double kMostSeconds = 120;
+
+    explicit HeardMix(std::string name);
+
+    // Plays on to the least length if the game was shorter, then measures.
+    void Hold(Driver& driver);
+
+private:
+    std::string _name;
+    double _startedAt;
+};
+
+}  // namespace Tools
