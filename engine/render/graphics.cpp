@@ -133,6 +133,8 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
+    void WarmUp();
+    ShaderProgram& StretchProgram();
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
 
@@ -219,6 +221,20 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     return true;
 }
 
+// Copies and shrinks a pixel or two, so that the driver has made the code for both before a pass needs it.
+void Graphics::Parts::WarmUp() {
+    CopyImage({});
+    TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
+    glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+    StretchProgram();
+}
+
+ShaderProgram& Graphics::Parts::StretchProgram() {
+    return plainPrograms.try_emplace(Kind::Stretch, ShaderProgram::SourceFor(Kind::Stretch, {}), "the painter")
+        .first->second;
+}
+
 bool Graphics::Parts::IsReduced(const DrawList::Run& run) {
     const Material::Definition* material = run.material.GetDefinition();
     return material && material->resolution < 1;
@@ -257,8 +273,7 @@ void Graphics::Parts::DrawReduced(const DrawList::Run& run, size_t indexCount) {
     glEnable(GL_SCISSOR_TEST);
     SetScissor(run.clip);
     target.Picture().Bind();
-    plainPrograms.try_emplace(Kind::Stretch, ShaderProgram::SourceFor(Kind::Stretch, {}), "the painter")
-        .first->second.Use(size);
+    StretchProgram().Use(size);
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
     geometry.Draw(run.firstIndex, indexCount);
 }
@@ -307,7 +322,7 @@ void Graphics::EndFrame() {
     glEnable(GL_SCISSOR_TEST);
 
     if (++parts.frameCount == kWarmUpFrame) {
-        parts.CopyImage({});
+        parts.WarmUp();
     }
 
     const auto& runs = parts.list.Runs();
