@@ -108,7 +108,7 @@ Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);
     _world.LoadScene("Start");
     if (pace == Pace::Live) {
-        Use<Engine::Audio>().OpenSpeaker(ProgramFolder() / "sounds");
+        Use<Engine::Audio>().OpenSpeakerSoon(ProgramFolder() / "sounds");
         Simulation::StartClock();
     }
 }

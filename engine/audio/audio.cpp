@@ -150,7 +150,33 @@ bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
     return _speaker != nullptr;
 }
 
+void Audio::OpenSpeakerSoon(const std::filesystem::path& soundFolder) {
+    _openingSpeaker = std::async(std::launch::async, [soundFolder]() -> OpenedSpeaker {
+        try {
+            return {std::make_unique<Speaker>(soundFolder), ""};
+        } catch (const std::runtime_error& error) {
+            return {nullptr, error.what()};
+        }
+    });
+}
+
+void Audio::TakeUpSpeaker() {
+    auto [speaker, reason] = _openingSpeaker.get();
+    if (!speaker) {
+        Log::Warning("Running without sound: {}", reason);
+        return;
+    }
+    _speaker = std::move(speaker);
+    _speaker->SetPaused(_suspended);
+    for (const Voice& voice : _voices) {
+        if (voice.sound && voice.loop) {
+            _speaker->Play(voice.id, voice.sound->file, GainOf(voice), true);
+        }
+    }
+}
+
 void Audio::SetSuspended(bool suspended) {
+    _suspended = suspended;
     if (_speaker) {
         _speaker->SetPaused(suspended);
     }
@@ -169,6 +195,9 @@ bool Audio::IsPlaying(const SoundEvent& event) const {
 void Audio::Run(Phase phase) {
     if (phase == Phase::EndOfFrame) {
         StopWhere([this](const Voice& voice) { return HasEnded(voice); });
+        if (IsOpeningSpeaker() && _openingSpeaker.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            TakeUpSpeaker();
+        }
     }
 }
 

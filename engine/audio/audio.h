@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -61,6 +62,12 @@ public:
 
     // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
+
+    // The same on a thread of its own, as a device's probe can hold the main thread up for a tenth of a second. The
+    // speaker is taken up at the end of the frame in which it is open: what loops starts on it then, and what was
+    // played once before it is not heard.
+    void OpenSpeakerSoon(const std::filesystem::path& soundFolder);
+    bool IsOpeningSpeaker() const { return _openingSpeaker.valid(); }
     void SetSuspended(bool suspended);
 
     // For tests and tools.
@@ -90,14 +97,22 @@ private:
     bool HasEnded(const Voice& voice) const;
     float GainOf(const Voice& voice) const;
     void ApplyGains();
+    void TakeUpSpeaker();
+
+    using OpenedSpeaker = std::pair<std::unique_ptr<Speaker>, std::string>;
 
     std::unique_ptr<SoundCatalog> _catalog;
     std::unique_ptr<Speaker> _speaker;
+    bool _suspended = false;
+
     std::vector<Voice> _voices;
     std::map<std::string, float, std::less<>> _parameters;
     std::map<const SoundEntry*, int> _timesPosted;
     float _masterDecibels = 0;
     PlayingId _lastId = 0;
+
+    // Gives the speaker, or the reason that there is none. Being last, it is waited for before the rest goes.
+    std::future<OpenedSpeaker> _openingSpeaker;
 };
 
 // Posts on the current world's sound engine.
