@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <SDL_thread.h>
+
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/audio/speaker.h"
@@ -19,6 +21,14 @@ constexpr int kMostVoicesOfOneSound = 3;
 
 // Without a speaker no file is read, so that a run is the same with the sounds made or not.
 constexpr double kSilentSoundSeconds = 1;
+
+// What SDL keeps for a thread that it did not start, such as the text of its last error, would outlive the thread.
+struct ForgetsWhatSdlKeeps {
+    ForgetsWhatSdlKeeps() = default;
+    ForgetsWhatSdlKeeps(const ForgetsWhatSdlKeeps&) = delete;
+    ForgetsWhatSdlKeeps& operator=(const ForgetsWhatSdlKeeps&) = delete;
+    ~ForgetsWhatSdlKeeps() { SDL_TLSCleanup(); }
+};
 
 }  // namespace
 
@@ -152,6 +162,7 @@ bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
 
 void Audio::OpenSpeakerSoon(const std::filesystem::path& soundFolder) {
     _openingSpeaker = std::async(std::launch::async, [soundFolder]() -> OpenedSpeaker {
+        const ForgetsWhatSdlKeeps forgets;
         try {
             return {std::make_unique<Speaker>(soundFolder), ""};
         } catch (const std::runtime_error& error) {
