@@ -121,7 +121,7 @@ Desk::Desk(const Launch& launch, Pace pace) : _pace(pace), _world(WorldSetupFor(
     _bench.PermissionsAllowed.Subscribe(this, &Desk::AllowPermissions);
     _world.LoadScene(firstScene);
     if (pace == Pace::Live) {
-        Use<Engine::Audio>().OpenSpeaker(ProgramFolder() / "sounds");
+        Use<Engine::Audio>().OpenSpeakerSoon(ProgramFolder() / "sounds");
         Simulation::StartClock();
     } else {
         Use<Engine::Audio>().SetSoundFolder(ProgramFolder() / "sounds");

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include <SDL_thread.h>
+
 #include "engine/audio/microphone.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_catalog.h"
@@ -24,6 +26,14 @@ constexpr double kTogetherSeconds = 0.03;
 
 // Without a speaker no file is read, so that a run is the same with the sounds made or not.
 constexpr double kSilentSoundSeconds = 1;
+
+// What SDL keeps for a thread that it did not start, such as the text of its last error, would outlive the thread.
+struct ForgetsWhatSdlKeeps {
+    ForgetsWhatSdlKeeps() = default;
+    ForgetsWhatSdlKeeps(const ForgetsWhatSdlKeeps&) = delete;
+    ForgetsWhatSdlKeeps& operator=(const ForgetsWhatSdlKeeps&) = delete;
+    ~ForgetsWhatSdlKeeps() { SDL_TLSCleanup(); }
+};
 
 }  // namespace
 
@@ -162,7 +172,34 @@ bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
     return true;
 }
 
+void Audio::OpenSpeakerSoon(const std::filesystem::path& soundFolder) {
+    _soundFolder = soundFolder;
+    _openingSpeaker = std::async(std::launch::async, [soundFolder]() -> OpenedSpeaker {
+        const ForgetsWhatSdlKeeps forgets;
+        OpenedSpeaker opened{std::make_unique<Mixer>(soundFolder), nullptr, ""};
+        try {
+            opened.speaker = std::make_unique<Speaker>(*opened.mixer);
+        } catch (const std::runtime_error& error) {
+            opened.reason = error.what();
+        }
+        return opened;
+    });
+}
+
+// What already plays goes over to the new mixer at the place that it has reached, loops and one-off sounds alike.
+void Audio::TakeUpSpeaker() {
+    OpenedSpeaker opened = _openingSpeaker.get();
+    if (!opened.speaker) {
+        Log::Warning("Running without sound: {}", opened.reason);
+        return;
+    }
+    _speaker = std::move(opened.speaker);
+    HandOver(std::move(opened.mixer));
+    _speaker->SetPaused(_suspended);
+}
+
 void Audio::SetSuspended(bool suspended) {
+    _suspended = suspended;
     if (_speaker) {
         _speaker->SetPaused(suspended);
     }
@@ -200,6 +237,9 @@ void Audio::Run(Phase phase) {
     if (phase == Phase::EndOfFrame) {
         RenderByTheClock();
         StopWhere([this](const Voice& voice) { return HasEnded(voice); });
+        if (IsOpeningSpeaker() && _openingSpeaker.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            TakeUpSpeaker();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -63,6 +64,12 @@ public:
 
     // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
+
+    // The same on a thread of its own, as a device's probe can hold the main thread up for a tenth of a second. The
+    // speaker is taken up at the end of the frame in which it is open: what loops starts on it then, and what was
+    // played once before it is not heard.
+    void OpenSpeakerSoon(const std::filesystem::path& soundFolder);
+    bool IsOpeningSpeaker() const { return _openingSpeaker.valid(); }
     void SetSuspended(bool suspended);
     // Where a capture without a speaker finds the made sounds.
     void SetSoundFolder(const std::filesystem::path& soundFolder) { _soundFolder = soundFolder; }
@@ -103,17 +110,29 @@ private:
     void HandOver(std::unique_ptr<Mixer> mixer);
     void PlayOnMixer(const Voice& voice, double secondsIn = 0);
     void RenderByTheClock();
+    void TakeUpSpeaker();
+
+    // Opened together on the speaker's thread; the speaker pulls from the mixer, so it goes first.
+    struct OpenedSpeaker {
+        std::unique_ptr<Mixer> mixer;
+        std::unique_ptr<Speaker> speaker;
+        std::string reason;
+    };
 
     std::unique_ptr<SoundCatalog> _catalog;
     std::filesystem::path _soundFolder;
     std::unique_ptr<Mixer> _mixer;
     std::unique_ptr<Speaker> _speaker;  // Pulls from the mixer, so it goes first.
     double _mixedUntil = 0;
+    bool _suspended = false;
     std::vector<Voice> _voices;
     std::map<std::string, float, std::less<>> _parameters;
     std::map<const SoundEntry*, int> _timesPosted;
     float _masterDecibels = 0;
     PlayingId _lastId = 0;
+
+    // Gives the speaker, or the reason that there is none. Being last, it is waited for before the rest goes.
+    std::future<OpenedSpeaker> _openingSpeaker;
 };
 
 // Posts on the current world's sound engine.

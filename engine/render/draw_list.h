@@ -33,8 +33,9 @@ struct Vertex {
 // The triangles of a frame, in runs that one call draws.
 class DrawList {
 public:
-    // Each has a shader of its own, since a software rasteriser pays for every branch of one.
-    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass };
+    // Each has a shader of its own, since a software rasteriser pays for every branch of one. `Stretch` is no run's:
+    // it lays what a material made at a share of the pixels over the material's box.
+    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass, Stretch };
 
     struct Run {
         Kind kind = Kind::Flat;

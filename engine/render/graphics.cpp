@@ -43,12 +43,42 @@ public:
     ~Texture() { glDeleteTextures(1, &_name); }
 
     glm::ivec2 Size() const { return _size; }
+    GLuint Name() const { return _name; }
     void Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
 
 private:
     GLuint _name = 0;
     glm::ivec2 _size;
 };
+
+// A texture that is drawn into; it is bound to draw in when it has been made.
+class Target {
+public:
+    explicit Target(glm::ivec2 size) : _texture(size, GL_RGBA8) {
+        glGenFramebuffers(1, &_framebuffer);
+        BindToDraw();
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+    }
+
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() { glDeleteFramebuffers(1, &_framebuffer); }
+
+    const Texture& Picture() const { return _texture; }
+    void BindToDraw() const { glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer); }
+
+private:
+    Texture _texture;
+    GLuint _framebuffer = 0;
+};
+
+// Made anew when the size changes.
+Target& TargetOfSize(std::optional<Target>& target, glm::ivec2 size) {
+    if (!target || target->Picture().Size() != size) {
+        target.emplace(size);
+    }
+    return *target;
+}
 
 // The GL buffers that hold a frame's triangles; they stay bound.
 class Geometry {
@@ -103,6 +133,10 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
+    void WarmUp();
+    ShaderProgram& StretchProgram();
+    static bool IsReduced(const DrawList::Run& run);
+    void DrawReduced(const DrawList::Run& run, size_t indexCount);
 
     DrawList list;
     Atlas atlas;
@@ -114,6 +148,11 @@ struct Graphics::Parts {
     Geometry geometry;
     std::map<std::uint32_t, Texture> pages;
     std::optional<Texture> image;
+
+    // What is drawn at a share of the pixels: the image that a pass reads, and what the material makes of it.
+    std::optional<Target> shrunkImage;
+    std::optional<Target> reduced;
+    GLint screenFramebuffer = 0;
     std::map<Kind, ShaderProgram> plainPrograms;
     std::map<std::string, ShaderProgram> materialPrograms;
 };
@@ -160,7 +199,7 @@ bool Graphics::Parts::IsOpaque(const DrawList::Run& run) const {
     if (run.kind == Kind::Material) {
         return run.material.GetDefinition()->opaque && list.Vertices()[list.Indices()[run.firstIndex]].color.a == 1;
     }
-    return run.kind == Kind::Opaque || run.kind == Kind::Pass;
+    return run.kind == Kind::Opaque;
 }
 
 bool Graphics::Parts::Prepare(const DrawList::Run& run) {
@@ -180,6 +219,63 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
     SetScissor(run.clip);
     return true;
+}
+
+// Copies and shrinks a pixel or two, so that the driver has made the code for both before a pass needs it.
+void Graphics::Parts::WarmUp() {
+    CopyImage({});
+    TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
+    glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+    StretchProgram();
+}
+
+ShaderProgram& Graphics::Parts::StretchProgram() {
+    return plainPrograms.try_emplace(Kind::Stretch, ShaderProgram::SourceFor(Kind::Stretch, {}), "the painter")
+        .first->second;
+}
+
+bool Graphics::Parts::IsReduced(const DrawList::Run& run) {
+    const Material::Definition* material = run.material.GetDefinition();
+    return material && material->resolution < 1;
+}
+
+// The material fills a small target, as if the window were that much smaller, and that is stretched over its box.
+void Graphics::Parts::DrawReduced(const DrawList::Run& run, size_t indexCount) {
+    ShaderProgram& program = ProgramFor(run);
+    if (!program.IsValid()) {
+        return;
+    }
+    const glm::ivec2 corner = glm::round(run.materialBox.min);
+    const glm::ivec2 whole = glm::max(glm::round(run.materialBox.Size()), Vec2(1));
+    const glm::ivec2 made = glm::max(glm::round(Vec2(whole) * run.material.GetDefinition()->resolution), Vec2(1));
+    const Vec2 scale = Vec2(made) / Vec2(whole);
+    glDisable(GL_SCISSOR_TEST);
+    const Target& target = TargetOfSize(reduced, made);
+    if (run.kind == Kind::Pass) {
+        const Target& image = TargetOfSize(shrunkImage, made);
+        image.BindToDraw();
+        glBlitFramebuffer(corner.x, corner.y, corner.x + whole.x, corner.y + whole.y, 0, 0, made.x, made.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        image.Picture().Bind();
+    }
+    target.BindToDraw();
+    const glm::ivec2 origin = glm::round(-Vec2(corner) * scale);
+    const glm::ivec2 window = glm::round(Vec2(size) * scale);
+    glViewport(origin.x, origin.y, window.x, window.y);
+    program.Use(size);
+    program.SetParameters(run.material, made);
+    glDisable(GL_BLEND);
+    geometry.Draw(run.firstIndex, indexCount);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+    glViewport(0, 0, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(run.clip);
+    target.Picture().Bind();
+    StretchProgram().Use(size);
+    (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
+    geometry.Draw(run.firstIndex, indexCount);
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
@@ -218,6 +314,7 @@ void Graphics::EndFrame() {
     parts.list.JoinRuns();
     parts.geometry.Fill(parts.list);
 
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &parts.screenFramebuffer);
     glViewport(0, 0, parts.size.x, parts.size.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
@@ -225,13 +322,16 @@ void Graphics::EndFrame() {
     glEnable(GL_SCISSOR_TEST);
 
     if (++parts.frameCount == kWarmUpFrame) {
-        parts.CopyImage({});
+        parts.WarmUp();
     }
 
     const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {
-        if (parts.Prepare(runs[i])) {
-            parts.geometry.Draw(runs[i].firstIndex, parts.list.IndicesOf(i).size());
+        const size_t indexCount = parts.list.IndicesOf(i).size();
+        if (Parts::IsReduced(runs[i])) {
+            parts.DrawReduced(runs[i], indexCount);
+        } else if (parts.Prepare(runs[i])) {
+            parts.geometry.Draw(runs[i].firstIndex, indexCount);
         }
     }
 }

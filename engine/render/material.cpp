@@ -55,7 +55,7 @@ std::string ReadShader(DataFiles& data, std::string_view name, const DataNode& a
 
 Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
     const DataNode& document = data.Document(name, kMaterialEnding);
-    document.AllowKeys({"shader", "opaque", "parameters"});
+    document.AllowKeys({"shader", "opaque", "resolution", "parameters"});
     Material::Definition definition{.name = std::string(name)};
     if (const DataNode* shader = document.Find("shader")) {
         definition.shader = shader->IsNothing() ? "" : ReadShader(data, shader->Text(), *shader);
@@ -64,6 +64,12 @@ Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
     }
     if (const DataNode* opaque = document.Find("opaque")) {
         definition.opaque = opaque->Bool();
+    }
+    if (const DataNode* resolution = document.Find("resolution")) {
+        definition.resolution = resolution->Float();
+        if (!(definition.resolution > 0 && definition.resolution <= 1)) {
+            resolution->Fail("expected a share of the pixels, above 0 and up to 1");
+        }
     }
     if (const DataNode* parameters = document.Find("parameters")) {
         for (const DataNode& parameter : parameters->Entries()) {

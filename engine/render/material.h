@@ -23,6 +23,10 @@ public:
         std::string shader;
         bool opaque = false;
 
+        // Below 1, it is made at this share of the pixels across and up, and stretched over its box: for what is
+        // smooth, or smeared anyway, where the pixels saved are worth far more than the stretch costs.
+        float resolution = 1;
+
         // Whatever its type in the shader, a value is kept as a list of vectors.
         std::map<std::string, std::vector<Vec4>, std::less<>> parameters;
     };

@@ -47,4 +47,14 @@ OffscreenContext::OffscreenContext(int widthPixels, int heightPixels) : _handles
 
 OffscreenContext::~OffscreenContext() = default;
 
+OffscreenContext::Scope::Scope() : _window(SDL_GL_GetCurrentWindow()), _context(SDL_GL_GetCurrentContext()) {}
+
+OffscreenContext::Scope::Scope(const OffscreenContext& context) : Scope() {
+    SDL_GL_MakeCurrent(context._handles->window, context._handles->context);
+}
+
+OffscreenContext::Scope::~Scope() {
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(_window), _context);
+}
+
 }  // namespace Engine

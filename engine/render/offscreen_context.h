@@ -12,6 +12,21 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
+    // Makes the context current for the life of the scope, then the one that was current before. With none, it only
+    // puts back the one that was current.
+    class Scope {
+    public:
+        Scope();
+        explicit Scope(const OffscreenContext& context);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        void* _window;
+        void* _context;
+    };
+
 private:
     struct Handles;
 

@@ -46,6 +46,7 @@ out vec4 oColor;
 
 constexpr std::string_view kFlatShader = "void main() { oColor = vColor; }";
 constexpr std::string_view kTexturedShader = "void main() { oColor = texture(uImage, vUv) * vColor; }";
+constexpr std::string_view kStretchShader = "void main() { oColor = texture(uImage, vUv); }";
 
 constexpr std::string_view kShapeShader = R"(
 in vec4 vShape;
@@ -99,6 +100,9 @@ std::string ShaderProgram::SourceFor(DrawList::Kind kind, const Material& materi
     }
     if (kind == DrawList::Kind::Shape) {
         return head + std::string(kShapeShader);
+    }
+    if (kind == DrawList::Kind::Stretch) {
+        return head + std::string(kStretchShader);
     }
     return head + std::string(kind == DrawList::Kind::Textured ? kTexturedShader : kFlatShader);
 }

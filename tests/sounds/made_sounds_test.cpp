@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <numeric>
 #include <ranges>
@@ -270,6 +271,31 @@ TEST(MadeSounds, WithoutADeviceTheAppRunsSilent) {
     auto& audio = world.Use<Engine::Audio>();
     EXPECT_FALSE(audio.OpenSpeaker(kSoundFolder));
     EXPECT_NE(audio.Post("Play_UI_Click"), 0u);
+}
+
+// The device is opened on a thread of its own, and taken up, or given up with a warning, at the end of a frame.
+TEST(MadeSounds, ASpeakerOpenedSoonIsTakenUpAtTheEndOfAFrame) {
+    constexpr auto kPatience = std::chrono::seconds(10);
+    for (const auto& [driver, hasDevice] : {std::pair("dummy", true), {"none-such", false}}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        std::vector<std::string> warnings;
+        const Engine::Log::ScopedSink sink([&](Engine::Log::Level level, std::string_view text) {
+            if (level == Engine::Log::Level::Warning) {
+                warnings.emplace_back(text);
+            }
+        });
+        Engine::World world({.dataRoot = ZORVIK_DATA_FOLDER});
+        auto& audio = world.Use<Engine::Audio>();
+        audio.OpenSpeakerSoon(kSoundFolder);
+        EXPECT_TRUE(audio.IsOpeningSpeaker());
+        EXPECT_NE(audio.Post("Play_UI_Click"), 0u);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (audio.IsOpeningSpeaker() && std::chrono::steady_clock::now() < deadline) {
+            world.RunFrame();
+        }
+        EXPECT_FALSE(audio.IsOpeningSpeaker()) << driver;
+        EXPECT_EQ(warnings.empty(), hasDevice) << driver;
+    }
 }
 
 }  // namespace

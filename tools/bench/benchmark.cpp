@@ -7,6 +7,12 @@
 #include "engine/render/screen.h"
 
 namespace Tools {
+namespace {
+
+// Of the frames of a scene, and of the floor's frames timed between them.
+constexpr double kFramePercentile = 0.99;
+
+}  // namespace
 
 std::vector<Benchmark>& Benchmarks() {
     static std::vector<Benchmark> benchmarks;
@@ -48,16 +54,28 @@ double TimeFrame(Driver& driver, bool drawn) {
 }
 
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act) {
+    const FloorFrame floor;
     for (const bool drawn : {false, true}) {
         std::vector<double> samples;
+        std::vector<double> floors;
         for (int frame = -kWarmUpFrames; frame < seconds * Engine::Time::kFramesPerSecond; ++frame) {
             if (act) {
                 act();
             }
             samples.push_back(TimeFrame(driver, drawn));
+            if (drawn) {
+                floors.push_back(floor.Time());
+            }
         }
         samples.erase(samples.begin(), samples.begin() + kWarmUpFrames);
-        Report(fmt::format("{}.{}", drawn ? "frame" : "logic", name), Percentile(std::move(samples), 0.99), "ms");
+        const double percentile = Percentile(std::move(samples), kFramePercentile);
+        Report(fmt::format("{}.{}", drawn ? "frame" : "logic", name), percentile, "ms");
+        if (drawn) {
+            floors.erase(floors.begin(), floors.begin() + kWarmUpFrames);
+            const double floorPercentile = Percentile(std::move(floors), kFramePercentile);
+            Report(fmt::format("frame.{}.floor", name), floorPercentile, "ms");
+            Report(fmt::format("frame.{}.ratio", name), percentile / floorPercentile, "x");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/offscreen_context.h"
 #include "tools/driver/driver.h"
 
 namespace Tools {
@@ -44,8 +45,22 @@ double Median(int count, const std::function<double()>& measure);
 // pixel.
 double TimeFrame(Driver& driver, bool drawn);
 
-// Reports logic.<name> over so many seconds of play, then frame.<name> over as many more. `act` plays a frame's worth
-// before each, and must run no frames itself.
+// The floor's frame, a background and 500 blended sprites in plain GL, in a context of its own, so that it can be timed
+// between the frames of anything else: then both meet the same load.
+class FloorFrame {
+public:
+    FloorFrame();
+
+    double Time() const;
+
+private:
+    std::unique_ptr<Engine::OffscreenContext> _context;
+    int _vertexCount = 0;
+};
+
+// Reports logic.<name> over so many seconds of play, then frame.<name> over as many more, each the 99th percentile. A
+// floor's frame is timed after each drawn one, and frame.<name>.ratio is the one percentile over the other. `act` plays
+// a frame's worth before each, and must run no frames itself.
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act = {});
 
 }  // namespace Tools

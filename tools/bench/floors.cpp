@@ -83,21 +83,36 @@ GLsizei UseQuads() {
     return static_cast<GLsizei>(vertices.size());
 }
 
-BENCHMARK(Floors, "floor.start", "floor.frame", "floor.memory") {
-    Report("floor.start", Median(kStarts, [] { return TimeProbe("floor"); }), "ms");
+// Made without taking the place of the context that is current.
+std::unique_ptr<Engine::OffscreenContext> MakeContext() {
+    const Engine::OffscreenContext::Scope keep;
+    return std::make_unique<Engine::OffscreenContext>(Engine::kScreenWidth, Engine::kScreenHeight);
+}
 
-    const Engine::OffscreenContext context(Engine::kScreenWidth, Engine::kScreenHeight);
+}  // namespace
+
+FloorFrame::FloorFrame() : _context(MakeContext()) {
+    const Engine::OffscreenContext::Scope current(*_context);
     UseProgram();
     UsePicture();
-    const GLsizei vertexCount = UseQuads();
-    const auto timeFrame = [&] {
-        const Stopwatch stopwatch;
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, vertexCount);
-        glFinish();
-        return stopwatch.Milliseconds();
-    };
-    Report("floor.frame", Median(kFrames, timeFrame), "ms");
+    _vertexCount = UseQuads();
+}
+
+double FloorFrame::Time() const {
+    const Engine::OffscreenContext::Scope current(*_context);
+    const Stopwatch stopwatch;
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLES, 0, _vertexCount);
+    glFinish();
+    return stopwatch.Milliseconds();
+}
+
+namespace {
+
+BENCHMARK(Floors, "floor.start", "floor.frame", "floor.memory") {
+    Report("floor.start", Median(kStarts, [] { return TimeProbe("floor"); }), "ms");
+    const FloorFrame floor;
+    Report("floor.frame", Median(kFrames, [&] { return floor.Time(); }), "ms");
     Report("floor.memory", PeakMegabytes(), "MB");
 }
 

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "desktop/launch.h"
+#include "engine/audio/audio.h"
 #include "engine/render/screen.h"
 #include "engine/ui/screen_query.h"
 #include "tools/bench/benchmark.h"
@@ -20,9 +22,11 @@ void SayReady() {
     std::fflush(stdout);
 }
 
-// Frames come no faster than in the window, so that time spent animating counts.
+// Frames come no faster than in the window, so that time spent animating counts. The speaker is opened as the window
+// opens it.
 void StartApp(const std::filesystem::path& profile) {
     Driver driver({.profileFolder = profile});
+    Engine::Use<Engine::Audio>().OpenSpeakerSoon(Desktop::ProgramFolder() / "sounds");
     for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
         const std::chrono::duration<double, std::milli> spent(TimeFrame(driver, true));
         if (!Engine::TappableThings().empty()) {

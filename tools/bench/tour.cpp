@@ -12,6 +12,10 @@ constexpr std::array kGames{"brick", "shooter", "shake", "tunnel"};
 constexpr std::array kModes{"Tilt", "Slingshot", "Flick",  "ActionStick", "Scream",
                             "Golf", "Kick",      "Blocks", "Joystick"};
 
+// A floor's frame is timed after each of the tour's, and the longest of the tour is set against this percentile of
+// them: a frame's worth of the floor at its worst but for the rare stall, under the same load.
+constexpr double kHitchFloorPercentile = 0.99;
+
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 100;
 
@@ -87,7 +91,12 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
 
     std::vector<double> frames;
     std::vector<double> longest;
-    driver.RunFramesWith([&] { frames.push_back(TimeFrame(driver, true)); });
+    const FloorFrame floor;
+    std::vector<double> floors;
+    driver.RunFramesWith([&] {
+        frames.push_back(TimeFrame(driver, true));
+        floors.push_back(floor.Time());
+    });
     const auto endLeg = [&](std::string_view name) {
         longest.push_back(Percentile(std::exchange(frames, {}), 1));
         Report(fmt::format("hitch.{}", name), longest.back(), "ms");
@@ -102,7 +111,11 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
         VisitGame(driver, game);
         endLeg(game);
     }
-    Report("hitch", Percentile(std::move(longest), 1), "ms");
+    const double hitch = Percentile(std::move(longest), 1);
+    const double floorPercentile = Percentile(std::move(floors), kHitchFloorPercentile);
+    Report("hitch", hitch, "ms");
+    Report("hitch.floor", floorPercentile, "ms");
+    Report("hitch.ratio", hitch / floorPercentile, "x");
     Report("memory.peak", PeakMegabytes(), "MB");
 }
 

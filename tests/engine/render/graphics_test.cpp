@@ -144,6 +144,25 @@ TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
     EXPECT_FALSE(Sprite::FromFile(folder.Path() / "absent.png"));
 }
 
+// The tunnel's blur is made at a share of the pixels, over a box that does not start at the window's corner. The first
+// frame also makes the targets that it draws into.
+TEST_F(GraphicsTest, APassMadeAtAShareOfThePixelsKeepsTheImageSharpWhereItChangesNothing) {
+    Material blur = Material::Find("games/tunnel/blur");
+    ASSERT_LT(blur.GetDefinition()->resolution, 1);
+    const Box box{{100, 0}, {620, 1280}};
+    for (const float amount : {1.0f, 0.0f}) {
+        blur.SetFloat("_OffsetLerp", amount);
+        Painter& painter = Begin();
+        painter.DrawBox({{0, 0}, {720, 1280}}, {.color = kBlue});
+        painter.DrawBox({{0, 0}, {140, 1280}}, {.color = kGreen});
+        painter.DrawBox({{359, 0}, {360, 1280}}, {.color = kRed});
+        painter.DrawPass(blur, box);
+        EndAndExpect({{359, 640, kRed}, {361, 640, kBlue}, {50, 640, kGreen}, {141, 640, kBlue}});
+        const Color nearTheEdge = graphics.ReadPixel(130, 640);
+        EXPECT_EQ(nearTheEdge.g<0.9f, amount> 0) << nearTheEdge.g;
+    }
+}
+
 TEST_F(GraphicsTest, EveryShaderOfTheAppCompiles) {
     Painter& painter = Begin();
     for (const std::string& name : world.Data().List(".material.yaml")) {
