@@ -23,6 +23,13 @@ constexpr float kDcBlockHertz = 10;
 constexpr float kTailDecibels = -60;
 constexpr float kTailFadeSeconds = 0.01f;
 constexpr float kInaudible = 0.001f;
+// A track is ridden like a gentle bus compressor: where its level rises this far over the track's mean, each dB more
+// is let through as a third of one, so that its loudest bars and drum hits come nearer its body and the mix can play it
+// louder with less limiting. The gain follows the level's envelope, so the waves keep their shape.
+constexpr float kRideOverMeanDecibels = 6;
+constexpr float kRideRatio = 3;
+constexpr float kRideAttackSeconds = 0.005f;
+constexpr float kRideReleaseSeconds = 0.2f;
 
 size_t SamplesIn(double seconds) {
     return static_cast<size_t>(std::llround(seconds * kSampleRate));
@@ -140,6 +147,33 @@ void FadeTail(Samples& samples) {
     }
 }
 
+// Brings a loop's peaks nearer its mean level. The envelope runs round the loop once before it rides it, so that it
+// enters the start as it left the end and the seam stays smooth.
+void Ride(Samples& samples) {
+    double energy = 0;
+    for (const float sample : samples) {
+        energy += static_cast<double>(sample) * sample;
+    }
+    const auto mean = static_cast<float>(std::sqrt(energy / static_cast<double>(samples.size())));
+    const float threshold = mean * std::pow(10.0f, kRideOverMeanDecibels / 20);
+    const float attack = 1 - std::exp(-1 / (kRideAttackSeconds * kSampleRate));
+    const float release = 1 - std::exp(-1 / (kRideReleaseSeconds * kSampleRate));
+    float envelope = 0;
+    const auto follow = [&](float sample) {
+        const float level = std::abs(sample);
+        envelope += (level - envelope) * (level > envelope ? attack : release);
+    };
+    for (const float sample : samples) {
+        follow(sample);
+    }
+    for (float& sample : samples) {
+        follow(sample);
+        if (envelope > threshold) {
+            sample *= std::pow(envelope / threshold, 1 / kRideRatio - 1);
+        }
+    }
+}
+
 // The least gain that keeps each sample under the ceiling, reached smoothly from either side. A loop is limited as
 // one pass, which at most dips the gain a little early at its end.
 Samples LimiterGain(const Samples& samples) {
@@ -201,6 +235,9 @@ Samples Mix(const Recipe& recipe, Samples* unlimited) {
 
     if (Peak(mix) < kInaudible) {
         return {};
+    }
+    if (recipe.music) {
+        Ride(mix);
     }
     RemoveDc(mix, recipe.loop);
     Samples atGain;
