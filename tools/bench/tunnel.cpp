@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "games/framework/hud/hud_score.h"
+#include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
 #include "tools/bench/benchmark.h"
 #include "tools/bots/tunnel_bot.h"
@@ -17,8 +18,8 @@ constexpr const char* kRobot = "ZV-01AB";
 constexpr float kLongestGameSeconds = 900;
 
 // The worlds in which the first level is compared.
-constexpr unsigned kFirstSeed = 1;
-constexpr unsigned kLastSeed = 5;
+constexpr unsigned kFirstSeed = 0;
+constexpr unsigned kLastSeed = 9;
 
 void Start(Driver& driver) {
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
@@ -48,9 +49,18 @@ void ReportGame(Driver& driver, std::string_view player, const std::function<voi
     Report(fmt::format("tunnel.{}.levels", player), LevelsPassed(), "passed");
 }
 
-// The score of the first level, as it ends at its gate or on the clock, over a few worlds: the least and the most.
+// How much of the level's course lies behind, in percent.
+int CoursePercent() {
+    const auto* timer = Engine::World::Current().FindFirst<ZorvikVune::Games::Rivizaru::LevelTimer>();
+    return timer ? static_cast<int>(timer->CourseDone() * 100) : 0;
+}
+
+// The score of the first level, as it ends at its gate or on the clock, over a few worlds: the least, the most, in how
+// many of them the gate was passed, and how near to it the game came that came nearest without.
 void ReportFirstLevel(std::string_view player, const std::function<std::function<void()>(Driver&, unsigned)>& make) {
     std::vector<int> scores;
+    int passed = 0;
+    int nearest = 0;
     for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
         Driver driver({.seed = seed});
         const std::function<void()> act = make(driver, seed);
@@ -58,10 +68,19 @@ void ReportFirstLevel(std::string_view player, const std::function<std::function
         driver.WaitFor([&] { return driver.Shows("Game over") || LevelsPassed() > 0 || (act(), false); },
                        kLongestGameSeconds);
         scores.push_back(ShownScore());
-        fmt::print(stderr, "tunnel.first.{} in world {}: {}\n", player, seed, scores.back());
+        if (LevelsPassed() > 0) {
+            ++passed;
+            fmt::print(stderr, "tunnel.first.{} in world {}: {}, through the gate\n", player, seed, scores.back());
+        } else {
+            nearest = std::max(nearest, CoursePercent());
+            fmt::print(stderr, "tunnel.first.{} in world {}: {}, {}% of the course\n", player, seed, scores.back(),
+                       CoursePercent());
+        }
     }
     Report(fmt::format("tunnel.first.{}.least", player), std::ranges::min(scores), "points");
     Report(fmt::format("tunnel.first.{}.most", player), std::ranges::max(scores), "points");
+    Report(fmt::format("tunnel.first.{}.passed", player), passed, "worlds");
+    Report(fmt::format("tunnel.first.{}.nearest", player), nearest, "%");
 }
 
 }  // namespace
@@ -104,8 +123,9 @@ BENCHMARK(TunnelPlayers, "tunnel.idle.score", "tunnel.idle.time", "tunnel.idle.l
 }
 
 // Whether steering pays from the first level: someone who twists at random against someone who only holds the robot.
-BENCHMARK(TunnelFirstLevel, "tunnel.first.idle.least", "tunnel.first.idle.most", "tunnel.first.naive.least",
-          "tunnel.first.naive.most") {
+BENCHMARK(TunnelFirstLevel, "tunnel.first.idle.least", "tunnel.first.idle.most", "tunnel.first.idle.passed",
+          "tunnel.first.idle.nearest", "tunnel.first.naive.least", "tunnel.first.naive.most",
+          "tunnel.first.naive.passed", "tunnel.first.naive.nearest") {
     ReportFirstLevel("idle", [](Driver&, unsigned) { return [] {}; });
     ReportFirstLevel("naive", [](Driver& driver, unsigned seed) {
         auto player = std::make_shared<NaiveTunnelPlayer>(driver, kRobot, seed);
