@@ -262,7 +262,6 @@ void Mixer::Render(std::span<float> output) {
             capture.limiting.back() = std::min(capture.limiting.back(), Decibels(out.gain));
         }
     }
-    _rendered += output.size();
 }
 
 void Mixer::StartCapture(double mostSeconds) {

@@ -83,7 +83,6 @@ private:
     bool _paused = false;
     std::optional<Capture> _capture;
     std::size_t _mostCaptured = 0;
-    std::size_t _rendered = 0;
 };
 
 }  // namespace Engine
