@@ -78,6 +78,10 @@ private:
     std::map<std::string, std::shared_ptr<const std::vector<float>>> _clips;
     std::vector<Voice> _voices;
     std::unique_ptr<Limiter> _limiter;
+    // The two halves of what is being rendered, kept from one call to the next so that the speaker's thread does not
+    // allocate.
+    std::vector<float> _music;
+    std::vector<float> _effects;
     float _effectsLevel = 0;  // The effects' mean square, followed.
     float _roomGain = 1;      // What the music is turned down by.
     bool _paused = false;
