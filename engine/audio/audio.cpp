@@ -161,41 +161,37 @@ void Audio::SetMasterVolume(float decibels) {
 
 bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
     _soundFolder = soundFolder;
-    auto mixer = std::make_unique<Mixer>(soundFolder);
-    try {
-        _speaker = std::make_unique<Speaker>(*mixer);
-    } catch (const std::runtime_error& error) {
-        Log::Warning("Running without sound: {}", error.what());
-        return false;
-    }
-    HandOver(std::move(mixer));
-    return true;
+    return TakeUpSpeaker(Open(soundFolder));
 }
 
 void Audio::OpenSpeakerSoon(const std::filesystem::path& soundFolder) {
     _soundFolder = soundFolder;
-    _openingSpeaker = std::async(std::launch::async, [soundFolder]() -> OpenedSpeaker {
+    _openingSpeaker = std::async(std::launch::async, [soundFolder] {
         const ForgetsWhatSdlKeeps forgets;
-        OpenedSpeaker opened{std::make_unique<Mixer>(soundFolder), nullptr, ""};
-        try {
-            opened.speaker = std::make_unique<Speaker>(*opened.mixer);
-        } catch (const std::runtime_error& error) {
-            opened.reason = error.what();
-        }
-        return opened;
+        return Open(soundFolder);
     });
 }
 
+Audio::OpenedSpeaker Audio::Open(const std::filesystem::path& soundFolder) {
+    OpenedSpeaker opened{std::make_unique<Mixer>(soundFolder), nullptr, ""};
+    try {
+        opened.speaker = std::make_unique<Speaker>(*opened.mixer);
+    } catch (const std::runtime_error& error) {
+        opened.reason = error.what();
+    }
+    return opened;
+}
+
 // What already plays goes over to the new mixer at the place that it has reached, loops and one-off sounds alike.
-void Audio::TakeUpSpeaker() {
-    OpenedSpeaker opened = _openingSpeaker.get();
+bool Audio::TakeUpSpeaker(OpenedSpeaker opened) {
     if (!opened.speaker) {
         Log::Warning("Running without sound: {}", opened.reason);
-        return;
+        return false;
     }
     _speaker = std::move(opened.speaker);
     HandOver(std::move(opened.mixer));
     _speaker->SetPaused(_suspended);
+    return true;
 }
 
 void Audio::SetSuspended(bool suspended) {
@@ -238,7 +234,7 @@ void Audio::Run(Phase phase) {
         RenderByTheClock();
         StopWhere([this](const Voice& voice) { return HasEnded(voice); });
         if (IsOpeningSpeaker() && _openingSpeaker.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            TakeUpSpeaker();
+            TakeUpSpeaker(_openingSpeaker.get());
         }
     }
 }

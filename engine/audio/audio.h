@@ -66,8 +66,8 @@ public:
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
 
     // The same on a thread of its own, as a device's probe can hold the main thread up for a tenth of a second. The
-    // speaker is taken up at the end of the frame in which it is open: what loops starts on it then, and what was
-    // played once before it is not heard.
+    // speaker is taken up at the end of the frame in which it is open, and what already plays carries on in it from
+    // the place that it has reached.
     void OpenSpeakerSoon(const std::filesystem::path& soundFolder);
     bool IsOpeningSpeaker() const { return _openingSpeaker.valid(); }
     void SetSuspended(bool suspended);
@@ -110,14 +110,15 @@ private:
     void HandOver(std::unique_ptr<Mixer> mixer);
     void PlayOnMixer(const Voice& voice, double secondsIn = 0);
     void RenderByTheClock();
-    void TakeUpSpeaker();
 
-    // Opened together on the speaker's thread; the speaker pulls from the mixer, so it goes first.
+    // Opened together, on the main thread or the speaker's own; the speaker pulls from the mixer, so it goes first.
     struct OpenedSpeaker {
         std::unique_ptr<Mixer> mixer;
         std::unique_ptr<Speaker> speaker;
         std::string reason;
     };
+    static OpenedSpeaker Open(const std::filesystem::path& soundFolder);
+    bool TakeUpSpeaker(OpenedSpeaker opened);
 
     std::unique_ptr<SoundCatalog> _catalog;
     std::filesystem::path _soundFolder;

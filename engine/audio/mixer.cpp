@@ -243,13 +243,13 @@ void Mixer::Render(std::span<float> output) {
     if (_paused) {
         return;
     }
-    std::vector<float> music(output.size());
-    std::vector<float> effects(output.size());
-    MixVoices(music, effects);
-    MakeRoom(music, effects);
+    _music.assign(output.size(), 0.0f);
+    _effects.assign(output.size(), 0.0f);
+    MixVoices(_music, _effects);
+    MakeRoom(_music, _effects);
     const float master = Gain(kMasterGainDecibels);
     for (std::size_t index = 0; index < output.size(); ++index) {
-        const Limiter::Out out = _limiter->Next(music[index] * master, effects[index] * master);
+        const Limiter::Out out = _limiter->Next(_music[index] * master, _effects[index] * master);
         output[index] = out.music + out.effects;
         if (_capture && _capture->output.size() < _mostCaptured) {
             Capture& capture = *_capture;
@@ -262,7 +262,6 @@ void Mixer::Render(std::span<float> output) {
             capture.limiting.back() = std::min(capture.limiting.back(), Decibels(out.gain));
         }
     }
-    _rendered += output.size();
 }
 
 void Mixer::StartCapture(double mostSeconds) {

@@ -78,12 +78,15 @@ private:
     std::map<std::string, std::shared_ptr<const std::vector<float>>> _clips;
     std::vector<Voice> _voices;
     std::unique_ptr<Limiter> _limiter;
+    // The two halves of what is being rendered, kept from one call to the next so that the speaker's thread does not
+    // allocate.
+    std::vector<float> _music;
+    std::vector<float> _effects;
     float _effectsLevel = 0;  // The effects' mean square, followed.
     float _roomGain = 1;      // What the music is turned down by.
     bool _paused = false;
     std::optional<Capture> _capture;
     std::size_t _mostCaptured = 0;
-    std::size_t _rendered = 0;
 };
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ void Analytics::LogEvent(std::string name, AnalyticsProperties properties, Analy
         Use<Storage>().ReportFull("the analytics record");
     }
     // Once for as long as it fails.
-    if (!written && !std::exchange(_failing, true)) {
+    if (!written && !_failing) {
         Log::Warning("Could not write to the analytics record {}: {}", record.string(), error.message());
     }
     _failing = !written;

@@ -1,10 +1,11 @@
 #include "engine/device/preference_store.h"
 
-#include <cerrno>
 #include <chrono>
 #include <thread>
 
 #include <sqlite3.h>
+
+#include "engine/device/storage.h"
 
 namespace Engine {
 namespace {
@@ -127,7 +128,7 @@ int PreferenceStore::Check(int result) const {
         throw Damaged(sqlite3_errmsg(_database.get()));
     }
     // SQLite says only "disk I/O error" when the disk has no room for the index of its log.
-    if (result == SQLITE_FULL || sqlite3_system_errno(_database.get()) == ENOSPC) {
+    if (result == SQLITE_FULL || Storage::MeansFull({sqlite3_system_errno(_database.get()), std::generic_category()})) {
         throw Full("database or disk is full");
     }
     throw std::runtime_error(sqlite3_errmsg(_database.get()));

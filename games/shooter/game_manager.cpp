@@ -64,9 +64,6 @@ void GameManager::SetScore(int score) {
         return;
     }
     _globalGameState->SetScore(score);
-    if (_globalGameState->Score() > _globalGameState->HighScore()) {
-        _globalGameState->SetHighScore(_globalGameState->Score());
-    }
 }
 
 void GameManager::StartGamePlay() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "tools/sound_maker/tone.h"
 
 namespace SoundMaker {

@@ -59,15 +59,8 @@ bool CopyAndRegister(const FirmwareFile& own) {
     return true;
 }
 
-}  // namespace
-
-bool IsRefused(std::string_view md5) {
-    return Engine::Use<Engine::Preferences>().GetString(kRefusedKey).find(Engine::ToUpper(md5) + ' ') !=
-           std::string::npos;
-}
-
-void Use(ToyTypes toyType, FirmwareTargets target) {
-    const auto own = FindOwn(toyType, target);
+// Registers the app's own file, as found for the model and target, or offers none.
+void UseFound(ToyTypes toyType, FirmwareTargets target, const std::optional<FirmwareFile>& own) {
     if (own && CopyAndRegister(*own)) {
         Log::Info("The {} firmware for toy {} is the app's own, version {}", Engine::EnumName(target),
                   ToString(toyType), own->version.ToString());
@@ -76,6 +69,17 @@ void Use(ToyTypes toyType, FirmwareTargets target) {
         Log::Warning("The app has no {} firmware for toy {} to use, so none is offered", Engine::EnumName(target),
                      ToString(toyType));
     }
+}
+
+}  // namespace
+
+bool IsRefused(std::string_view md5) {
+    return Engine::Use<Engine::Preferences>().GetString(kRefusedKey).find(Engine::ToUpper(md5) + ' ') !=
+           std::string::npos;
+}
+
+void Use(ToyTypes toyType, FirmwareTargets target) {
+    UseFound(toyType, target, FindOwn(toyType, target));
 }
 
 bool FallBack(ToyTypes toyType) {
@@ -95,7 +99,7 @@ bool FallBack(ToyTypes toyType) {
         if (registered) {
             Refuse(*registered);
         }
-        Use(toyType, target);
+        UseFound(toyType, target, own);
         fellBack = true;
     }
     return fellBack;
