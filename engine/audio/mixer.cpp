@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "engine/audio/microphone.h"
 #include "engine/audio/wave_file.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace Engine {
 namespace {
@@ -46,11 +48,6 @@ float Gain(float decibels) {
 // The share of the way to a target that a follower moves in one step of that many samples.
 float FollowShare(float seconds, std::size_t samples) {
     return 1 - std::exp(-static_cast<float>(samples) / (seconds * Mixer::kSampleRate));
-}
-
-std::vector<float> ReadMadeSound(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return DecodeWave(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
 }  // namespace
@@ -292,10 +289,13 @@ Capture Mixer::TakeCapture() {
 std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
     const auto [entry, added] = _clips.try_emplace(file);
     if (added) {
-        if (auto samples = ReadMadeSound(_folder / file); !samples.empty()) {
+        // A made sound is a file like any other: it must be a regular one.
+        std::error_code error;
+        const std::optional<std::string> bytes = ReadRegularFile(_folder / file, error);
+        if (auto samples = bytes ? DecodeWave(*bytes) : std::vector<float>(); !samples.empty()) {
             entry->second = std::make_shared<const std::vector<float>>(std::move(samples));
         } else {
-            Log::Error("Cannot load the sound {}", file);
+            Log::Error("Cannot load the sound {}: {}", file, bytes ? "it holds no samples" : error.message());
         }
     }
     return entry->second;
