@@ -184,8 +184,9 @@ Mixer::Mixer(std::filesystem::path soundFolder)
 Mixer::~Mixer() = default;
 
 void Mixer::Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn) {
-    const std::lock_guard lock(_lock);
+    // A file is read apart from the voices' lock, so that the speaker's thread never waits on a disk.
     auto clip = Load(file);
+    const std::lock_guard lock(_lock);
     if (!clip || _voices.size() >= kMostVoices) {
         return;
     }
@@ -287,6 +288,7 @@ Capture Mixer::TakeCapture() {
 }
 
 std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
+    const std::lock_guard lock(_clipsLock);
     const auto [entry, added] = _clips.try_emplace(file);
     if (added) {
         // A made sound is a file like any other: it must be a regular one.

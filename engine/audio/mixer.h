@@ -75,6 +75,7 @@ private:
 
     mutable std::mutex _lock;
     std::filesystem::path _folder;
+    std::mutex _clipsLock;
     std::map<std::string, std::shared_ptr<const std::vector<float>>> _clips;
     std::vector<Voice> _voices;
     std::unique_ptr<Limiter> _limiter;
