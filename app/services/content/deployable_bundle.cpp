@@ -7,7 +7,6 @@
 #include "app/services/content/own_firmware.h"
 #include "app/services/content/package.h"
 #include "engine/core/text.h"
-#include "engine/device/md5.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 
@@ -35,10 +34,6 @@ Timestamp::Instant GetDeployedBundleTime(const std::string& bundleName) {
     } catch (const std::invalid_argument&) {
         return Timestamp::kEarliest;
     }
-}
-
-bool HasDigest(const Asset& asset, const std::string& bytes) {
-    return Engine::EqualsIgnoringCase(Engine::Md5(bytes), asset.MD5);
 }
 
 }  // namespace
@@ -190,7 +185,7 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
         const Engine::HttpReply& reply = transfer.Reply();
         if (!reply.error.empty()) {
             Log::Error("File {} failed to stream with error {} ", transfer.Url(), reply.error);
-        } else if (!HasDigest(*asset, reply.body)) {
+        } else if (!MD5Check::HasDigest(reply.body, asset->MD5)) {
             Log::Error("File {} does not have the digest in its manifest", asset->Ref);
         } else {
             // Downloading again would not help a file that cannot be written; the writer has said why.

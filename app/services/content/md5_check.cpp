@@ -24,4 +24,8 @@ bool CheckFileMD5(const std::string& path, std::string_view digest) {
     return GenerateMD5HashString(path) == Engine::ToUpper(digest);
 }
 
+bool HasDigest(std::string_view bytes, std::string_view digest) {
+    return Engine::EqualsIgnoringCase(Engine::Md5(bytes), digest);
+}
+
 }  // namespace ZorvikVune::AssetManagement::MD5Check

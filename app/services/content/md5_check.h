@@ -17,5 +17,6 @@ std::optional<std::string> GenerateMD5HashString(const std::string& path);
 
 // The digest may be in either case.
 bool CheckFileMD5(const std::string& path, std::string_view digest);
+bool HasDigest(std::string_view bytes, std::string_view digest);
 
 }  // namespace ZorvikVune::AssetManagement::MD5Check

@@ -1,8 +1,7 @@
 #include "app/services/content/package.h"
 
 #include "app/services/content/asset_paths.h"
-#include "engine/core/text.h"
-#include "engine/device/md5.h"
+#include "app/services/content/md5_check.h"
 #include "engine/scene/world.h"
 
 namespace ZorvikVune::AssetManagement::Package {
@@ -42,7 +41,7 @@ File ReadAsset(const Asset& asset) {
         Log::Error("File {} failed to stream with error {} ", transfer.Url(), reply.error);
         return {};
     }
-    if (!Engine::EqualsIgnoringCase(Engine::Md5(reply.body), asset.MD5)) {
+    if (!MD5Check::HasDigest(reply.body, asset.MD5)) {
         return {.damaged = true};
     }
     return {.bytes = reply.body};
