@@ -93,6 +93,8 @@ private:
     void OnComboCollected();
     void OnComboExpired();
     void OnColorSyncCollected();
+    // The colour it gave stays.
+    void OnColorSyncExpired() {}
     void OnGravityWellCollected();
     void OnGravityWellExpired();
     void OnInnerHubCollected();

@@ -38,6 +38,7 @@ void BreakoutManager::DescribePickupHandlers(Engine::Schema<BreakoutManager>& sc
         .Handler<BusMessages>("onComboCollected", &Self::OnComboCollected)
         .Handler<BusMessages>("onComboExpired", &Self::OnComboExpired)
         .Handler<BusMessages>("onColorSyncCollected", &Self::OnColorSyncCollected)
+        .Handler<BusMessages>("onColorSyncExpired", &Self::OnColorSyncExpired)
         .Handler<BusMessages>("onGravityWellCollected", &Self::OnGravityWellCollected)
         .Handler<BusMessages>("onGravityWellExpired", &Self::OnGravityWellExpired)
         .Handler<BusMessages>("onInnerHubCollected", &Self::OnInnerHubCollected)
