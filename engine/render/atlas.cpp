@@ -17,6 +17,9 @@ constexpr std::int64_t kBudgetPixels = 6 * kPagePixels * kPagePixels;
 // Keeps smoothing from reaching a neighbour.
 constexpr int kBorderPixels = 1;
 
+// The upper half of a key: a picture's longer side, or above this, the face and size of a glyph.
+constexpr int kFirstGlyphVariant = 1 << 24;
+
 std::int64_t Area(const Atlas::Page& page) {
     return std::int64_t{page.size.x} * page.size.y;
 }
@@ -50,7 +53,15 @@ void Atlas::BeginFrame() {
             break;
         }
         area -= Area(**oldest);
-        std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == oldest->get(); });
+        std::erase_if(_entries, [&](const auto& entry) {
+            if (entry.second.page != oldest->get()) {
+                return false;
+            }
+            if (const auto pixels = static_cast<int>(entry.first >> 32); pixels < kFirstGlyphVariant) {
+                std::erase(_pictureSizes[static_cast<std::uint32_t>(entry.first)], pixels);
+            }
+            return true;
+        });
         _pages.erase(oldest);
     }
     ++_frame;
@@ -70,16 +81,26 @@ const Atlas::Entry& Atlas::Find(std::uint64_t key, Make make) {
 
 const Atlas::Entry& Atlas::Glyph(int face, char32_t character, int samples, int oversampling, int shift) {
     // The face counts from 1 here, so that no glyph has a picture's key.
-    const auto variant = static_cast<std::uint64_t>((face + 1) << 24 | oversampling << 20 | shift << 16 | samples);
+    const auto variant =
+        static_cast<std::uint64_t>((face + 1) * kFirstGlyphVariant | oversampling << 20 | shift << 16 | samples);
     return Find(variant << 32 | character, [&] {
         const Fonts::GlyphImage image = Fonts::Rasterize(face, character, samples, oversampling, shift);
         return Pack(image.bitmap, image.offset);
     });
 }
 
-const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePixels) {
-    return Find(static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id,
-                [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
+const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int wantedPixels, int stepPixels) {
+    std::vector<int>& sizes = _pictureSizes[source.id];
+    int pixels = sizes.empty() ? wantedPixels : stepPixels;
+    for (const int made : sizes) {
+        if (made >= wantedPixels && made <= std::min(pixels, stepPixels)) {
+            pixels = made;
+        }
+    }
+    return Find(static_cast<std::uint64_t>(pixels) << 32 | source.id, [&] {
+        sizes.push_back(pixels);
+        return Pack(source.Rasterize(pixels), Vec2(0));
+    });
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

@@ -22,9 +22,11 @@ namespace {
 
 using Kind = DrawList::Kind;
 
-// The driver compiles code for the first copy of the image. That is got over with soon after the start, so that the
-// first full-screen pass has only its own shader to wait for.
-constexpr std::int64_t kWarmUpFrame = 30;
+// The driver compiles code for the first copy of the image and again for the first shrunk copy, each taking about as
+// long as three or four frames. That is got over with soon after the start, so that the first pass has only its own
+// shader to wait for, and in frames of their own, so that neither makes the long stall that both would make together.
+constexpr std::int64_t kCopyWarmUpFrame = 30;
+constexpr std::int64_t kShrinkWarmUpFrame = 45;
 
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
@@ -133,7 +135,7 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
-    void WarmUp();
+    void WarmUp(std::int64_t frame);
     ShaderProgram& StretchProgram();
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
@@ -221,13 +223,17 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     return true;
 }
 
-// Copies and shrinks a pixel or two, so that the driver has made the code for both before a pass needs it.
-void Graphics::Parts::WarmUp() {
-    CopyImage({});
-    TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
-    glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-    StretchProgram();
+// Copies a pixel, and in a later frame shrinks two, so that the driver has made the code for both before a pass needs
+// it.
+void Graphics::Parts::WarmUp(std::int64_t frame) {
+    if (frame == kCopyWarmUpFrame) {
+        CopyImage({});
+    } else if (frame == kShrinkWarmUpFrame) {
+        TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
+        glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+        StretchProgram();
+    }
 }
 
 ShaderProgram& Graphics::Parts::StretchProgram() {
@@ -321,9 +327,7 @@ void Graphics::EndFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    if (++parts.frameCount == kWarmUpFrame) {
-        parts.WarmUp();
-    }
+    parts.WarmUp(++parts.frameCount);
 
     const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {

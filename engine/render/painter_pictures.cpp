@@ -15,9 +15,12 @@ constexpr float kMaxGlyphPixels = 400;
 constexpr float kSmallPicturePixels = 256;
 constexpr float kSmallPictureSurplus = 1.25f;
 
-// Sizes go up in half octaves, so that something that grows is rasterised a few times and not every frame.
-int RasterSize(float pixels, float most) {
-    const float wanted = Clamp(pixels < kSmallPicturePixels ? pixels * kSmallPictureSurplus : pixels, 8, most);
+float WantedPixels(float pixels, float most) {
+    return Clamp(pixels < kSmallPicturePixels ? pixels * kSmallPictureSurplus : pixels, 8, most);
+}
+
+// Steps go up in half octaves, so that something that grows is rasterised a few times and not every frame.
+int SteppedPixels(float wanted, float most) {
     return RoundToInt(std::min(std::exp2(std::ceil(std::log2(wanted) * 2) / 2), most));
 }
 
@@ -65,8 +68,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Box& box, const SpriteStyle
     const Vec2 zoom = (style.slice > 0 ? Vec2(style.sliceScale) : box.Size() / source.size) * PixelsPerUnitByAxis();
     const float longerSide = std::max(source.size.x, source.size.y);
     const float most = source.kind == SpriteSource::Kind::Raster ? longerSide : kMaxPicturePixels;
-    const Atlas::Entry& entry =
-        _atlas.Picture(source, RasterSize(longerSide * std::max(zoom.x, zoom.y), std::min(most, kMaxPicturePixels)));
+    const float largest = std::min(most, kMaxPicturePixels);
+    const float wanted = WantedPixels(longerSide * std::max(zoom.x, zoom.y), largest);
+    const Atlas::Entry& entry = _atlas.Picture(source, CeilToInt(wanted), SteppedPixels(wanted, largest));
     if (!entry.page) {
         return;
     }
@@ -156,7 +160,7 @@ void Painter::AddGlyph(int face, char32_t character, Vec2 origin, float size, Ve
     }
     const bool isInPerspective = _state.transform[3].w != 1;
     if (isInPerspective || !IsUpright() || std::abs(pixels.x - pixels.y) > 0.1f || pixels.y > kMaxGlyphPixels) {
-        const int samples = RasterSize(std::max(pixels.x, pixels.y), kMaxGlyphPixels);
+        const int samples = SteppedPixels(WantedPixels(std::max(pixels.x, pixels.y), kMaxGlyphPixels), kMaxGlyphPixels);
         if (const Atlas::Entry& entry = _atlas.Glyph(face, character, samples, 1, 0); entry.page) {
             const float unit = size / static_cast<float>(samples);
             _list.Use(DrawList::Kind::Textured, _state.clipPixels, entry.page->id);

@@ -1,10 +1,12 @@
 #include "engine/scene/data_files.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "engine/core/text.h"
+#include "engine/scene/object_builder.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +18,21 @@ std::string Join(std::string_view name, std::string_view ending) {
 // What a scene's name and its file's have in common.
 std::string Letters(std::string_view name) {
     return ToLower(ReplaceAll(name, "_", ""));
+}
+
+// By `template: name`, and in references such as "template:name:Component".
+void AddTemplatesNamed(const DataNode& node, std::vector<std::string>& names) {
+    if (node.IsScalar() && node.Key() == "template") {
+        names.push_back(Join(node.Text(), kTemplateEnding));
+    } else if (node.IsScalar() && node.Text().starts_with(kTemplatePrefix)) {
+        const std::string_view reference = std::string_view(node.Text()).substr(kTemplatePrefix.size());
+        names.push_back(Join(reference.substr(0, reference.find(':')), kTemplateEnding));
+    }
+    if (node.IsMap() || node.IsList()) {
+        for (const DataNode& child : node.IsMap() ? node.Entries() : node.Items()) {
+            AddTemplatesNamed(child, names);
+        }
+    }
 }
 
 }  // namespace
@@ -42,9 +59,54 @@ const DataNode& DataFiles::Document(std::string_view name, std::string_view endi
     const std::string file = Join(name, ending);
     auto at = _documents.find(file);
     if (at == _documents.end()) {
+        TakeReadAhead(file);
+        at = _documents.find(file);
+    }
+    if (at == _documents.end()) {
         at = _documents.emplace(file, DataNode::Load(_root / file, _root)).first;
     }
     return at->second;
+}
+
+void DataFiles::ReadAhead(std::string_view name, std::string_view ending) {
+    std::string file = Join(name, ending);
+    if (_documents.contains(file) || std::ranges::find(_readings, file, &Reading::file) != _readings.end()) {
+        return;
+    }
+    std::set<std::string, std::less<>> known;
+    for (const auto& [parsed, document] : _documents) {
+        known.insert(parsed);
+    }
+    auto parse = [root = _root, file, known = std::move(known)]() mutable {
+        Parsed parsed;
+        for (std::vector<std::string> next{file}; !next.empty();) {
+            const std::string each = std::move(next.back());
+            next.pop_back();
+            if (!known.insert(each).second || !std::filesystem::is_regular_file(root / each)) {
+                continue;
+            }
+            try {
+                AddTemplatesNamed(parsed.emplace(each, DataNode::Load(root / each, root)).first->second, next);
+            } catch (const std::exception&) {
+                // Parsed again where it is asked for, which reports the fault there.
+            }
+        }
+        return parsed;
+    };
+    _readings.push_back({std::move(file), std::async(std::launch::async, std::move(parse))});
+}
+
+// Keeps what was read ahead and is ready, and what the file that is asked for was read ahead with.
+void DataFiles::TakeReadAhead(std::string_view waitedFor) {
+    std::erase_if(_readings, [&](Reading& reading) {
+        if (reading.file != waitedFor &&
+            reading.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        // A document made in the meantime, such as a test's, stays.
+        _documents.merge(reading.parsed.get());
+        return true;
+    });
 }
 
 const DataNode& DataFiles::Document(const DataNode& name, std::string_view ending) {

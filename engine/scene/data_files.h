@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ public:
     const DataNode& Document(std::string_view name, std::string_view ending);
     const DataNode& Document(const DataNode& name, std::string_view ending);
 
+    // Parses the file, and the templates that it and they name, on a thread of their own, so that a scene that is
+    // about to be loaded finds them parsed. Document waits for that only for the file itself; one that is not ready
+    // yet or is faulty is parsed where it is asked for, as if it had not been read ahead.
+    void ReadAhead(std::string_view name, std::string_view ending);
+
     // Makes a document that is no file, for tests. Its name includes the ending.
     void AddDocument(const std::string& fileName, const std::string& text);
 
@@ -38,11 +44,21 @@ public:
     std::optional<Color> ThemeColor(std::string_view name);
 
 private:
+    // The documents that one reading ahead parsed, by their names with endings.
+    using Parsed = std::map<std::string, DataNode, std::less<>>;
+
+    struct Reading {
+        std::string file;
+        std::future<Parsed> parsed;
+    };
+
     const std::vector<std::string>& Index();
+    void TakeReadAhead(std::string_view waitedFor);
 
     std::filesystem::path _root;
     std::optional<std::vector<std::string>> _index;
-    std::map<std::string, DataNode, std::less<>> _documents;
+    Parsed _documents;
+    std::vector<Reading> _readings;
 };
 
 }  // namespace Engine

@@ -11,6 +11,8 @@ namespace Engine {
 
 inline constexpr std::string_view kSceneEnding = ".scene.yaml";
 inline constexpr std::string_view kTemplateEnding = ".template.yaml";
+// A reference to a template's object or component: "template:ui/slider:Slider".
+inline constexpr std::string_view kTemplatePrefix = "template:";
 
 // Makes objects from data or from other objects, without running any hook. Only the scene folder itself uses this.
 //

@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view kTemplatePrefix = "template:";
-
 template <class Vector>
 void ReadVector(Vector& vector, const DataNode& node, size_t fewestParts) {
     if (node.IsScalar()) {

@@ -155,6 +155,12 @@ SceneOperation World::LoadScene(std::string name, LoadMode mode) {
     return _requests.emplace_back(SceneRequest{.load = std::move(name), .mode = mode}).operation;
 }
 
+void World::ReadAhead(std::string_view sceneName) {
+    if (const auto file = _data.FindScene(sceneName)) {
+        _data.ReadAhead(*file, kSceneEnding);
+    }
+}
+
 SceneOperation World::UnloadScene(std::string_view name) {
     Scene* scene = FindScene(name);
     if (!scene) {

@@ -81,6 +81,8 @@ public:
 
     // An unknown scene, or one that is not loaded, is a logged error.
     SceneOperation LoadScene(std::string name, LoadMode mode = LoadMode::Additive);
+    // Parses the scene's files on a thread of their own, for a load that is to come some frames later.
+    void ReadAhead(std::string_view sceneName);
     SceneOperation UnloadScene(std::string_view name);
     bool HasPendingScenes() const { return !_requests.empty(); }
 

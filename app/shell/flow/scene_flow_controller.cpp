@@ -104,6 +104,10 @@ void Controller::InitiateSceneFlowChange(SceneNames scenesToUnload, SceneNames s
     }
     _inTransition = true;
     _scenesBeingLoaded = std::move(scenesToLoad);
+    // The cover takes a few frames to close, time enough to parse the scenes' files meanwhile.
+    for (const std::string& name : _scenesBeingLoaded) {
+        World::Current().ReadAhead(name);
+    }
     StartRoutine(PerformSceneFlowChange(std::move(scenesToUnload), std::move(transition), dismissOthers));
 }
 
