@@ -22,6 +22,11 @@ namespace {
 
 using Kind = DrawList::Kind;
 
+// The driver compiles code for each way of drawing the first time it is drawn: a program, and blending or not, and
+// sampling a page. The painter's own are made in the frame after the first, which at the start is one of those that
+// the first scene change waits, so that the first screen's frame has none of them to wait for.
+constexpr std::int64_t kPainterWarmUpFrame = 2;
+
 // The driver compiles code for the first copy of the image. That is got over with soon after the start, so that the
 // first full-screen pass has only its own shader to wait for.
 constexpr std::int64_t kWarmUpFrame = 30;
@@ -133,6 +138,7 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
+    void WarmUpPainter();
     void WarmUp();
     ShaderProgram& StretchProgram();
     static bool IsReduced(const DrawList::Run& run);
@@ -219,6 +225,24 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
     SetScissor(run.clip);
     return true;
+}
+
+// Draws a triangle of the frame's in each of the painter's ways, clipped to nothing, so that only the driver sees it.
+void Graphics::Parts::WarmUpPainter() {
+    if (list.Indices().size() < 3) {
+        return;
+    }
+    const Texture page({1, 1}, GL_RGBA8);
+    glScissor(0, 0, 0, 0);
+    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured}) {
+        const DrawList::Run run{.kind = kind};
+        ShaderProgram& program = ProgramFor(run);
+        if (program.IsValid()) {
+            program.Use(size);
+            (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
+            geometry.Draw(0, 3);
+        }
+    }
 }
 
 // Copies and shrinks a pixel or two, so that the driver has made the code for both before a pass needs it.
@@ -321,7 +345,9 @@ void Graphics::EndFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    if (++parts.frameCount == kWarmUpFrame) {
+    if (++parts.frameCount == kPainterWarmUpFrame) {
+        parts.WarmUpPainter();
+    } else if (parts.frameCount == kWarmUpFrame) {
         parts.WarmUp();
     }
 
