@@ -21,6 +21,7 @@ std::string Letters(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> DataFiles::List(std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
     std::vector<std::string> names;
     for (const std::string& file : Index()) {
         if (file.ends_with(ending)) {
@@ -31,6 +32,7 @@ std::vector<std::string> DataFiles::List(std::string_view ending) {
 }
 
 bool DataFiles::Has(std::string_view name, std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
     return std::ranges::binary_search(Index(), Join(name, ending));
 }
 
@@ -40,11 +42,17 @@ std::filesystem::path DataFiles::PathOf(std::string_view name, std::string_view 
 
 const DataNode& DataFiles::Document(std::string_view name, std::string_view ending) {
     const std::string file = Join(name, ending);
-    auto at = _documents.find(file);
-    if (at == _documents.end()) {
-        at = _documents.emplace(file, DataNode::Load(_root / file, _root)).first;
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto at = _documents.find(file); at != _documents.end()) {
+            return at->second;
+        }
     }
-    return at->second;
+    // Parsed without the lock, so that another thread is not held up meanwhile. Should two parse the same file, the
+    // first one's stays.
+    DataNode document = DataNode::Load(_root / file, _root);
+    const std::scoped_lock lock(_mutex);
+    return _documents.emplace(file, std::move(document)).first->second;
 }
 
 const DataNode& DataFiles::Document(const DataNode& name, std::string_view ending) {
@@ -55,8 +63,10 @@ const DataNode& DataFiles::Document(const DataNode& name, std::string_view endin
 }
 
 void DataFiles::AddDocument(const std::string& fileName, const std::string& text) {
-    _documents.insert_or_assign(fileName, DataNode::Parse(text, fileName, _root));
-    if (!Has(fileName, "")) {
+    DataNode document = DataNode::Parse(text, fileName, _root);
+    const std::scoped_lock lock(_mutex);
+    _documents.insert_or_assign(fileName, std::move(document));
+    if (!std::ranges::binary_search(Index(), fileName)) {
         _index->insert(std::ranges::lower_bound(*_index, fileName), fileName);
     }
 }

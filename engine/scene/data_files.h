@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@
 
 namespace Engine {
 
-// The data folder. A file is named by its path below the root, less its ending: "ui/primary_button".
+// The data folder. A file is named by its path below the root, less its ending: "ui/primary_button". It may be read
+// from more than one thread: a document is parsed once and stays where it is.
 class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path root) : _root(std::move(root)) {}
@@ -38,9 +40,11 @@ public:
     std::optional<Color> ThemeColor(std::string_view name);
 
 private:
+    // With the lock held.
     const std::vector<std::string>& Index();
 
     std::filesystem::path _root;
+    std::mutex _mutex;
     std::optional<std::vector<std::string>> _index;
     std::map<std::string, DataNode, std::less<>> _documents;
 };
