@@ -1,6 +1,8 @@
 #include "engine/scene/data_files.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,26 @@ namespace {
 
 std::string Join(std::string_view name, std::string_view ending) {
     return std::string(name).append(ending);
+}
+
+// What a document may name, as a field that takes a template, a graph, an animator or a material.
+constexpr std::string_view kTemplatePrefix = "template:";
+constexpr std::array<std::string_view, 4> kNamedEndings = {".template.yaml", ".graph.yaml", ".animator.yaml",
+                                                           ".material.yaml"};
+
+template <class Visit>
+void VisitTexts(const DataNode& node, const Visit& visit) {
+    if (node.IsScalar()) {
+        visit(node.Text());
+    } else if (node.IsList()) {
+        for (const DataNode& item : node.Items()) {
+            VisitTexts(item, visit);
+        }
+    } else if (node.IsMap()) {
+        for (const DataNode& entry : node.Entries()) {
+            VisitTexts(entry, visit);
+        }
+    }
 }
 
 // What a scene's name and its file's have in common.
@@ -53,6 +75,47 @@ const DataNode& DataFiles::Document(std::string_view name, std::string_view endi
     DataNode document = DataNode::Load(_root / file, _root);
     const std::scoped_lock lock(_mutex);
     return _documents.emplace(file, std::move(document)).first->second;
+}
+
+DataFiles::~DataFiles() = default;
+
+std::shared_future<void> DataFiles::ReadAhead(std::string_view name, std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_readingAhead, [](const std::shared_future<void>& reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _readingAhead.push_back(std::async(
+        std::launch::async, [this, file = std::string(name), ending] { ReadWithWhatItNames(file, ending); }));
+    return _readingAhead.back();
+}
+
+void DataFiles::ReadWithWhatItNames(std::string name, std::string_view ending) {
+    std::vector<std::pair<std::string, std::string_view>> toRead{{std::move(name), ending}};
+    std::set<std::string, std::less<>> seen;
+    while (!toRead.empty()) {
+        const auto [next, nextEnding] = std::move(toRead.back());
+        toRead.pop_back();
+        const DataNode* document = nullptr;
+        try {
+            document = &Document(next, nextEnding);
+        } catch (const std::exception&) {
+            continue;
+        }
+        VisitTexts(*document, [&](std::string_view text) {
+            if (text.starts_with(kTemplatePrefix)) {
+                text.remove_prefix(kTemplatePrefix.size());
+            }
+            if (text.find('/') == std::string_view::npos || seen.contains(text)) {
+                return;
+            }
+            seen.emplace(text);
+            for (const std::string_view named : kNamedEndings) {
+                if (Has(text, named)) {
+                    toRead.emplace_back(text, named);
+                }
+            }
+        });
+    }
 }
 
 const DataNode& DataFiles::Document(const DataNode& name, std::string_view ending) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,9 @@ namespace Engine {
 class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path root) : _root(std::move(root)) {}
+    DataFiles(const DataFiles&) = delete;
+    DataFiles& operator=(const DataFiles&) = delete;
+    ~DataFiles();
 
     const std::filesystem::path& Root() const { return _root; }
 
@@ -29,6 +33,11 @@ public:
     // Parsed once. The second form takes the name from a node, and fails at that node if there is no such file.
     const DataNode& Document(std::string_view name, std::string_view ending);
     const DataNode& Document(const DataNode& name, std::string_view ending);
+
+    // Parses the file on a thread of its own, with the templates, graphs, animators and materials that it names and
+    // those that they name, so that they are ready when they are read. Nothing else changes: a file that cannot be
+    // parsed is left to fail where it is read. What is returned is ready when all has been parsed.
+    std::shared_future<void> ReadAhead(std::string_view name, std::string_view ending);
 
     // Makes a document that is no file, for tests. Its name includes the ending.
     void AddDocument(const std::string& fileName, const std::string& text);
@@ -42,11 +51,14 @@ public:
 private:
     // With the lock held.
     const std::vector<std::string>& Index();
+    void ReadWithWhatItNames(std::string name, std::string_view ending);
 
     std::filesystem::path _root;
     std::mutex _mutex;
     std::optional<std::vector<std::string>> _index;
     std::map<std::string, DataNode, std::less<>> _documents;
+    // Last, so that they are waited for before the documents go.
+    std::vector<std::shared_future<void>> _readingAhead;
 };
 
 }  // namespace Engine

@@ -43,5 +43,34 @@ TEST(DataFiles, ThreadsThatReadAtOnceEachGetTheOneParsedCopyOfAFile) {
     EXPECT_EQ(data.Document("f7", ".yaml").Require("value").Text(), "7");
 }
 
+// Read ahead, a file is parsed as it was then: later changes to it show that it was.
+TEST(DataFiles, ReadingAheadParsesWhatAFileNamesAndLeavesAFaultyOneToFailWhereItIsRead) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "t");
+    const auto write = [&](const std::string& file, const std::string& text) {
+        std::ofstream(folder.Path() / file) << text;
+    };
+    write("a.scene.yaml", "objects:\n  - {template: t/one}\n  - {Field: \"template:t/two\", Other: t/bad}\n");
+    write("t/one.template.yaml", "name: one\nGraphOwner: t/flow\n");
+    write("t/two.template.yaml", "name: two\n");
+    write("t/flow.graph.yaml", "states: {}\n");
+    write("t/bad.template.yaml", "name: [\n");
+    write("t/apart.template.yaml", "name: apart\n");
+    DataFiles data(folder.Path());
+    data.ReadAhead("a", ".scene.yaml").wait();
+
+    for (const std::string file :
+         {"a.scene.yaml", "t/one.template.yaml", "t/two.template.yaml", "t/flow.graph.yaml", "t/apart.template.yaml"}) {
+        write(file, "changed: true\n");
+    }
+    write("t/bad.template.yaml", "name: mended\n");
+    EXPECT_EQ(data.Document("a", ".scene.yaml").Require("objects").Items().size(), 2);
+    EXPECT_EQ(data.Document("t/one", ".template.yaml").Require("name").Text(), "one");
+    EXPECT_EQ(data.Document("t/two", ".template.yaml").Require("name").Text(), "two");
+    EXPECT_NE(data.Document("t/flow", ".graph.yaml").Find("states"), nullptr);
+    EXPECT_EQ(data.Document("t/bad", ".template.yaml").Require("name").Text(), "mended");
+    EXPECT_NE(data.Document("t/apart", ".template.yaml").Find("changed"), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine
