@@ -90,7 +90,7 @@ Window::Video::Video() {
     }
 }
 
-Window::Window() {
+void Window::Open() {
     Engine::RequestDrawingContext();
     const glm::ivec2 size = FirstSize();
     _window.reset(SDL_CreateWindow("Zorvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -108,6 +108,7 @@ Window::Window() {
 }
 
 void Window::Run(Desk& desk) {
+    Open();
     Engine::Graphics graphics;
     const auto draw = [&] {
         desk.Draw(graphics, SizeInPixels());
