@@ -28,6 +28,8 @@ void SayReady() {
 void StartApp(const std::filesystem::path& profile) {
     Driver driver({.profileFolder = profile});
     Engine::Use<Engine::Audio>().OpenSpeakerSoon(Desktop::ProgramFolder() / "sounds");
+    // As the window opens its drawing context before it starts to pace its frames.
+    driver.GraphicsFor(Engine::kScreenSize);
     Desktop::FrameClock clock;
     for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
         for (int due = clock.FramesDue(); due > 1; --due, ++frame) {
