@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -78,8 +79,28 @@ const Atlas::Entry& Atlas::Glyph(int face, char32_t character, int samples, int 
 }
 
 const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePixels) {
-    return Find(static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id,
-                [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
+    const std::uint64_t key = static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id;
+    if (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key)) {
+        if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
+            _deferred.push_back({key, &source, longerSidePixels});
+        }
+        static const Entry nothing;
+        return nothing;
+    }
+    return Find(key, [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
+}
+
+bool Atlas::MakeDeferredDrawings() {
+    std::vector<std::future<Bitmap>> made;
+    for (const Deferred& each : _deferred) {
+        made.push_back(
+            std::async(std::launch::async, [&each] { return each.source->Rasterize(each.longerSidePixels); }));
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        _entries.emplace(_deferred[i].key, Pack(made[i].get(), Vec2(0)));
+    }
+    _deferred.clear();
+    return !made.empty();
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

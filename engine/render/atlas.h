@@ -50,6 +50,13 @@ public:
     const Entry& Glyph(int face, char32_t character, int samples, int oversampling, int shift);
     const Entry& Picture(const SpriteSource& source, int longerSidePixels);
 
+    // While deferring, a drawing that has not been rasterised yet is only noted, and nothing is drawn of it. Drawings
+    // take longest to rasterise, and a new screen brings several: so they are made side by side, each on a thread of
+    // its own, and then drawn.
+    void DeferDrawings(bool defer) { _deferring = defer; }
+    // Makes and packs the drawings noted, if there are any, and says whether there were.
+    bool MakeDeferredDrawings();
+
     const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
 
 private:
@@ -58,7 +65,15 @@ private:
     Entry Pack(const Bitmap& bitmap, Vec2 offset);
     std::pair<Page*, glm::ivec2> Reserve(glm::ivec2 size);
 
+    struct Deferred {
+        std::uint64_t key;
+        const SpriteSource* source;
+        int longerSidePixels;
+    };
+
     std::vector<std::unique_ptr<Page>> _pages;
+    bool _deferring = false;
+    std::vector<Deferred> _deferred;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::uint32_t _lastPageId = 0;
     std::int64_t _frame = 0;

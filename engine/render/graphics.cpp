@@ -320,7 +320,7 @@ Painter& Graphics::BeginFrame(Vec2 sizePixels, Color background) {
 void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
     Painter& painter = _parts->painter.value();
     const Box whole{glm::round(pixels.min), glm::round(pixels.max)};
-    {
+    const auto paint = [&] {
         // One scale for both axes keeps text on the pixel grid; the clip takes off what that adds.
         const Vec2 scale = whole.Size() / kScreenSize;
         const Painter::Scope scope(painter);
@@ -328,6 +328,16 @@ void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
         painter.Translate(whole.min);
         painter.Scale(std::max(scale.x, scale.y));
         Use<Stage>().Paint(painter);
+    };
+    // A frame that brings new drawings is painted twice: once to learn them, which are then made side by side, and
+    // once with them.
+    const DrawList::Mark before = _parts->list.End();
+    _parts->atlas.DeferDrawings(true);
+    paint();
+    _parts->atlas.DeferDrawings(false);
+    if (_parts->atlas.MakeDeferredDrawings()) {
+        _parts->list.CutBackTo(before);
+        paint();
     }
     painter.CoverCorners(whole, cornerRadiusPixels, _parts->background);
 }
