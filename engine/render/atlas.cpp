@@ -1,7 +1,6 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <future>
 #include <optional>
 #include <utility>
 
@@ -82,7 +81,10 @@ const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePix
     const std::uint64_t key = static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id;
     if (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key)) {
         if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
-            _deferred.push_back({key, &source, longerSidePixels});
+            // The source outlives the frame's painting, which waits for this.
+            _deferred.push_back({key, std::async(std::launch::async, [&source, longerSidePixels] {
+                                     return source.Rasterize(longerSidePixels);
+                                 })});
         }
         static const Entry nothing;
         return nothing;
@@ -91,16 +93,10 @@ const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePix
 }
 
 bool Atlas::MakeDeferredDrawings() {
-    std::vector<std::future<Bitmap>> made;
-    for (const Deferred& each : _deferred) {
-        made.push_back(
-            std::async(std::launch::async, [&each] { return each.source->Rasterize(each.longerSidePixels); }));
+    for (Deferred& each : _deferred) {
+        _entries.emplace(each.key, Pack(each.bitmap.get(), Vec2(0)));
     }
-    for (size_t i = 0; i < made.size(); ++i) {
-        _entries.emplace(_deferred[i].key, Pack(made[i].get(), Vec2(0)));
-    }
-    _deferred.clear();
-    return !made.empty();
+    return !std::exchange(_deferred, {}).empty();
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,11 +51,11 @@ public:
     const Entry& Glyph(int face, char32_t character, int samples, int oversampling, int shift);
     const Entry& Picture(const SpriteSource& source, int longerSidePixels);
 
-    // While deferring, a drawing that has not been rasterised yet is only noted, and nothing is drawn of it. Drawings
-    // take longest to rasterise, and a new screen brings several: so they are made side by side, each on a thread of
-    // its own, and then drawn.
+    // While deferring, a drawing that has not been rasterised yet is started on a thread of its own, and nothing is
+    // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
+    // while the rest is painted, and then drawn.
     void DeferDrawings(bool defer) { _deferring = defer; }
-    // Makes and packs the drawings noted, if there are any, and says whether there were.
+    // Waits for the drawings started, if there are any, packs them and says whether there were.
     bool MakeDeferredDrawings();
 
     const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
@@ -67,8 +68,7 @@ private:
 
     struct Deferred {
         std::uint64_t key;
-        const SpriteSource* source;
-        int longerSidePixels;
+        std::future<Bitmap> bitmap;
     };
 
     std::vector<std::unique_ptr<Page>> _pages;
