@@ -1,10 +1,9 @@
 #include "desktop/window.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
+#include "desktop/frame_clock.h"
 #include "engine/render/context_attributes.h"
 
 namespace Desktop {
@@ -13,13 +12,6 @@ namespace {
 using Engine::Key;
 using Engine::PointerAction;
 using Engine::Vec2;
-using Clock = std::chrono::steady_clock;
-
-constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Engine::Time::kFramesPerSecond;
-
-// A machine that falls further behind than this lets the time go, and plays slower.
-constexpr int kMostFramesPerDrawing = 5;
-
 constexpr float kShareOfDisplay = 0.88f;
 constexpr float kSmallestScale = 0.3f;
 
@@ -98,7 +90,7 @@ Window::Video::Video() {
     }
 }
 
-Window::Window() {
+void Window::Open() {
     Engine::RequestDrawingContext();
     const glm::ivec2 size = FirstSize();
     _window.reset(SDL_CreateWindow("Zorvik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -116,24 +108,23 @@ Window::Window() {
 }
 
 void Window::Run(Desk& desk) {
+    Open();
     Engine::Graphics graphics;
     const auto draw = [&] {
         desk.Draw(graphics, SizeInPixels());
         SDL_GL_SwapWindow(_window.get());
     };
-    auto next = Clock::now();
+    FrameClock clock;
     while (!desk.GetWorld().IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event, desk);
         }
-        const auto now = Clock::now();
-        next = std::max(next, now - (kMostFramesPerDrawing - 1) * kFrame);
-        for (next += kFrame; next <= now; next += kFrame) {
+        for (int due = clock.FramesDue(); due > 1; --due) {
             desk.RunFrame();
         }
         desk.RunFrame(draw);
         KeepDisplayAwake(Engine::Use<Engine::Device>().SleepTimeout() == Engine::Device::kNeverSleep);
-        std::this_thread::sleep_until(next);
+        clock.SleepUntilNext();
     }
 }
 

@@ -11,7 +11,9 @@ namespace Desktop {
 // The one window, with its OpenGL context. Throws, saying what to do, if there is no display.
 class Window {
 public:
-    Window();
+    // Opens the display only: the window and its context, which take longer, are opened by Run. The app can start
+    // meanwhile, and read its first files on threads of its own while they open.
+    Window() = default;
 
     // Shows the desk and hands it the mouse and the keys, until the window is closed or the app quits.
     void Run(Desk& desk);
@@ -24,6 +26,7 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
+    void Open();
     Engine::Vec2 SizeInPixels() const;
     void Handle(const SDL_Event& event, Desk& desk);
     void PointMouse(Desk& desk, Engine::PointerAction action, int x, int y) const;

@@ -44,7 +44,9 @@ void SoundEvent::Read(const DataNode& node, const Reader&) {
     }
 }
 
-Audio::Audio() : _catalog(std::make_unique<SoundCatalog>(World::Current().Data())) {}
+Audio::Audio()
+    : _catalog(std::async(std::launch::async,
+                          [&data = World::Current().Data()] { return std::make_unique<SoundCatalog>(data); })) {}
 
 Audio::~Audio() = default;
 
@@ -260,7 +262,7 @@ void Audio::RenderByTheClock() {
 }
 
 const SoundEntry* Audio::Find(const SoundEvent& event) const {
-    const SoundEntry* entry = _catalog->Find(event.Name());
+    const SoundEntry* entry = Catalog().Find(event.Name());
     if (event && !entry) {
         Log::Error("There is no sound event '{}'", event.Name());
     }

@@ -83,7 +83,8 @@ public:
     // For tests and tools.
     int TimesPosted(const SoundEvent& event) const;
     bool IsPlaying(const SoundEvent& event) const;
-    const SoundCatalog& Catalog() const { return *_catalog; }
+    // Waits for the catalog if it is still being read, and throws its DataError if it could not be.
+    const SoundCatalog& Catalog() const { return *_catalog.get(); }
 
     void Run(Phase phase) override;
 
@@ -120,7 +121,9 @@ private:
     static OpenedSpeaker Open(const std::filesystem::path& soundFolder);
     bool TakeUpSpeaker(OpenedSpeaker opened);
 
-    std::unique_ptr<SoundCatalog> _catalog;
+    // Read on a thread of its own: it parses every .sounds.yaml file, while the start goes on to open the drawing
+    // context and read the first scene.
+    std::shared_future<std::unique_ptr<SoundCatalog>> _catalog;
     std::filesystem::path _soundFolder;
     std::unique_ptr<Mixer> _mixer;
     std::unique_ptr<Speaker> _speaker;  // Pulls from the mixer, so it goes first.

@@ -97,10 +97,28 @@ const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int wantedPixels,
             pixels = made;
         }
     }
-    return Find(static_cast<std::uint64_t>(pixels) << 32 | source.id, [&] {
+    const std::uint64_t key = static_cast<std::uint64_t>(pixels) << 32 | source.id;
+    if (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key)) {
+        if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
+            sizes.push_back(pixels);
+            // The source outlives the frame's painting, which waits for this.
+            _deferred.push_back(
+                {key, std::async(std::launch::async, [&source, pixels] { return source.Rasterize(pixels); })});
+        }
+        static const Entry nothing;
+        return nothing;
+    }
+    return Find(key, [&] {
         sizes.push_back(pixels);
         return Pack(source.Rasterize(pixels), Vec2(0));
     });
+}
+
+bool Atlas::MakeDeferredDrawings() {
+    for (Deferred& each : _deferred) {
+        _entries.emplace(each.key, Pack(each.bitmap.get(), Vec2(0)));
+    }
+    return !std::exchange(_deferred, {}).empty();
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

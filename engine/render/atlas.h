@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +54,13 @@ public:
     // picture that grows or shrinks is rasterised a few times and not every frame.
     const Entry& Picture(const SpriteSource& source, int wantedPixels, int stepPixels);
 
+    // While deferring, a drawing that has not been rasterised yet is started on a thread of its own, and nothing is
+    // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
+    // while the rest is painted, and then drawn.
+    void DeferDrawings(bool defer) { _deferring = defer; }
+    // Waits for the drawings started, if there are any, packs them and says whether there were.
+    bool MakeDeferredDrawings();
+
     const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
 
 private:
@@ -61,7 +69,14 @@ private:
     Entry Pack(const Bitmap& bitmap, Vec2 offset);
     std::pair<Page*, glm::ivec2> Reserve(glm::ivec2 size);
 
+    struct Deferred {
+        std::uint64_t key;
+        std::future<Bitmap> bitmap;
+    };
+
     std::vector<std::unique_ptr<Page>> _pages;
+    bool _deferring = false;
+    std::vector<Deferred> _deferred;
     std::unordered_map<std::uint64_t, Entry> _entries;
     // The longer sides at which each picture has been made and is kept, by the picture's id.
     std::unordered_map<std::uint32_t, std::vector<int>> _pictureSizes;

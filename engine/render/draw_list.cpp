@@ -31,6 +31,12 @@ void DrawList::Clear() {
     _runs.clear();
 }
 
+void DrawList::CutBackTo(const Mark& mark) {
+    _vertices.resize(mark.vertices);
+    _indices.resize(mark.indices);
+    _runs.resize(mark.runs);
+}
+
 void DrawList::Use(Kind kind, const Box& clip, std::uint32_t page) {
     if (_runs.empty() || _runs.back().kind != kind || _runs.back().page != page || _runs.back().clip != clip) {
         _runs.push_back({.kind = kind, .clip = clip, .page = page, .firstIndex = _indices.size()});

@@ -48,6 +48,15 @@ public:
 
     void Clear();
 
+    // How much has been added, and a way to take away what was added after.
+    struct Mark {
+        size_t vertices = 0;
+        size_t indices = 0;
+        size_t runs = 0;
+    };
+    Mark End() const { return {_vertices.size(), _indices.size(), _runs.size()}; }
+    void CutBackTo(const Mark& mark);
+
     // Says how what is added next is drawn.
     void Use(Kind kind, const Box& clip, std::uint32_t page = 0);
     void UseMaterial(Kind kind, const Box& clip, const Material& material, const Box& pixels);

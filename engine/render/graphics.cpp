@@ -22,6 +22,11 @@ namespace {
 
 using Kind = DrawList::Kind;
 
+// The driver compiles code for each way of drawing the first time it is drawn: a program, and blending or not, and
+// sampling a page. The painter's own are made in the frame after the first, which at the start is one of those that
+// the first scene change waits, so that the first screen's frame has none of them to wait for.
+constexpr std::int64_t kPainterWarmUpFrame = 2;
+
 // The driver compiles code for the first copy of the image and again for the first shrunk copy, each taking about as
 // long as three or four frames. That is got over with soon after the start, so that the first pass has only its own
 // shader to wait for, and in frames of their own, so that neither makes the long stall that both would make together.
@@ -135,6 +140,7 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
+    void WarmUpPainter();
     void WarmUp(std::int64_t frame);
     ShaderProgram& StretchProgram();
     static bool IsReduced(const DrawList::Run& run);
@@ -223,6 +229,24 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     return true;
 }
 
+// Draws a triangle of the frame's in each of the painter's ways, clipped to nothing, so that only the driver sees it.
+void Graphics::Parts::WarmUpPainter() {
+    if (list.Indices().size() < 3) {
+        return;
+    }
+    const Texture page({1, 1}, GL_RGBA8);
+    glScissor(0, 0, 0, 0);
+    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured}) {
+        const DrawList::Run run{.kind = kind};
+        ShaderProgram& program = ProgramFor(run);
+        if (program.IsValid()) {
+            program.Use(size);
+            (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
+            geometry.Draw(0, 3);
+        }
+    }
+}
+
 // Copies a pixel, and in a later frame shrinks two, so that the driver has made the code for both before a pass needs
 // it.
 void Graphics::Parts::WarmUp(std::int64_t frame) {
@@ -302,7 +326,7 @@ Painter& Graphics::BeginFrame(Vec2 sizePixels, Color background) {
 void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
     Painter& painter = _parts->painter.value();
     const Box whole{glm::round(pixels.min), glm::round(pixels.max)};
-    {
+    const auto paint = [&] {
         // One scale for both axes keeps text on the pixel grid; the clip takes off what that adds.
         const Vec2 scale = whole.Size() / kScreenSize;
         const Painter::Scope scope(painter);
@@ -310,6 +334,16 @@ void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
         painter.Translate(whole.min);
         painter.Scale(std::max(scale.x, scale.y));
         Use<Stage>().Paint(painter);
+    };
+    // A frame that brings new drawings is painted twice: once to learn them, which are then made side by side, and
+    // once with them.
+    const DrawList::Mark before = _parts->list.End();
+    _parts->atlas.DeferDrawings(true);
+    paint();
+    _parts->atlas.DeferDrawings(false);
+    if (_parts->atlas.MakeDeferredDrawings()) {
+        _parts->list.CutBackTo(before);
+        paint();
     }
     painter.CoverCorners(whole, cornerRadiusPixels, _parts->background);
 }
@@ -327,7 +361,11 @@ void Graphics::EndFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    parts.WarmUp(++parts.frameCount);
+    if (++parts.frameCount == kPainterWarmUpFrame) {
+        parts.WarmUpPainter();
+    } else {
+        parts.WarmUp(parts.frameCount);
+    }
 
     const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {

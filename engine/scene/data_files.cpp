@@ -1,6 +1,7 @@
 #include "engine/scene/data_files.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include <fmt/core.h>
@@ -15,29 +16,34 @@ std::string Join(std::string_view name, std::string_view ending) {
     return std::string(name).append(ending);
 }
 
+// What a document may name, as a field that takes a template, a graph, an animator or a material.
+constexpr std::array<std::string_view, 4> kNamedEndings = {".template.yaml", ".graph.yaml", ".animator.yaml",
+                                                           ".material.yaml"};
+
+template <class Visit>
+void VisitTexts(const DataNode& node, const Visit& visit) {
+    if (node.IsScalar()) {
+        visit(node.Text());
+    } else if (node.IsList()) {
+        for (const DataNode& item : node.Items()) {
+            VisitTexts(item, visit);
+        }
+    } else if (node.IsMap()) {
+        for (const DataNode& entry : node.Entries()) {
+            VisitTexts(entry, visit);
+        }
+    }
+}
+
 // What a scene's name and its file's have in common.
 std::string Letters(std::string_view name) {
     return ToLower(ReplaceAll(name, "_", ""));
 }
 
-// By `template: name`, and in references such as "template:name:Component".
-void AddTemplatesNamed(const DataNode& node, std::vector<std::string>& names) {
-    if (node.IsScalar() && node.Key() == "template") {
-        names.push_back(Join(node.Text(), kTemplateEnding));
-    } else if (node.IsScalar() && node.Text().starts_with(kTemplatePrefix)) {
-        const std::string_view reference = std::string_view(node.Text()).substr(kTemplatePrefix.size());
-        names.push_back(Join(reference.substr(0, reference.find(':')), kTemplateEnding));
-    }
-    if (node.IsMap() || node.IsList()) {
-        for (const DataNode& child : node.IsMap() ? node.Entries() : node.Items()) {
-            AddTemplatesNamed(child, names);
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> DataFiles::List(std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
     std::vector<std::string> names;
     for (const std::string& file : Index()) {
         if (file.ends_with(ending)) {
@@ -48,6 +54,7 @@ std::vector<std::string> DataFiles::List(std::string_view ending) {
 }
 
 bool DataFiles::Has(std::string_view name, std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
     return std::ranges::binary_search(Index(), Join(name, ending));
 }
 
@@ -57,56 +64,60 @@ std::filesystem::path DataFiles::PathOf(std::string_view name, std::string_view 
 
 const DataNode& DataFiles::Document(std::string_view name, std::string_view ending) {
     const std::string file = Join(name, ending);
-    auto at = _documents.find(file);
-    if (at == _documents.end()) {
-        TakeReadAhead(file);
-        at = _documents.find(file);
+    {
+        const std::scoped_lock lock(_mutex);
+        if (const auto at = _documents.find(file); at != _documents.end()) {
+            return at->second;
+        }
     }
-    if (at == _documents.end()) {
-        at = _documents.emplace(file, DataNode::Load(_root / file, _root)).first;
-    }
-    return at->second;
+    // Parsed without the lock, so that another thread is not held up meanwhile. Should two parse the same file, the
+    // first one's stays.
+    DataNode document = DataNode::Load(_root / file, _root);
+    const std::scoped_lock lock(_mutex);
+    return _documents.emplace(file, std::move(document)).first->second;
 }
 
-void DataFiles::ReadAhead(std::string_view name, std::string_view ending) {
-    std::string file = Join(name, ending);
-    if (_documents.contains(file) || std::ranges::find(_readings, file, &Reading::file) != _readings.end()) {
-        return;
-    }
-    std::set<std::string, std::less<>> known;
-    for (const auto& [parsed, document] : _documents) {
-        known.insert(parsed);
-    }
-    auto parse = [root = _root, file, known = std::move(known)]() mutable {
-        Parsed parsed;
-        for (std::vector<std::string> next{file}; !next.empty();) {
-            const std::string each = std::move(next.back());
-            next.pop_back();
-            if (!known.insert(each).second || !std::filesystem::is_regular_file(root / each)) {
-                continue;
-            }
-            try {
-                AddTemplatesNamed(parsed.emplace(each, DataNode::Load(root / each, root)).first->second, next);
-            } catch (const std::exception&) {
-                // Parsed again where it is asked for, which reports the fault there.
-            }
-        }
-        return parsed;
-    };
-    _readings.push_back({std::move(file), std::async(std::launch::async, std::move(parse))});
-}
+DataFiles::~DataFiles() = default;
 
-// Keeps what was read ahead and is ready, and what the file that is asked for was read ahead with.
-void DataFiles::TakeReadAhead(std::string_view waitedFor) {
-    std::erase_if(_readings, [&](Reading& reading) {
-        if (reading.file != waitedFor &&
-            reading.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            return false;
-        }
-        // A document made in the meantime, such as a test's, stays.
-        _documents.merge(reading.parsed.get());
-        return true;
+std::shared_future<void> DataFiles::ReadAhead(std::string_view name, std::string_view ending) {
+    const std::scoped_lock lock(_mutex);
+    std::erase_if(_readingAhead, [](const std::shared_future<void>& reading) {
+        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    _readingAhead.push_back(std::async(
+        std::launch::async, [this, file = std::string(name), ending] { ReadWithWhatItNames(file, ending); }));
+    return _readingAhead.back();
+}
+
+void DataFiles::ReadWithWhatItNames(std::string name, std::string_view ending) {
+    std::vector<std::pair<std::string, std::string_view>> toRead{{std::move(name), ending}};
+    std::set<std::string, std::less<>> seen;
+    while (!toRead.empty()) {
+        const auto [next, nextEnding] = std::move(toRead.back());
+        toRead.pop_back();
+        const DataNode* document = nullptr;
+        try {
+            document = &Document(next, nextEnding);
+        } catch (const std::exception&) {
+            continue;
+        }
+        VisitTexts(*document, [&](std::string_view text) {
+            if (text.starts_with(kTemplatePrefix)) {
+                // "template:ui/slider:Slider" names a component of the template ui/slider.
+                text.remove_prefix(kTemplatePrefix.size());
+                text = text.substr(0, text.find(':'));
+            }
+            if (text.find('/') == std::string_view::npos || seen.contains(text)) {
+                return;
+            }
+            seen.emplace(text);
+            for (const std::string_view named : kNamedEndings) {
+                if (Has(text, named)) {
+                    toRead.emplace_back(text, named);
+                }
+            }
+        });
+    }
 }
 
 const DataNode& DataFiles::Document(const DataNode& name, std::string_view ending) {
@@ -117,8 +128,10 @@ const DataNode& DataFiles::Document(const DataNode& name, std::string_view endin
 }
 
 void DataFiles::AddDocument(const std::string& fileName, const std::string& text) {
-    _documents.insert_or_assign(fileName, DataNode::Parse(text, fileName, _root));
-    if (!Has(fileName, "")) {
+    DataNode document = DataNode::Parse(text, fileName, _root);
+    const std::scoped_lock lock(_mutex);
+    _documents.insert_or_assign(fileName, std::move(document));
+    if (!std::ranges::binary_search(Index(), fileName)) {
         _index->insert(std::ranges::lower_bound(*_index, fileName), fileName);
     }
 }

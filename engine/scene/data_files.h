@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,14 @@
 
 namespace Engine {
 
-// The data folder. A file is named by its path below the root, less its ending: "ui/primary_button".
+// The data folder. A file is named by its path below the root, less its ending: "ui/primary_button". It may be read
+// from more than one thread: a document is parsed once and stays where it is.
 class DataFiles {
 public:
     explicit DataFiles(std::filesystem::path root) : _root(std::move(root)) {}
+    DataFiles(const DataFiles&) = delete;
+    DataFiles& operator=(const DataFiles&) = delete;
+    ~DataFiles();
 
     const std::filesystem::path& Root() const { return _root; }
 
@@ -29,10 +34,10 @@ public:
     const DataNode& Document(std::string_view name, std::string_view ending);
     const DataNode& Document(const DataNode& name, std::string_view ending);
 
-    // Parses the file, and the templates that it and they name, on a thread of their own, so that a scene that is
-    // about to be loaded finds them parsed. Document waits for that only for the file itself; one that is not ready
-    // yet or is faulty is parsed where it is asked for, as if it had not been read ahead.
-    void ReadAhead(std::string_view name, std::string_view ending);
+    // Parses the file on a thread of its own, with the templates, graphs, animators and materials that it names and
+    // those that they name, so that they are ready when they are read. Nothing else changes: a file that cannot be
+    // parsed is left to fail where it is read. What is returned is ready when all has been parsed.
+    std::shared_future<void> ReadAhead(std::string_view name, std::string_view ending);
 
     // Makes a document that is no file, for tests. Its name includes the ending.
     void AddDocument(const std::string& fileName, const std::string& text);
@@ -44,21 +49,16 @@ public:
     std::optional<Color> ThemeColor(std::string_view name);
 
 private:
-    // The documents that one reading ahead parsed, by their names with endings.
-    using Parsed = std::map<std::string, DataNode, std::less<>>;
-
-    struct Reading {
-        std::string file;
-        std::future<Parsed> parsed;
-    };
-
+    // With the lock held.
     const std::vector<std::string>& Index();
-    void TakeReadAhead(std::string_view waitedFor);
+    void ReadWithWhatItNames(std::string name, std::string_view ending);
 
     std::filesystem::path _root;
+    std::mutex _mutex;
     std::optional<std::vector<std::string>> _index;
-    Parsed _documents;
-    std::vector<Reading> _readings;
+    std::map<std::string, DataNode, std::less<>> _documents;
+    // Last, so that they are waited for before the documents go.
+    std::vector<std::shared_future<void>> _readingAhead;
 };
 
 }  // namespace Engine

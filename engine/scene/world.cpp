@@ -152,6 +152,8 @@ void World::RunSystems(Phase phase) {
 }
 
 SceneOperation World::LoadScene(std::string name, LoadMode mode) {
+    // It is loaded at the start of the next frame; its files can be parsed meanwhile.
+    ReadAhead(name);
     return _requests.emplace_back(SceneRequest{.load = std::move(name), .mode = mode}).operation;
 }
 

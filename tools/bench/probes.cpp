@@ -2,12 +2,12 @@
 
 #include <array>
 #include <fstream>
-#include <thread>
 
 #include <GLES3/gl3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "desktop/frame_clock.h"
 #include "desktop/launch.h"
 #include "engine/audio/audio.h"
 #include "engine/render/screen.h"
@@ -22,17 +22,24 @@ void SayReady() {
     std::fflush(stdout);
 }
 
-// Frames come no faster than in the window, so that time spent animating counts. The speaker is opened as the window
-// opens it.
+// Frames are paced as in the window, so that time spent animating counts, and so are the frames that the window runs
+// at once, undrawn, when it has fallen behind. The screen is looked at when it has been drawn. The speaker is opened as
+// the window opens it.
 void StartApp(const std::filesystem::path& profile) {
     Driver driver({.profileFolder = profile});
     Engine::Use<Engine::Audio>().OpenSpeakerSoon(Desktop::ProgramFolder() / "sounds");
+    // As the window opens its drawing context before it starts to pace its frames.
+    driver.GraphicsFor(Engine::kScreenSize);
+    Desktop::FrameClock clock;
     for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
-        const std::chrono::duration<double, std::milli> spent(TimeFrame(driver, true));
+        for (int due = clock.FramesDue(); due > 1; --due, ++frame) {
+            TimeFrame(driver, false);
+        }
+        TimeFrame(driver, true);
         if (!Engine::TappableThings().empty()) {
             return SayReady();
         }
-        std::this_thread::sleep_for(std::chrono::duration<double>(Engine::Time::kFrameSeconds) - spent);
+        clock.SleepUntilNext();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/offscreen_context.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "tests/support/world_test.h"
 
 namespace Engine {
@@ -131,6 +132,25 @@ TEST_F(GraphicsTest, ACanvasCoversWhatACameraDrawsWithItsPanelsAndGlyphs) {
     Begin();
     graphics.DrawWorld(kScreenBox);
     EndAndExpect({{360, 640, kWhite}, {360, 580, kGreen}, {360, 700, kRed}, {20, 20, kBlue}});
+}
+
+// A new screen's drawings are rasterised side by side, and drawn in the frame that brings them.
+TEST_F(GraphicsTest, TheDrawingsThatAFrameBringsAreDrawnInThatFrame) {
+    LoadObjects(R"(
+- name: Screen
+  Canvas:
+  children:
+    - {name: Flag, Rect: {x: -150, size: 200}, Image: }
+    - {name: Field, Rect: {x: 150, size: 200}, Image: }
+)");
+    std::ofstream(folder.Path() / "field.svg")
+        << R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#0f0"/></svg>)";
+    At<Image>("Screen/Flag").SetSprite(MakeFlag());
+    At<Image>("Screen/Field").SetSprite(Sprite::FromFile(folder.Path() / "field.svg"));
+    RunFrames();
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {510, 640, kGreen}, {360, 640, kBlack}});
 }
 
 TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {

@@ -125,33 +125,5 @@ TEST_F(Data, AFileIsBoundInSizeAndInWhatItsAliasesExpandTo) {
                 testing::ThrowsMessage<DataError>(testing::StartsWith("/dev/zero: the file cannot be read")));
 }
 
-TEST_F(Data, WhatIsReadAheadWithTheTemplatesItNamesIsWhatIsLaterAskedFor) {
-    std::filesystem::create_directories(folder.Path() / "ui");
-    WriteFile(folder.Path() / "menu.scene.yaml", "name: Menu\nobjects:\n  - {name: Button, template: ui/button}");
-    WriteFile(folder.Path() / "ui/button.template.yaml",
-              "children:\n  - {template: ui/label}\n  - {Probe: {target: \"template:ui/icon:Probe\"}}");
-    WriteFile(folder.Path() / "broken.scene.yaml", "name: [");
-    for (const char* name : {"label", "icon"}) {
-        WriteFile(folder.Path() / fmt::format("ui/{}.template.yaml", name), "Probe: {number: 1}");
-    }
-    DataFiles files(folder.Path());
-    files.ReadAhead("menu", ".scene.yaml");
-    files.ReadAhead("broken", ".scene.yaml");
-    files.AddDocument("ui/button.template.yaml", "Probe: {number: 3}");
-
-    EXPECT_EQ(files.Document("menu", ".scene.yaml").Require("name").Text(), "Menu");
-    // Parsed before this change, the templates that a template names are not parsed again.
-    for (const char* name : {"label", "icon"}) {
-        WriteFile(folder.Path() / fmt::format("ui/{}.template.yaml", name), "Probe: {number: 2}");
-        EXPECT_EQ(
-            files.Document(fmt::format("ui/{}", name), ".template.yaml").Require("Probe").Require("number").Integer(),
-            1)
-            << name;
-    }
-    EXPECT_EQ(files.Document("ui/button", ".template.yaml").Require("Probe").Require("number").Integer(), 3);
-    EXPECT_THAT([&] { files.Document("broken", ".scene.yaml"); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("broken.scene.yaml:1:")));
-}
-
 }  // namespace
 }  // namespace Engine
