@@ -33,9 +33,10 @@ struct Vertex {
 // The triangles of a frame, in runs that one call draws.
 class DrawList {
 public:
-    // Each has a shader of its own, since a software rasteriser pays for every branch of one. `Stretch` is no run's:
-    // it lays what a material made at a share of the pixels over the material's box.
-    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass, Stretch };
+    // Each has a shader of its own, since a software rasteriser pays for every branch of one. `Stretch` and `Corners`
+    // are no run's: they lay what a material made at a share of the pixels over the material's box, the one as a
+    // picture and the other as a grid whose corners take the colours made.
+    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass, Stretch, Corners };
 
     struct Run {
         Kind kind = Kind::Flat;

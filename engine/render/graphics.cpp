@@ -79,6 +79,25 @@ private:
     GLuint _framebuffer = 0;
 };
 
+// What a material was last made from in a target at a share of the pixels, so that what stands still, as a background
+// mostly does, is not made again each frame: each change of target makes the rasteriser finish all that it was given.
+struct Made {
+    std::string shader;
+    std::map<std::string, std::vector<Vec4>, std::less<>> parameters;
+    Vec4 ink;
+    Box box;
+
+    bool operator==(const Made&) const = default;
+};
+
+struct ReducedTarget {
+    explicit ReducedTarget(glm::ivec2 size) : target(size) {}
+
+    Target target;
+    std::optional<Made> made;
+    std::int64_t usedInFrame = 0;
+};
+
 // Made anew when the size changes.
 Target& TargetOfSize(std::optional<Target>& target, glm::ivec2 size) {
     if (!target || target->Picture().Size() != size) {
@@ -141,8 +160,10 @@ struct Graphics::Parts {
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
     void WarmUpPainter();
+    bool CoversFrame(const DrawList::Run& run);
     void WarmUp(std::int64_t frame);
     ShaderProgram& StretchProgram();
+    ShaderProgram& CornersProgram();
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
 
@@ -157,9 +178,10 @@ struct Graphics::Parts {
     std::map<std::uint32_t, Texture> pages;
     std::optional<Texture> image;
 
-    // What is drawn at a share of the pixels: the image that a pass reads, and what the material makes of it.
+    // What is drawn at a share of the pixels: the image that a pass reads, and what the material makes of it, one of
+    // each size, as a frame's background and its pass are made at sizes of their own.
     std::optional<Target> shrunkImage;
-    std::optional<Target> reduced;
+    std::map<std::pair<int, int>, ReducedTarget> reduced;
     GLint screenFramebuffer = 0;
     std::map<Kind, ShaderProgram> plainPrograms;
     std::map<std::string, ShaderProgram> materialPrograms;
@@ -210,6 +232,16 @@ bool Graphics::Parts::IsOpaque(const DrawList::Run& run) const {
     return run.kind == Kind::Opaque;
 }
 
+// Only a material's box is known; what the painter draws of other kinds may leave gaps.
+bool Graphics::Parts::CoversFrame(const DrawList::Run& run) {
+    const Box frame{{0, 0}, size};
+    const auto covers = [&](const Box& box) {
+        return glm::all(glm::lessThanEqual(box.min, frame.min)) && glm::all(glm::greaterThanEqual(box.max, frame.max));
+    };
+    return run.kind == Kind::Material && IsOpaque(run) && covers(run.clip) && covers(run.materialBox) &&
+           ProgramFor(run).IsValid();
+}
+
 bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     ShaderProgram& program = ProgramFor(run);
     if (!program.IsValid()) {
@@ -257,11 +289,18 @@ void Graphics::Parts::WarmUp(std::int64_t frame) {
         glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
         StretchProgram();
+        CornersProgram();
     }
 }
 
 ShaderProgram& Graphics::Parts::StretchProgram() {
     return plainPrograms.try_emplace(Kind::Stretch, ShaderProgram::SourceFor(Kind::Stretch, {}), "the painter")
+        .first->second;
+}
+
+ShaderProgram& Graphics::Parts::CornersProgram() {
+    return plainPrograms
+        .try_emplace(Kind::Corners, ShaderProgram::SourceFor(Kind::Corners, {}), "the painter", Kind::Corners)
         .first->second;
 }
 
@@ -278,32 +317,43 @@ void Graphics::Parts::DrawReduced(const DrawList::Run& run, size_t indexCount) {
     }
     const glm::ivec2 corner = glm::round(run.materialBox.min);
     const glm::ivec2 whole = glm::max(glm::round(run.materialBox.Size()), Vec2(1));
-    const glm::ivec2 made = glm::max(glm::round(Vec2(whole) * run.material.GetDefinition()->resolution), Vec2(1));
+    const Material::Definition& material = *run.material.GetDefinition();
+    const glm::ivec2 made = material.MadeSize(run.materialBox.Size());
     const Vec2 scale = Vec2(made) / Vec2(whole);
-    glDisable(GL_SCISSOR_TEST);
-    const Target& target = TargetOfSize(reduced, made);
-    if (run.kind == Kind::Pass) {
-        const Target& image = TargetOfSize(shrunkImage, made);
-        image.BindToDraw();
-        glBlitFramebuffer(corner.x, corner.y, corner.x + whole.x, corner.y + whole.y, 0, 0, made.x, made.y,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        image.Picture().Bind();
+    ReducedTarget& reducedTarget = reduced.try_emplace({made.x, made.y}, made).first->second;
+    reducedTarget.usedInFrame = frameCount;
+    const Target& target = reducedTarget.target;
+    std::optional<Made> from;
+    if (run.kind == Kind::Material && !program.ReadsTime()) {
+        from = Made{material.shader, material.parameters, list.Vertices()[list.Indices()[run.firstIndex]].color,
+                    run.materialBox};
     }
-    target.BindToDraw();
-    const glm::ivec2 origin = glm::round(-Vec2(corner) * scale);
-    const glm::ivec2 window = glm::round(Vec2(size) * scale);
-    glViewport(origin.x, origin.y, window.x, window.y);
-    program.Use(size);
-    program.SetParameters(run.material, made);
-    glDisable(GL_BLEND);
-    geometry.Draw(run.firstIndex, indexCount);
+    if (!from || reducedTarget.made != from) {
+        glDisable(GL_SCISSOR_TEST);
+        if (run.kind == Kind::Pass) {
+            const Target& image = TargetOfSize(shrunkImage, made);
+            image.BindToDraw();
+            glBlitFramebuffer(corner.x, corner.y, corner.x + whole.x, corner.y + whole.y, 0, 0, made.x, made.y,
+                              GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            image.Picture().Bind();
+        }
+        target.BindToDraw();
+        const glm::ivec2 origin = glm::round(-Vec2(corner) * scale);
+        const glm::ivec2 window = glm::round(Vec2(size) * scale);
+        glViewport(origin.x, origin.y, window.x, window.y);
+        program.Use(size);
+        program.SetParameters(run.material, made);
+        glDisable(GL_BLEND);
+        geometry.Draw(run.firstIndex, indexCount);
 
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-    glViewport(0, 0, size.x, size.y);
-    glEnable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+        glViewport(0, 0, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        reducedTarget.made = from;
+    }
     SetScissor(run.clip);
     target.Picture().Bind();
-    StretchProgram().Use(size);
+    (run.kind == Kind::Material && material.opaque ? CornersProgram() : StretchProgram()).Use(size);
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
     geometry.Draw(run.firstIndex, indexCount);
 }
@@ -357,8 +407,12 @@ void Graphics::EndFrame() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &parts.screenFramebuffer);
     glViewport(0, 0, parts.size.x, parts.size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const auto& runs = parts.list.Runs();
+    // Clearing what is painted over at once is a pass over every pixel for nothing.
+    if (runs.empty() || !parts.CoversFrame(runs.front())) {
+        glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
 
     if (++parts.frameCount == kPainterWarmUpFrame) {
@@ -367,7 +421,6 @@ void Graphics::EndFrame() {
         parts.WarmUp(parts.frameCount);
     }
 
-    const auto& runs = parts.list.Runs();
     for (size_t i = 0; i < runs.size(); ++i) {
         const size_t indexCount = parts.list.IndicesOf(i).size();
         if (Parts::IsReduced(runs[i])) {
@@ -376,6 +429,7 @@ void Graphics::EndFrame() {
             parts.geometry.Draw(runs[i].firstIndex, indexCount);
         }
     }
+    std::erase_if(parts.reduced, [&](const auto& entry) { return entry.second.usedInFrame != parts.frameCount; });
 }
 
 void Graphics::Finish() {

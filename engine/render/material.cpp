@@ -93,6 +93,11 @@ Material Material::Find(std::string_view name) {
     return materials.emplace(name, Material(std::make_shared<Definition>(ReadDefinition(data, name)))).first->second;
 }
 
+glm::ivec2 Material::Definition::MadeSize(Vec2 boxPixels) const {
+    const Vec2 whole = glm::max(glm::round(boxPixels), Vec2(1));
+    return glm::max(glm::round(whole * resolution), Vec2(1));
+}
+
 Material Material::Copy() const {
     return _definition ? Material(std::make_shared<Definition>(*_definition)) : Material();
 }

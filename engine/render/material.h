@@ -27,6 +27,9 @@ public:
         // smooth, or smeared anyway, where the pixels saved are worth far more than the stretch costs.
         float resolution = 1;
 
+        // The pixels across and up that it is made in over a box of so many.
+        glm::ivec2 MadeSize(Vec2 boxPixels) const;
+
         // Whatever its type in the shader, a value is kept as a list of vectors.
         std::map<std::string, std::vector<Vec4>, std::less<>> parameters;
     };

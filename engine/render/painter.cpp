@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/boxes.h"
@@ -46,8 +48,14 @@ float Painter::PixelsPerUnit() const {
 
 void Painter::DrawMaterial(const Material& material, const Box& box, Color color) {
     if (material.HasShader() && !IsHidden(color) && !IsClippedAway(box)) {
-        _list.UseMaterial(DrawList::Kind::Material, _state.clipPixels, material, ToPixels(box));
-        AddBox(box, kUnitBox, Ink(color));
+        const Box pixels = ToPixels(box);
+        _list.UseMaterial(DrawList::Kind::Material, _state.clipPixels, material, pixels);
+        const Material::Definition& definition = *material.GetDefinition();
+        if (definition.opaque && definition.resolution < 1) {
+            AddCorners(box, definition.MadeSize(pixels.Size()), Ink(color));
+        } else {
+            AddBox(box, kUnitBox, Ink(color));
+        }
     }
 }
 
@@ -97,6 +105,37 @@ bool Painter::IsHidden(Color color) const {
 
 bool Painter::IsClippedAway(const Box& box) const {
     return !ToPixels(box).Overlaps(_state.clipPixels);
+}
+
+// A corner on the middle of each pixel made, and one on each edge. A software rasteriser fills triangles whose corners
+// have colours many times more quickly than it shades or stretches a picture over them, and what is smooth enough to
+// be made at a share of the pixels is as smooth drawn so.
+void Painter::AddCorners(const Box& box, glm::ivec2 made, Vec4 ink) {
+    const auto stops = [](int count) {
+        std::vector<float> shares{0};
+        for (int i = 0; i < count; ++i) {
+            shares.push_back((static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+        }
+        shares.push_back(1);
+        return shares;
+    };
+    const std::vector<float> across = stops(made.x);
+    const std::vector<float> up = stops(made.y);
+    const auto corner = [&](size_t x, size_t y) {
+        const Vec2 uv(across[x], up[y]);
+        return Vertex{ToPixels(box.min + uv * box.Size()), ink, uv};
+    };
+    for (size_t y = 1; y < up.size(); ++y) {
+        for (size_t x = 1; x < across.size(); ++x) {
+            // The cells are cut along their two diagonals in turn, so that the grid leans no way.
+            const std::array quad{corner(x - 1, y - 1), corner(x, y - 1), corner(x, y), corner(x - 1, y)};
+            if ((x + y) % 2 == 0) {
+                _list.AddQuad(quad);
+            } else {
+                _list.AddQuad({quad[1], quad[2], quad[3], quad[0]});
+            }
+        }
+    }
 }
 
 void Painter::AddBox(const Box& box, const Box& source, Vec4 ink) {

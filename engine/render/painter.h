@@ -161,6 +161,7 @@ private:
     void AddRing(const Shape& shape);
     void AddStrip(std::span<const StrokePoint> points);
     void AddFringe(const Vertex& from, const Vertex& to);
+    void AddCorners(const Box& box, glm::ivec2 made, Vec4 ink);
     void AddBox(const Box& box, const Box& source, Vec4 ink);
     void AddPicturePart(const Picture& picture, const Box& part, const Box& share);
     void AddSlices(const Picture& picture, const Box& box, Vec2 border, Vec2 borderShare);

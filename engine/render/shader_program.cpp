@@ -1,5 +1,6 @@
 #include "engine/render/shader_program.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -32,6 +33,22 @@ void main() {
     vUv = aUv;
     vShape = aShape;
     vEdge = aEdge;
+})";
+
+// Each corner of a grid takes its colour from the pixel made whose middle it is on, or from the nearest at the edges.
+constexpr std::string_view kCornersShader = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform vec2 uWindow;
+uniform sampler2D uImage;
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    gl_Position = vec4(aPosition.xy * 2.0 / uWindow - aPosition.w, aPosition.w - 2.0 * kNearest, aPosition.w);
+    ivec2 made = textureSize(uImage, 0);
+    vColor = texelFetch(uImage, clamp(ivec2(aUv * vec2(made)), ivec2(0), made - 1), 0);
+    vUv = aUv;
 })";
 
 constexpr std::string_view kFragmentInputs = R"(
@@ -107,9 +124,12 @@ std::string ShaderProgram::SourceFor(DrawList::Kind kind, const Material& materi
     return head + std::string(kind == DrawList::Kind::Textured ? kTexturedShader : kFlatShader);
 }
 
-ShaderProgram::ShaderProgram(const std::string& fragmentSource, std::string_view name) : _program(glCreateProgram()) {
+ShaderProgram::ShaderProgram(const std::string& fragmentSource, std::string_view name, DrawList::Kind kind)
+    : _program(glCreateProgram()) {
     Attach(_program, GL_VERTEX_SHADER,
-           fmt::format("{}const float kNearest = {:f};{}", kPreamble, kNearestDistance, kVertexShader), name);
+           fmt::format("{}const float kNearest = {:f};{}", kPreamble, kNearestDistance,
+                       kind == DrawList::Kind::Corners ? kCornersShader : kVertexShader),
+           name);
     Attach(_program, GL_FRAGMENT_SHADER, fragmentSource, name);
     glLinkProgram(_program);
     GLint linked = GL_FALSE;
@@ -145,6 +165,10 @@ void ShaderProgram::SetParameters(const Material& material, Vec2 sizePixels) con
             Upload(uniform.location, uniform.type, given == parameters.end() ? std::vector{Vec4(0)} : given->second);
         }
     }
+}
+
+bool ShaderProgram::ReadsTime() const {
+    return std::ranges::any_of(_uniforms, [](const Uniform& uniform) { return uniform.name == "uTime"; });
 }
 
 void ShaderProgram::FindUniforms() {

@@ -14,7 +14,8 @@ public:
     // The fragment shader of a run.
     static std::string SourceFor(DrawList::Kind kind, const Material& material);
 
-    ShaderProgram(const std::string& fragmentSource, std::string_view name);
+    // `Corners` has a vertex shader of its own; every other kind shares one.
+    ShaderProgram(const std::string& fragmentSource, std::string_view name, DrawList::Kind kind = DrawList::Kind::Flat);
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
@@ -24,6 +25,9 @@ public:
 
     // Gives the uniforms a material's values, and the size of the box that it fills.
     void SetParameters(const Material& material, Vec2 sizePixels) const;
+
+    // Whether what it draws changes with the time as well as with its values.
+    bool ReadsTime() const;
 
 private:
     struct Uniform {

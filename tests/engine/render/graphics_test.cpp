@@ -183,6 +183,29 @@ TEST_F(GraphicsTest, APassMadeAtAShareOfThePixelsKeepsTheImageSharpWhereItChange
     }
 }
 
+// The tunnel's background is made at a share of the pixels and laid over the screen as a grid of shaded corners, and
+// only made again when its values change. Only the tip of its cone, in the middle, is rounded off by the grid.
+TEST_F(GraphicsTest, AnOpaqueMaterialMadeAtAShareOfThePixelsShadesAsMadeInFullAndFollowsItsValues) {
+    Material background = Material::Find("games/tunnel/background");
+    ASSERT_LT(background.GetDefinition()->resolution, 1);
+    ASSERT_TRUE(background.GetDefinition()->opaque);
+    background.SetFloat("_Offset", 0.2f);
+    background.SetFloat("_LinearMultiplier", 0.3f);
+    background.SetFloat("_RadialMultiplier", 1);
+    const auto expected = [&](int x, int y) {
+        const Vec2 fromMiddle = (Vec2(x + 0.5f, y + 0.5f) / kScreenSize - 0.5f) * Vec2(kScreenWidth / kScreenHeight, 1);
+        const float outwards = Clamp01(0.2f + 0.3f * fromMiddle.y + glm::length(fromMiddle));
+        return Probe{x, y,
+                     Lerp(background.GetColor("_Color0"), background.GetColor("_Color1"), outwards * (2 - outwards))};
+    };
+    for (const auto& [near, far] : {std::pair(kRed, kBlue), std::pair(kRed, kBlue), std::pair(kGreen, kRed)}) {
+        background.SetColor("_Color0", near);
+        background.SetColor("_Color1", far);
+        Begin().DrawMaterial(background, {{0, 0}, kScreenSize});
+        EndAndExpect({expected(360, 900), expected(200, 300), expected(500, 1000), expected(700, 20)});
+    }
+}
+
 TEST_F(GraphicsTest, EveryShaderOfTheAppCompiles) {
     Painter& painter = Begin();
     for (const std::string& name : world.Data().List(".material.yaml")) {
