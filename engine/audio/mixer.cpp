@@ -17,10 +17,6 @@ constexpr std::size_t kMostVoices = 32;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
 
-// The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter seldom
-// working.
-constexpr float kMasterGainDecibels = 2;
-
 // The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
 // it, down to the deepest cut. It dips at once, so that a short cue is heard over it, and comes back slowly, so that
 // it is not heard pumping.

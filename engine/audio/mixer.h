@@ -40,6 +40,9 @@ public:
     static constexpr int kSampleRate = Capture::kSampleRate;
     // The limiter's ceiling, a dB under full scale, so that no conversion after it ever clips.
     static constexpr float kCeilingDecibels = -1;
+    // The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter
+    // seldom working.
+    static constexpr float kMasterGainDecibels = 2.5f;
 
     explicit Mixer(std::filesystem::path soundFolder);
     ~Mixer();

@@ -99,6 +99,11 @@ Figures Measure(const Made& made) {
     figures.strongestPartial = StrongestPartial(made.samples);
     figures.range = whole.range;
     figures.highs = loudnessOf(SoundMaker::HighPassed(heard, kHighsHertz, 4)) - figures.loudness;
+    float peak = 0;
+    for (const float sample : made.samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    figures.crest = 20 * std::log10(std::max(peak, 1e-6f)) - figures.aloneMax;
     return figures;
 }
 

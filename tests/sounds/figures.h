@@ -26,6 +26,7 @@ struct Figures {
     double strongestPartial = 0;  // The share of the energy that one partial holds.
     double range = 0;             // LU.
     double highs = 0;             // LU of what lies above 4 kHz, under the whole.
+    double crest = 0;             // Its peak in dBFS over its loudest 400 ms fired once: what the mix's limiter sees.
 };
 
 // Every recipe of the .sounds.yaml files below `data`, and what was made of it below `made`.

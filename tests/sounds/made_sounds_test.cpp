@@ -204,16 +204,17 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     ASSERT_GT(made.size(), 50u);
     // Loudness is of the stream for rapid fire; the band holds `heard`, which is `max`, or `whole` for music.
-    fmt::print("{:<34} {:<8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6} {:>6}\n", "sound", "category", "length", "heard",
-               "max", "whole", "loss", "partial", "range", "highs");
+    fmt::print("{:<34} {:<8} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>6} {:>6} {:>6}\n", "sound", "category", "length",
+               "heard", "max", "whole", "loss", "partial", "range", "highs", "crest");
     std::vector<double> music;
     for (const SoundFigures::Made& sound : made) {
         SCOPED_TRACE(sound.name);
         const SoundFigures::Figures figures = SoundFigures::Measure(sound);
         const SoundMaker::Category& category = *sound.recipe.category;
-        fmt::print("{:<34} {:<8} {:>6.2f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>7.2f} {:>6.1f} {:>6.1f}\n", sound.name,
-                   category.name, figures.seconds, figures.loudness, figures.momentaryMax, figures.integrated,
-                   figures.speakerLoss, figures.strongestPartial, figures.range, figures.highs);
+        fmt::print("{:<34} {:<8} {:>6.2f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>7.2f} {:>6.1f} {:>6.1f} {:>6.1f}\n",
+                   sound.name, category.name, figures.seconds, figures.loudness, figures.momentaryMax,
+                   figures.integrated, figures.speakerLoss, figures.strongestPartial, figures.range, figures.highs,
+                   figures.crest);
         EXPECT_GE(figures.loudness, category.quietest - 0.5);
         EXPECT_LE(figures.loudness, category.loudest + 0.5);
         EXPECT_LE(figures.speakerLoss, kMostSpeakerLoss);

@@ -225,7 +225,7 @@ Samples Mix(const Recipe& recipe, Samples* unlimited) {
         loopSeconds = std::max(loopSeconds, recipe.loop ? layer.length : 0);
     }
     Samples mix;
-    uint32_t seed = 0;
+    uint32_t seed = recipe.seed;
     for (const Layer& layer : recipe.layers) {
         Add(mix, RenderLayer(layer, loopSeconds, seed), 0, layer.gain);
     }

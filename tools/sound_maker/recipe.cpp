@@ -209,6 +209,10 @@ std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instrumen
         return std::nullopt;
     }
     Recipe recipe;
+    recipe.seed = 2166136261u;  // FNV-1a of its name.
+    for (const char letter : Engine::ToLower(node.Key())) {
+        recipe.seed = (recipe.seed ^ static_cast<uint8_t>(letter)) * 16777619u;
+    }
     recipe.music = node.Find("music") && node.Require("music").Bool();
     recipe.loop = recipe.music || (node.Find("loop") && node.Require("loop").Bool());
     recipe.category = ReadCategory(node, recipe);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ struct Recipe {
     bool loop = false;
     bool music = false;
     double seconds = 0;  // Of a loop in sections; else it lasts as long as its longest layer.
+    // Where its noise and its variations start: its own, from its name, so that two sounds that play at once never
+    // share a noise and add up to twice its peak.
+    uint32_t seed = 0;
 
     float TargetLoudness() const { return loudness.value_or((category->quietest + category->loudest) / 2); }
 };

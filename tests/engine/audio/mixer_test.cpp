@@ -63,7 +63,8 @@ TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
     Render(kSecond / 2);
     mixer.Play(4, "quiet.wav", false, 1, false);
     const std::vector<float> quiet = Render(kSecond / 2);
-    EXPECT_NEAR(PeakOf(std::span(quiet).last(kSecond / 4)), 0.05f * std::pow(10.0f, 2 / 20.0f), 0.002f);
+    EXPECT_NEAR(PeakOf(std::span(quiet).last(kSecond / 4)), 0.05f * std::pow(10.0f, Mixer::kMasterGainDecibels / 20),
+                0.002f);
     const Capture capture = mixer.TakeCapture();
     EXPECT_EQ(capture.output.size(), 2 * kSecond);
     EXPECT_LT(capture.limiting.front(), -3);

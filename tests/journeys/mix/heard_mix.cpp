@@ -26,6 +26,9 @@ constexpr double kUsualShare = 0.99;
 constexpr double kRoundingDecibels = 0.01;
 // A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it.
 constexpr double kMostOverOnASpeaker = 6;
+// The master limiter is a guard: in all but the loudest 1 % of blocks it takes at most this off, so that the balance
+// comes from the levels.
+constexpr float kMostUsualLimitingDecibels = 3;
 
 double MomentaryOf(const Samples& samples, std::size_t start) {
     const std::size_t end = std::min(samples.size(), start + Engine::Capture::kBlockSamples);
@@ -110,6 +113,7 @@ void HeardMix::Hold(Driver& driver) {
     EXPECT_EQ(clipped, 0);
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
     EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
+    EXPECT_GE(usualLimiting, -kMostUsualLimitingDecibels);
 }
 
 }  // namespace Tools

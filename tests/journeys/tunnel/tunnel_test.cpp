@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,11 @@ TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
         SCOPED_TRACE(seed);
         Tools::Driver driver({.seed = seed});
         Start(driver);
+        // One world's run is enough to hear the mix at the keys; the others only play.
+        std::optional<Tools::HeardMix> heard;
+        if (seed == 0) {
+            heard.emplace("Quasar Edge, at the keys");
+        }
         Tools::KeyboardTunnelPlayer player(driver, kRobot);
         const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
         ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
@@ -149,6 +155,9 @@ TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
         EXPECT_TRUE(driver.Shows("Your score"));
         EXPECT_GT(Score(), 5 * kNaiveScore);
         EXPECT_FALSE(CoreCounter().IsShowing());
+        if (heard) {
+            heard->Hold(driver);
+        }
     }
 }
 
