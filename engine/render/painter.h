@@ -160,7 +160,7 @@ private:
     void AddLargeBox(const Shape& shape);
     void AddRing(const Shape& shape);
     void AddStrip(std::span<const StrokePoint> points);
-    void AddFringe(const Vertex& from, const Vertex& to);
+    void AddFringe(std::uint32_t from, std::uint32_t to);
     void AddCorners(const Box& box, glm::ivec2 made, Vec4 ink);
     void AddBox(const Box& box, const Box& source, Vec4 ink);
     void AddPicturePart(const Picture& picture, const Box& part, const Box& share);
