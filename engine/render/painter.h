@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -153,6 +154,7 @@ private:
     bool IsUpright() const;
     bool IsHidden(Color color) const;
     bool IsClippedAway(const Box& box) const;
+    bool IsClippedAway(const std::array<Vertex, 4>& corners) const;
 
     Shape MakeShape(const Box& box, const ShapeStyle& style) const;
     Vertex ShapeVertex(const Shape& shape, Vec2 point) const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/boxes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
@@ -158,7 +160,7 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
         for (size_t i = 0; i < corners.size(); ++i) {
             corners[i].position = place(face.corners[i]);
         }
-        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position)) {
+        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position) || IsClippedAway(corners)) {
             continue;
         }
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -173,6 +175,19 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
             }
         }
     }
+}
+
+// Whether a face, with the band that smooths its edges, lies wholly beyond one side of the clip, as the sides of the
+// tunnel's nearest lengths do.
+bool Painter::IsClippedAway(const std::array<Vertex, 4>& corners) const {
+    const Box reach = Grown(_state.clipPixels, Vec2(1));
+    const auto beyond = [&](auto isBeyond) {
+        return std::all_of(corners.begin(), corners.end(), [&](const Vertex& corner) {
+            return corner.position.w >= kNearestDistance && isBeyond(Vec2(corner.position) / corner.position.w);
+        });
+    };
+    return beyond([&](Vec2 at) { return at.x < reach.min.x; }) || beyond([&](Vec2 at) { return at.x > reach.max.x; }) ||
+           beyond([&](Vec2 at) { return at.y < reach.min.y; }) || beyond([&](Vec2 at) { return at.y > reach.max.y; });
 }
 
 void Painter::CoverCorners(const Box& box, float radius, Color color) {
