@@ -47,10 +47,11 @@ void DrawList::UseMaterial(Kind kind, const Box& clip, const Material& material,
     _runs.push_back({kind, clip, 0, material.Copy(), pixels, _indices.size()});
 }
 
-void DrawList::AddQuad(const std::array<Vertex, 4>& corners) {
+std::uint32_t DrawList::AddQuad(const std::array<Vertex, 4>& corners) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    return first;
 }
 
 void DrawList::AddRung(const Vertex& left, const Vertex& right, bool isFirst) {

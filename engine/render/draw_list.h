@@ -69,8 +69,8 @@ public:
 
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { _indices.insert(_indices.end(), {a, b, c}); }
 
-    // The corners go round.
-    void AddQuad(const std::array<Vertex, 4>& corners);
+    // The corners go round. Returns the index of the first.
+    std::uint32_t AddQuad(const std::array<Vertex, 4>& corners);
 
     // Adds a rung across a ribbon, and joins it to the last one unless it is the first.
     void AddRung(const Vertex& left, const Vertex& right, bool isFirst);

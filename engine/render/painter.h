@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -153,6 +154,7 @@ private:
     bool IsUpright() const;
     bool IsHidden(Color color) const;
     bool IsClippedAway(const Box& box) const;
+    bool IsClippedAway(const std::array<Vertex, 4>& corners) const;
 
     Shape MakeShape(const Box& box, const ShapeStyle& style) const;
     Vertex ShapeVertex(const Shape& shape, Vec2 point) const;
@@ -160,7 +162,7 @@ private:
     void AddLargeBox(const Shape& shape);
     void AddRing(const Shape& shape);
     void AddStrip(std::span<const StrokePoint> points);
-    void AddFringe(const Vertex& from, const Vertex& to);
+    void AddFringe(std::uint32_t from, std::uint32_t to);
     void AddCorners(const Box& box, glm::ivec2 made, Vec4 ink);
     void AddBox(const Box& box, const Box& source, Vec4 ink);
     void AddPicturePart(const Picture& picture, const Box& part, const Box& share);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/boxes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
@@ -143,8 +145,10 @@ void Painter::DrawPolygon(std::span<const Vec2> corners, Color color) {
         if (!FacesViewer(hub.position, from.position, to.position)) {
             std::swap(from, to);
         }
-        _list.AddTriangle(_list.Add(hub), _list.Add(from), _list.Add(to));
-        AddFringe(from, to);
+        const std::uint32_t fromIndex = _list.Add(from);
+        const std::uint32_t toIndex = _list.Add(to);
+        _list.AddTriangle(_list.Add(hub), fromIndex, toIndex);
+        AddFringe(fromIndex, toIndex);
     }
 }
 
@@ -156,7 +160,7 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
         for (size_t i = 0; i < corners.size(); ++i) {
             corners[i].position = place(face.corners[i]);
         }
-        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position)) {
+        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position) || IsClippedAway(corners)) {
             continue;
         }
         for (size_t i = 0; i < corners.size(); ++i) {
@@ -164,13 +168,26 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
             const float alpha = shade.a * _state.alpha * _state.fog.Visibility(corners[i].position.w);
             corners[i].color = Vec4(shade.r, shade.g, shade.b, _state.additive ? 0 : 1) * alpha;
         }
-        _list.AddQuad(corners);
-        for (size_t i = 0; i < corners.size(); ++i) {
+        const std::uint32_t first = _list.AddQuad(corners);
+        for (std::uint32_t i = 0; i < corners.size(); ++i) {
             if (face.isOutline[i]) {
-                AddFringe(corners[i], corners[(i + 1) % corners.size()]);
+                AddFringe(first + i, first + (i + 1) % corners.size());
             }
         }
     }
+}
+
+// Whether a face, with the band that smooths its edges, lies wholly beyond one side of the clip, as the sides of the
+// tunnel's nearest lengths do.
+bool Painter::IsClippedAway(const std::array<Vertex, 4>& corners) const {
+    const Box reach = Grown(_state.clipPixels, Vec2(1));
+    const auto beyond = [&](auto isBeyond) {
+        return std::all_of(corners.begin(), corners.end(), [&](const Vertex& corner) {
+            return corner.position.w >= kNearestDistance && isBeyond(Vec2(corner.position) / corner.position.w);
+        });
+    };
+    return beyond([&](Vec2 at) { return at.x < reach.min.x; }) || beyond([&](Vec2 at) { return at.x > reach.max.x; }) ||
+           beyond([&](Vec2 at) { return at.y < reach.min.y; }) || beyond([&](Vec2 at) { return at.y > reach.max.y; });
 }
 
 void Painter::CoverCorners(const Box& box, float radius, Color color) {
@@ -284,16 +301,22 @@ void Painter::AddStrip(std::span<const StrokePoint> points) {
     rung(points.back(), before, LeftOf(before), 1, false);
 }
 
-// Smooths an edge of a counter-clockwise face with a band, a pixel wide, that fades outwards.
-void Painter::AddFringe(const Vertex& from, const Vertex& to) {
-    if (from.position.w < kNearestDistance || to.position.w < kNearestDistance) {
+// Smooths an edge of a counter-clockwise face with a band, a pixel wide, that fades outwards. The band shares the
+// edge's corners, already in the list, so that the rasteriser has two corners fewer to take in.
+void Painter::AddFringe(std::uint32_t from, std::uint32_t to) {
+    const Vec4 fromPosition = _list.Vertices()[from].position;
+    const Vec4 toPosition = _list.Vertices()[to].position;
+    if (fromPosition.w < kNearestDistance || toPosition.w < kNearestDistance) {
         return;
     }
-    const Vec2 outwards = LeftOf(Normalized(Vec2(from.position) / from.position.w - Vec2(to.position) / to.position.w));
-    const auto beyond = [&](const Vertex& vertex) {
-        return Vertex{vertex.position + Vec4(outwards * vertex.position.w, 0, 0), Vec4(0)};
+    const Vec2 outwards = LeftOf(Normalized(Vec2(fromPosition) / fromPosition.w - Vec2(toPosition) / toPosition.w));
+    const auto beyond = [&](const Vec4& position) {
+        return _list.Add({position + Vec4(outwards * position.w, 0, 0), Vec4(0)});
     };
-    _list.AddQuad({from, beyond(from), beyond(to), to});
+    const std::uint32_t beyondFrom = beyond(fromPosition);
+    const std::uint32_t beyondTo = beyond(toPosition);
+    _list.AddTriangle(from, beyondFrom, beyondTo);
+    _list.AddTriangle(from, beyondTo, to);
 }
 
 }  // namespace Engine
