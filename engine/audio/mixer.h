@@ -48,8 +48,10 @@ public:
     ~Mixer();
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
-    // makes room for the rest.
-    void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0);
+    // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
+    // impact, where too many already play.
+    void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
+              bool impact = false);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
     void PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop);
     void SetGain(PlayingId id, float gain);
@@ -71,6 +73,8 @@ private:
     class Limiter;
 
     std::shared_ptr<const std::vector<float>> Load(const std::string& file);
+    template <class Test>
+    void GiveWay(Test test, int most);
     void MixVoices(std::span<float> music, std::span<float> effects);
     void MakeRoom(std::span<float> music, std::span<const float> effects);
     Voice* Find(PlayingId id);
