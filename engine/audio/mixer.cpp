@@ -18,7 +18,7 @@ constexpr std::size_t kMostVoices = 32;
 // short fade, so that a pile of explosions does not add up to peaks that only the limiter could hold.
 constexpr int kMostOfOneSound = 2;
 constexpr int kMostImpacts = 1;
-constexpr float kGiveWaySeconds = 0.03f;
+constexpr float kGiveWaySeconds = 0.01f;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
 
