@@ -19,6 +19,7 @@ constexpr std::size_t kMostVoices = 32;
 constexpr int kMostOfOneSound = 2;
 constexpr int kMostImpacts = 1;
 constexpr float kGiveWaySeconds = 0.01f;
+constexpr float kTogetherSeconds = 0.03f;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
 
@@ -194,9 +195,9 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
         return;
     }
     if (!background && !loop) {
-        GiveWay([&clip](const Voice& voice) { return voice.clip == clip; }, kMostOfOneSound);
-        if (impact) {
-            GiveWay([](const Voice& voice) { return voice.impact; }, kMostImpacts);
+        if (!GiveWay([&clip](const Voice& voice) { return voice.clip == clip; }, kMostOfOneSound) ||
+            (impact && !GiveWay([](const Voice& voice) { return voice.impact; }, kMostImpacts))) {
+            return;
         }
     }
     double position = secondsIn * kSampleRate;
@@ -314,7 +315,7 @@ std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
 }
 
 template <class Test>
-void Mixer::GiveWay(Test test, int most) {
+bool Mixer::GiveWay(Test test, int most) {
     int playing = 0;
     Voice* oldest = nullptr;
     for (Voice& voice : _voices) {
@@ -323,9 +324,15 @@ void Mixer::GiveWay(Test test, int most) {
             ++playing;
         }
     }
-    if (playing >= most) {
-        oldest->fadeStep = 1 / (kGiveWaySeconds * kSampleRate);
+    if (playing < most) {
+        return true;
     }
+    // Two that begin together are heard as one, and their onsets would only add up.
+    if (oldest->position < kTogetherSeconds * kSampleRate) {
+        return false;
+    }
+    oldest->fadeStep = 1 / (kGiveWaySeconds * kSampleRate);
+    return true;
 }
 
 void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {

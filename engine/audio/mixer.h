@@ -49,7 +49,7 @@ public:
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
     // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
-    // impact, where too many already play.
+    // impact, where too many already play; one that would begin with the one it replaces is left out.
     void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
               bool impact = false);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
@@ -73,8 +73,9 @@ private:
     class Limiter;
 
     std::shared_ptr<const std::vector<float>> Load(const std::string& file);
+    // Makes room for one more of those that pass the test; false where the new one should be left out instead.
     template <class Test>
-    void GiveWay(Test test, int most);
+    bool GiveWay(Test test, int most);
     void MixVoices(std::span<float> music, std::span<float> effects);
     void MakeRoom(std::span<float> music, std::span<const float> effects);
     Voice* Find(PlayingId id);

@@ -91,11 +91,13 @@ TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
     EXPECT_TRUE(mixer.IsPlaying(1));
 }
 
-// A third of one sound, or a second impact, fades out the oldest one that plays; other sounds play on beside them.
+// A third of one sound, or a second impact, fades out the oldest one that plays; other sounds play on beside them. An
+// impact that would begin with the one that it replaces is left out.
 TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
-    for (PlayingId id = 1; id <= 3; ++id) {
-        mixer.Play(id, "quiet.wav", false, 1, false);
-    }
+    mixer.Play(1, "quiet.wav", false, 1, false);
+    mixer.Play(2, "quiet.wav", false, 1, false);
+    Render(kSecond / 10);
+    mixer.Play(3, "quiet.wav", false, 1, false);
     mixer.Play(4, "hum.wav", false, 1, false, 0, true);
     mixer.Play(5, "loud.wav", false, 0.1f, false);
     Render(kSecond / 10);
@@ -105,10 +107,12 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
     EXPECT_TRUE(mixer.IsPlaying(4));
 
     mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, true);
+    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, true);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(4));
     EXPECT_TRUE(mixer.IsPlaying(5));
     EXPECT_TRUE(mixer.IsPlaying(6));
+    EXPECT_FALSE(mixer.IsPlaying(7));
 }
 
 }  // namespace
