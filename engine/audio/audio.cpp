@@ -161,6 +161,12 @@ void Audio::SetMasterVolume(float decibels) {
     ApplyGains();
 }
 
+void Audio::SetSceneLevels(float musicDecibels, float effectsDecibels) {
+    _sceneMusicDecibels = musicDecibels;
+    _sceneEffectsDecibels = effectsDecibels;
+    ApplyGains();
+}
+
 bool Audio::OpenSpeaker(const std::filesystem::path& soundFolder) {
     _soundFolder = soundFolder;
     return TakeUpSpeaker(Open(soundFolder));
@@ -283,7 +289,8 @@ void Audio::PlayOnMixer(const Voice& voice, double secondsIn) {
         _mixer->PlayRecording(voice.id, voice.recording, GainOf(voice), voice.loop);
         return;
     }
-    _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn);
+    _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn,
+                 voice.sound->category == "impact");
     if (secondsIn == 0) {
         _mixer->NoteStart(voice.sound->category);
     }
@@ -306,8 +313,9 @@ float Audio::GainOf(const Voice& voice) const {
     const bool heardAsMusic = voice.sound && voice.sound->heardAsMusic;
     const float level = std::clamp(Parameter(heardAsMusic ? kMusicVolume : kEffectsVolume) / kFullLevel, 0.f, 1.f);
     const float master = _masterDecibels <= kOffDecibels ? 0 : std::pow(10.0f, _masterDecibels / 20);
+    const float scene = std::pow(10.0f, (heardAsMusic ? _sceneMusicDecibels : _sceneEffectsDecibels) / 20);
     // Squared, so that equal moves of a slider sound about equal.
-    return voice.volume * level * level * master;
+    return voice.volume * level * level * master * scene;
 }
 
 void Audio::ApplyGains() {

@@ -61,6 +61,8 @@ public:
     // The mixer's "MasterVolume", over everything: 0 dB is full and -80 dB off.
     void SetMasterVolume(float decibels);
     float MasterVolume() const { return _masterDecibels; }
+    // What a scene plays its music and its effects at, in dB over their made levels; 0 for both outside such a scene.
+    void SetSceneLevels(float musicDecibels, float effectsDecibels);
 
     // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
@@ -133,6 +135,8 @@ private:
     std::map<std::string, float, std::less<>> _parameters;
     std::map<const SoundEntry*, int> _timesPosted;
     float _masterDecibels = 0;
+    float _sceneMusicDecibels = 0;
+    float _sceneEffectsDecibels = 0;
     PlayingId _lastId = 0;
 
     // Gives the speaker, or the reason that there is none. Being last, it is waited for before the rest goes.

@@ -14,6 +14,12 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMostVoices = 32;
+// At most this many of one effect sound together, and of impacts: the oldest one's tail gives way to a new one over a
+// short fade, so that a pile of explosions does not add up to peaks that only the limiter could hold.
+constexpr int kMostOfOneSound = 2;
+constexpr int kMostImpacts = 1;
+constexpr float kGiveWaySeconds = 0.01f;
+constexpr float kTogetherSeconds = 0.03f;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
 
@@ -59,6 +65,7 @@ struct Mixer::Voice {
     std::shared_ptr<const Recording> recording;
     bool music = false;
     bool loop = false;
+    bool impact = false;
     double position = 0;  // In the clip's or the recording's samples.
     float gain = 1;
     float targetGain = 1;
@@ -179,12 +186,19 @@ Mixer::Mixer(std::filesystem::path soundFolder)
 
 Mixer::~Mixer() = default;
 
-void Mixer::Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn) {
+void Mixer::Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn,
+                 bool impact) {
     // A file is read apart from the voices' lock, so that the speaker's thread never waits on a disk.
     auto clip = Load(file);
     const std::lock_guard lock(_lock);
     if (!clip || _voices.size() >= kMostVoices) {
         return;
+    }
+    if (!background && !loop) {
+        if (!GiveWay([&clip](const Voice& voice) { return voice.clip == clip; }, kMostOfOneSound) ||
+            (impact && !GiveWay([](const Voice& voice) { return voice.impact; }, kMostImpacts))) {
+            return;
+        }
     }
     double position = secondsIn * kSampleRate;
     if (loop) {
@@ -194,6 +208,7 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
                        .clip = std::move(clip),
                        .music = background,
                        .loop = loop,
+                       .impact = impact,
                        .position = position,
                        .gain = gain,
                        .targetGain = gain});
@@ -297,6 +312,27 @@ std::shared_ptr<const std::vector<float>> Mixer::Load(const std::string& file) {
         }
     }
     return entry->second;
+}
+
+template <class Test>
+bool Mixer::GiveWay(Test test, int most) {
+    int playing = 0;
+    Voice* oldest = nullptr;
+    for (Voice& voice : _voices) {
+        if (test(voice) && !voice.loop && voice.fadeStep == 0) {
+            oldest = oldest ? oldest : &voice;
+            ++playing;
+        }
+    }
+    if (playing < most) {
+        return true;
+    }
+    // Two that begin together are heard as one, and their onsets would only add up.
+    if (oldest->position < kTogetherSeconds * kSampleRate) {
+        return false;
+    }
+    oldest->fadeStep = 1 / (kGiveWaySeconds * kSampleRate);
+    return true;
 }
 
 void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {

@@ -48,8 +48,10 @@ public:
     ~Mixer();
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
-    // makes room for the rest.
-    void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0);
+    // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
+    // impact, where too many already play; one that would begin with the one it replaces is left out.
+    void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
+              bool impact = false);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
     void PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop);
     void SetGain(PlayingId id, float gain);
@@ -71,6 +73,9 @@ private:
     class Limiter;
 
     std::shared_ptr<const std::vector<float>> Load(const std::string& file);
+    // Makes room for one more of those that pass the test; false where the new one should be left out instead.
+    template <class Test>
+    bool GiveWay(Test test, int most);
     void MixVoices(std::span<float> music, std::span<float> effects);
     void MakeRoom(std::span<float> music, std::span<const float> effects);
     Voice* Find(PlayingId id);

@@ -34,6 +34,8 @@ class MixerTest : public testing::Test {
 protected:
     MixerTest() {
         WriteTone(folder.Path() / "loud.wav", 0.8f);
+        WriteTone(folder.Path() / "loud_2.wav", 0.8f, 330);
+        WriteTone(folder.Path() / "loud_3.wav", 0.8f, 550);
         WriteTone(folder.Path() / "quiet.wav", 0.05f);
         WriteTone(folder.Path() / "hum.wav", 0.2f, 110);
     }
@@ -52,9 +54,9 @@ protected:
 // that follows, once the limiter has let go, comes out as it went in but for the master gain.
 TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
     mixer.StartCapture(2);
-    for (PlayingId id = 1; id <= 3; ++id) {
-        mixer.Play(id, "loud.wav", false, 1, false);
-    }
+    mixer.Play(1, "loud.wav", false, 1, false);
+    mixer.Play(2, "loud_2.wav", false, 1, false);
+    mixer.Play(3, "loud_3.wav", false, 1, false);
     const std::vector<float> loud = Render(kSecond);
     EXPECT_LE(PeakOf(loud), std::pow(10.0f, Mixer::kCeilingDecibels / 20) * 1.0001f);
     EXPECT_GT(PeakOf(loud), 0.85f);
@@ -87,6 +89,30 @@ TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
     Render(2 * kSecond);
     EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     EXPECT_TRUE(mixer.IsPlaying(1));
+}
+
+// A third of one sound, or a second impact, fades out the oldest one that plays; other sounds play on beside them. An
+// impact that would begin with the one that it replaces is left out.
+TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
+    mixer.Play(1, "quiet.wav", false, 1, false);
+    mixer.Play(2, "quiet.wav", false, 1, false);
+    Render(kSecond / 10);
+    mixer.Play(3, "quiet.wav", false, 1, false);
+    mixer.Play(4, "hum.wav", false, 1, false, 0, true);
+    mixer.Play(5, "loud.wav", false, 0.1f, false);
+    Render(kSecond / 10);
+    EXPECT_FALSE(mixer.IsPlaying(1));
+    EXPECT_TRUE(mixer.IsPlaying(2));
+    EXPECT_TRUE(mixer.IsPlaying(3));
+    EXPECT_TRUE(mixer.IsPlaying(4));
+
+    mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, true);
+    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, true);
+    Render(kSecond / 10);
+    EXPECT_FALSE(mixer.IsPlaying(4));
+    EXPECT_TRUE(mixer.IsPlaying(5));
+    EXPECT_TRUE(mixer.IsPlaying(6));
+    EXPECT_FALSE(mixer.IsPlaying(7));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ constexpr double kMostOverOnASpeaker = 6;
 // The master limiter is a guard: in all but the loudest 1 % of blocks it takes at most this off, so that the balance
 // comes from the levels.
 constexpr float kMostUsualLimitingDecibels = 3;
+// Every game's session is heard about as loud as any other's.
+constexpr double kLeastLufs = -16;
+constexpr double kMostLufs = -14;
+// An impact is heard over the music where it lands, and does not jump out of it.
+constexpr double kLeastImpactOver = 3;
+constexpr double kMostImpactOver = 6;
 
 double MomentaryOf(const Samples& samples, std::size_t start) {
     const std::size_t end = std::min(samples.size(), start + Engine::Capture::kBlockSamples);
@@ -111,6 +117,12 @@ void HeardMix::Hold(Driver& driver) {
         _name, static_cast<double>(output.size()) / Engine::Capture::kSampleRate, integrated, 20 * std::log10(peak),
         clipped, over, overOnASpeaker, impacts.size(), Median(impacts), usualLimiting);
     EXPECT_EQ(clipped, 0);
+    EXPECT_GE(integrated, kLeastLufs);
+    EXPECT_LE(integrated, kMostLufs);
+    if (!impacts.empty()) {
+        EXPECT_GE(Median(impacts), kLeastImpactOver);
+        EXPECT_LE(Median(impacts), kMostImpactOver);
+    }
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
     EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
     EXPECT_GE(usualLimiting, -kMostUsualLimitingDecibels);
