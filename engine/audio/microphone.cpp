@@ -32,12 +32,13 @@ void Recording::Read(std::size_t from, std::span<std::int16_t> into) const {
     }
 }
 
+// The speaker's thread reads this way, so it allocates nothing.
 void Recording::Read(std::size_t from, std::span<float> into) const {
-    std::vector<std::int16_t> samples(into.size());
-    Read(from, samples);
-    std::ranges::transform(samples, into.begin(), [](std::int16_t sample) {
-        return static_cast<float>(sample) / -static_cast<float>(std::numeric_limits<std::int16_t>::min());
-    });
+    constexpr float kFullScale = -static_cast<float>(std::numeric_limits<std::int16_t>::min());
+    const std::scoped_lock lock(_lock);
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        into[i] = static_cast<float>(_samples[(from + i) % _samples.size()]) / kFullScale;
+    }
 }
 
 std::shared_ptr<const Recording> Microphone::StartRecording(float loopSeconds, int sampleRate) {

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -20,6 +21,8 @@ constexpr int kMostOfOneSound = 2;
 constexpr int kMostImpacts = 1;
 constexpr float kGiveWaySeconds = 0.01f;
 constexpr float kTogetherSeconds = 0.03f;
+// What a recording is read in, in its own samples.
+constexpr std::size_t kRecordingStretch = 512;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
 
@@ -108,14 +111,22 @@ private:
     void AddRecording(std::span<float> into, float ramp) {
         const double step = static_cast<double>(recording->SampleRate()) / kSampleRate;
         const auto length = static_cast<double>(recording->Length());
-        std::vector<float> heard(static_cast<std::size_t>(static_cast<double>(into.size()) * step) + 1);
-        recording->Read(static_cast<std::size_t>(position), heard);
+        // Read a stretch at a time into a buffer on the stack, so that the speaker's thread never allocates.
+        std::array<float, kRecordingStretch> heard{};
+        std::size_t heardFrom = 0;
+        std::size_t heardTo = 0;
         for (std::size_t index = 0; index < into.size(); ++index) {
             if (!loop && position + static_cast<double>(index) * step >= length) {
                 break;
             }
+            const auto at = static_cast<std::size_t>(static_cast<double>(index) * step);
+            if (at >= heardTo) {
+                heardFrom = at;
+                heardTo = at + heard.size();
+                recording->Read(static_cast<std::size_t>(position) + at, heard);
+            }
             Step(ramp);
-            into[index] += heard[static_cast<std::size_t>(static_cast<double>(index) * step)] * gain * fade;
+            into[index] += heard[at - heardFrom] * gain * fade;
         }
         const double moved = position + static_cast<double>(into.size()) * step;
         position = loop ? std::fmod(moved, length) : moved;

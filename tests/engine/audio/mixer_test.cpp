@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/microphone.h"
 #include "engine/core/temporary_folder.h"
 
 namespace Engine {
@@ -113,6 +115,27 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
     EXPECT_TRUE(mixer.IsPlaying(5));
     EXPECT_TRUE(mixer.IsPlaying(6));
     EXPECT_FALSE(mixer.IsPlaying(7));
+}
+
+// A recording at half the speaker's rate gives each of its samples twice, read in stretches that meet without a seam,
+// and goes round past its end.
+TEST_F(MixerTest, ARecordingPlaysAtTheSpeakersRateAndRoundAgain) {
+    auto recording = std::make_shared<Recording>(Mixer::kSampleRate / 2, 0.05f);
+    std::vector<std::int16_t> ramp(recording->Length());
+    std::iota(ramp.begin(), ramp.end(), std::int16_t{1});
+    recording->Write(ramp);
+    mixer.PlayRecording(1, recording, 1, true);
+    const std::vector<float> output = Render(6 * ramp.size());
+
+    // The master limiter's look-ahead delays all that it gives.
+    const auto start = static_cast<std::size_t>(std::ranges::find_if(output, [](float sample) { return sample != 0; }) -
+                                                output.begin());
+    const float master = std::pow(10.0f, Mixer::kMasterGainDecibels / 20);
+    for (std::size_t index = 0; start + index < output.size(); ++index) {
+        const float expected = ramp[index / 2 % ramp.size()] / 32768.0f * master;
+        ASSERT_NEAR(output[start + index], expected, 1e-5f) << index;
+    }
+    EXPECT_GT(output.size() - start, 4 * ramp.size());
 }
 
 }  // namespace
