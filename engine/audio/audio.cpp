@@ -289,8 +289,11 @@ void Audio::PlayOnMixer(const Voice& voice, double secondsIn) {
         _mixer->PlayRecording(voice.id, voice.recording, GainOf(voice), voice.loop);
         return;
     }
-    _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn,
-                 voice.sound->category == "impact");
+    const std::string& category = voice.sound->category;
+    const EffectKind kind = category == "impact" ? EffectKind::impact
+                            : category == "cue"  ? EffectKind::cue
+                                                 : EffectKind::other;
+    _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn, kind);
     if (secondsIn == 0) {
         _mixer->NoteStart(voice.sound->category);
     }

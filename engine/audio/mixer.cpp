@@ -15,10 +15,11 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMostVoices = 32;
-// At most this many of one effect sound together, and of impacts: the oldest one's tail gives way to a new one over a
-// short fade, so that a pile of explosions does not add up to peaks that only the limiter could hold.
+// At most this many of one effect sound together, and of cues and of impacts: the oldest one's tail gives way to a new
+// one over a short fade, so that a pile of explosions, or two cues of one moment, do not add up to peaks that only the
+// limiter could hold.
 constexpr int kMostOfOneSound = 2;
-constexpr int kMostImpacts = 1;
+constexpr int kMostOfOneKind = 1;
 constexpr float kGiveWaySeconds = 0.01f;
 constexpr float kTogetherSeconds = 0.03f;
 // What a recording is read in, in its own samples.
@@ -68,7 +69,7 @@ struct Mixer::Voice {
     std::shared_ptr<const Recording> recording;
     bool music = false;
     bool loop = false;
-    bool impact = false;
+    EffectKind kind = EffectKind::other;
     double position = 0;  // In the clip's or the recording's samples.
     float gain = 1;
     float targetGain = 1;
@@ -198,7 +199,7 @@ Mixer::Mixer(std::filesystem::path soundFolder)
 Mixer::~Mixer() = default;
 
 void Mixer::Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn,
-                 bool impact) {
+                 EffectKind kind) {
     // A file is read apart from the voices' lock, so that the speaker's thread never waits on a disk.
     auto clip = Load(file);
     const std::lock_guard lock(_lock);
@@ -207,7 +208,8 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
     }
     if (!background && !loop) {
         if (!GiveWay([&clip](const Voice& voice) { return voice.clip == clip; }, kMostOfOneSound) ||
-            (impact && !GiveWay([](const Voice& voice) { return voice.impact; }, kMostImpacts))) {
+            (kind != EffectKind::other &&
+             !GiveWay([kind](const Voice& voice) { return voice.kind == kind; }, kMostOfOneKind))) {
             return;
         }
     }
@@ -219,7 +221,7 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
                        .clip = std::move(clip),
                        .music = background,
                        .loop = loop,
-                       .impact = impact,
+                       .kind = kind,
                        .position = position,
                        .gain = gain,
                        .targetGain = gain});

@@ -16,6 +16,9 @@ namespace Engine {
 class Recording;
 using PlayingId = std::uint32_t;
 
+// What an effect is to the mixer: of cues and of impacts, only one plays at a time.
+enum class EffectKind { other, cue, impact };
+
 // What the speaker played while it was taken down, sample by sample, and the two halves of it.
 struct Capture {
     static constexpr int kSampleRate = 44100;
@@ -49,9 +52,9 @@ public:
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
     // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
-    // impact, where too many already play; one that would begin with the one it replaces is left out.
+    // cue or impact, where too many already play; one that would begin with the one it replaces is left out.
     void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
-              bool impact = false);
+              EffectKind kind = EffectKind::other);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
     void PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop);
     void SetGain(PlayingId id, float gain);

@@ -93,14 +93,14 @@ TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
     EXPECT_TRUE(mixer.IsPlaying(1));
 }
 
-// A third of one sound, or a second impact, fades out the oldest one that plays; other sounds play on beside them. An
-// impact that would begin with the one that it replaces is left out.
-TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
+// A third of one sound, or a second impact or cue, fades out the oldest one that plays; other sounds play on beside
+// them. An impact that would begin with the one that it replaces is left out.
+TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsOrCuesGivesWay) {
     mixer.Play(1, "quiet.wav", false, 1, false);
     mixer.Play(2, "quiet.wav", false, 1, false);
     Render(kSecond / 10);
     mixer.Play(3, "quiet.wav", false, 1, false);
-    mixer.Play(4, "hum.wav", false, 1, false, 0, true);
+    mixer.Play(4, "hum.wav", false, 1, false, 0, EffectKind::impact);
     mixer.Play(5, "loud.wav", false, 0.1f, false);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(1));
@@ -108,13 +108,22 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsGivesWay) {
     EXPECT_TRUE(mixer.IsPlaying(3));
     EXPECT_TRUE(mixer.IsPlaying(4));
 
-    mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, true);
-    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, true);
+    mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, EffectKind::impact);
+    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, EffectKind::impact);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(4));
     EXPECT_TRUE(mixer.IsPlaying(5));
     EXPECT_TRUE(mixer.IsPlaying(6));
     EXPECT_FALSE(mixer.IsPlaying(7));
+
+    // Cues give way among themselves, not to the impacts.
+    mixer.Play(8, "loud.wav", false, 0.1f, false, 0, EffectKind::cue);
+    Render(kSecond / 10);
+    mixer.Play(9, "loud_3.wav", false, 0.1f, false, 0, EffectKind::cue);
+    Render(kSecond / 10);
+    EXPECT_FALSE(mixer.IsPlaying(8));
+    EXPECT_TRUE(mixer.IsPlaying(9));
+    EXPECT_TRUE(mixer.IsPlaying(6));
 }
 
 // A recording at half the speaker's rate gives each of its samples twice, read in stretches that meet without a seam,
