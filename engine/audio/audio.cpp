@@ -290,9 +290,9 @@ void Audio::PlayOnMixer(const Voice& voice, double secondsIn) {
         return;
     }
     const std::string& category = voice.sound->category;
-    const EffectKind kind = category == "impact" ? EffectKind::impact
-                            : category == "cue"  ? EffectKind::cue
-                                                 : EffectKind::other;
+    const EffectKind kind = category == "impact" ? EffectKind::Impact
+                            : category == "cue"  ? EffectKind::Cue
+                                                 : EffectKind::Other;
     _mixer->Play(voice.id, voice.sound->file, voice.sound->background, GainOf(voice), voice.loop, secondsIn, kind);
     if (secondsIn == 0) {
         _mixer->NoteStart(voice.sound->category);

@@ -69,7 +69,7 @@ struct Mixer::Voice {
     std::shared_ptr<const Recording> recording;
     bool music = false;
     bool loop = false;
-    EffectKind kind = EffectKind::other;
+    EffectKind kind = EffectKind::Other;
     double position = 0;  // In the clip's or the recording's samples.
     float gain = 1;
     float targetGain = 1;
@@ -208,7 +208,7 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
     }
     if (!background && !loop) {
         if (!GiveWay([&clip](const Voice& voice) { return voice.clip == clip; }, kMostOfOneSound) ||
-            (kind != EffectKind::other &&
+            (kind != EffectKind::Other &&
              !GiveWay([kind](const Voice& voice) { return voice.kind == kind; }, kMostOfOneKind))) {
             return;
         }

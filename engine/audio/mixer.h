@@ -17,7 +17,7 @@ class Recording;
 using PlayingId = std::uint32_t;
 
 // What an effect is to the mixer: of cues and of impacts, only one plays at a time.
-enum class EffectKind { other, cue, impact };
+enum class EffectKind { Other, Cue, Impact };
 
 // What the speaker played while it was taken down, sample by sample, and the two halves of it.
 struct Capture {
@@ -54,7 +54,7 @@ public:
     // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
     // cue or impact, where too many already play; one that would begin with the one it replaces is left out.
     void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
-              EffectKind kind = EffectKind::other);
+              EffectKind kind = EffectKind::Other);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
     void PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop);
     void SetGain(PlayingId id, float gain);

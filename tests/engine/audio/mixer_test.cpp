@@ -100,7 +100,7 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsOrCuesGivesWay) {
     mixer.Play(2, "quiet.wav", false, 1, false);
     Render(kSecond / 10);
     mixer.Play(3, "quiet.wav", false, 1, false);
-    mixer.Play(4, "hum.wav", false, 1, false, 0, EffectKind::impact);
+    mixer.Play(4, "hum.wav", false, 1, false, 0, EffectKind::Impact);
     mixer.Play(5, "loud.wav", false, 0.1f, false);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(1));
@@ -108,8 +108,8 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsOrCuesGivesWay) {
     EXPECT_TRUE(mixer.IsPlaying(3));
     EXPECT_TRUE(mixer.IsPlaying(4));
 
-    mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, EffectKind::impact);
-    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, EffectKind::impact);
+    mixer.Play(6, "loud_2.wav", false, 0.1f, false, 0, EffectKind::Impact);
+    mixer.Play(7, "loud_3.wav", false, 0.1f, false, 0, EffectKind::Impact);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(4));
     EXPECT_TRUE(mixer.IsPlaying(5));
@@ -117,9 +117,9 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsOrCuesGivesWay) {
     EXPECT_FALSE(mixer.IsPlaying(7));
 
     // Cues give way among themselves, not to the impacts.
-    mixer.Play(8, "loud.wav", false, 0.1f, false, 0, EffectKind::cue);
+    mixer.Play(8, "loud.wav", false, 0.1f, false, 0, EffectKind::Cue);
     Render(kSecond / 10);
-    mixer.Play(9, "loud_3.wav", false, 0.1f, false, 0, EffectKind::cue);
+    mixer.Play(9, "loud_3.wav", false, 0.1f, false, 0, EffectKind::Cue);
     Render(kSecond / 10);
     EXPECT_FALSE(mixer.IsPlaying(8));
     EXPECT_TRUE(mixer.IsPlaying(9));
