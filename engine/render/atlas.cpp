@@ -53,15 +53,7 @@ void Atlas::BeginFrame() {
             break;
         }
         area -= Area(**oldest);
-        std::erase_if(_entries, [&](const auto& entry) {
-            if (entry.second.page != oldest->get()) {
-                return false;
-            }
-            if (const auto pixels = static_cast<int>(entry.first >> 32); pixels < kFirstGlyphVariant) {
-                std::erase(_pictureSizes[static_cast<std::uint32_t>(entry.first)], pixels);
-            }
-            return true;
-        });
+        std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == oldest->get(); });
         _pages.erase(oldest);
     }
     ++_frame;
@@ -89,29 +81,19 @@ const Atlas::Entry& Atlas::Glyph(int face, char32_t character, int samples, int 
     });
 }
 
-const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int wantedPixels, int stepPixels) {
-    std::vector<int>& sizes = _pictureSizes[source.id];
-    int pixels = sizes.empty() ? wantedPixels : stepPixels;
-    for (const int made : sizes) {
-        if (made >= wantedPixels && made <= std::min(pixels, stepPixels)) {
-            pixels = made;
-        }
-    }
-    const std::uint64_t key = static_cast<std::uint64_t>(pixels) << 32 | source.id;
+const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePixels) {
+    const std::uint64_t key = static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id;
     if (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key)) {
         if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
-            sizes.push_back(pixels);
             // The source outlives the frame's painting, which waits for this.
-            _deferred.push_back(
-                {key, std::async(std::launch::async, [&source, pixels] { return source.Rasterize(pixels); })});
+            _deferred.push_back({key, std::async(std::launch::async, [&source, longerSidePixels] {
+                                     return source.Rasterize(longerSidePixels);
+                                 })});
         }
         static const Entry nothing;
         return nothing;
     }
-    return Find(key, [&] {
-        sizes.push_back(pixels);
-        return Pack(source.Rasterize(pixels), Vec2(0));
-    });
+    return Find(key, [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
 }
 
 bool Atlas::MakeDeferredDrawings() {

@@ -49,10 +49,7 @@ public:
     void BeginFrame();
 
     const Entry& Glyph(int face, char32_t character, int samples, int oversampling, int shift);
-    // The first is made at the size asked for, as it is shown. One that is asked for later at a size that none made
-    // fits, at least as large as wanted and at most as large as `stepPixels`, is made at `stepPixels`, so that a
-    // picture that grows or shrinks is rasterised a few times and not every frame.
-    const Entry& Picture(const SpriteSource& source, int wantedPixels, int stepPixels);
+    const Entry& Picture(const SpriteSource& source, int longerSidePixels);
 
     // While deferring, a drawing that has not been rasterised yet is started on a thread of its own, and nothing is
     // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
@@ -78,8 +75,6 @@ private:
     bool _deferring = false;
     std::vector<Deferred> _deferred;
     std::unordered_map<std::uint64_t, Entry> _entries;
-    // The longer sides at which each picture has been made and is kept, by the picture's id.
-    std::unordered_map<std::uint32_t, std::vector<int>> _pictureSizes;
     std::uint32_t _lastPageId = 0;
     std::int64_t _frame = 0;
 };

@@ -70,7 +70,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Box& box, const SpriteStyle
     const float most = source.kind == SpriteSource::Kind::Raster ? longerSide : kMaxPicturePixels;
     const float largest = std::min(most, kMaxPicturePixels);
     const float wanted = WantedPixels(longerSide * std::max(zoom.x, zoom.y), largest);
-    const Atlas::Entry& entry = _atlas.Picture(source, CeilToInt(wanted), SteppedPixels(wanted, largest));
+    const Atlas::Entry& entry = _atlas.Picture(source, SteppedPixels(wanted, largest));
     if (!entry.page) {
         return;
     }
