@@ -46,7 +46,8 @@ void SoundEvent::Read(const DataNode& node, const Reader&) {
 
 Audio::Audio()
     : _catalog(std::async(std::launch::async,
-                          [&data = World::Current().Data()] { return std::make_unique<SoundCatalog>(data); })) {}
+                          [&data = World::Current().Data()] { return std::make_unique<SoundCatalog>(data); })),
+      _sceneCueRoomDecibels(Mixer::kDeepestRoomDecibels) {}
 
 Audio::~Audio() = default;
 
@@ -161,9 +162,13 @@ void Audio::SetMasterVolume(float decibels) {
     ApplyGains();
 }
 
-void Audio::SetSceneLevels(float musicDecibels, float effectsDecibels) {
+void Audio::SetSceneLevels(float musicDecibels, float effectsDecibels, float cueRoomDecibels) {
     _sceneMusicDecibels = musicDecibels;
     _sceneEffectsDecibels = effectsDecibels;
+    _sceneCueRoomDecibels = cueRoomDecibels;
+    if (_mixer) {
+        _mixer->SetCueRoom(cueRoomDecibels);
+    }
     ApplyGains();
 }
 
@@ -250,6 +255,7 @@ void Audio::Run(Phase phase) {
 // What already plays goes on from where the clock says that it has got to.
 void Audio::HandOver(std::unique_ptr<Mixer> mixer) {
     _mixer = std::move(mixer);
+    _mixer->SetCueRoom(_sceneCueRoomDecibels);
     _mixedUntil = Time::RealNow();
     for (const Voice& voice : _voices) {
         PlayOnMixer(voice, Time::RealNow() - voice.startedAt);

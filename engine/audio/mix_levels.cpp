@@ -1,6 +1,7 @@
 #include "engine/audio/mix_levels.h"
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -8,15 +9,17 @@ namespace Engine {
 REGISTER_COMPONENT(MixLevels);
 
 void MixLevels::Describe(Schema<MixLevels>& schema) {
-    schema.Field("music", &MixLevels::_music).Field("effects", &MixLevels::_effects);
+    schema.Field("music", &MixLevels::_music)
+        .Field("effects", &MixLevels::_effects)
+        .Field("cueRoom", &MixLevels::_cueRoom);
 }
 
 void MixLevels::WhenEnabled() {
-    Use<Audio>().SetSceneLevels(_music, _effects);
+    Use<Audio>().SetSceneLevels(_music, _effects, _cueRoom);
 }
 
 void MixLevels::WhenDisabled() {
-    Use<Audio>().SetSceneLevels(0, 0);
+    Use<Audio>().SetSceneLevels(0, 0, Mixer::kDeepestRoomDecibels);
 }
 
 }  // namespace Engine

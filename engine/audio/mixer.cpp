@@ -28,14 +28,17 @@ constexpr std::size_t kRecordingStretch = 512;
 constexpr float kGainRampSeconds = 0.01f;
 
 // The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
-// it, down to the deepest cut. It dips at once, so that a short cue is heard over it, and comes back slowly, so that
-// it is not heard pumping.
+// it, down to the deepest cut. It dips at once, so that a short cue is heard over it, stays down a moment while the
+// cue's tail rings, and comes back slowly, so that it is not heard pumping. Impacts, and a gun's stream, stand over it
+// with the usual cut; while only cues play, a scene may have it make more room (`SetCueRoom`).
 constexpr float kRoomThresholdDecibels = -42;
 constexpr float kRoomPerDecibel = 0.5f;
-constexpr float kDeepestRoomDecibels = -4.5f;
 constexpr float kLevelSeconds = 0.01f;
 constexpr float kRoomAttackSeconds = 0.01f;
-constexpr float kRoomReleaseSeconds = 0.5f;
+constexpr float kRoomHoldSeconds = 0.3f;
+constexpr float kRoomReleaseSeconds = 1;
+// Nearer than this to the room that it moves to, the music's gain is there.
+constexpr float kRoomCloseEnough = 0.001f;
 // How often the room is worked out, in samples.
 constexpr std::size_t kRoomBlock = 32;
 
@@ -254,6 +257,11 @@ bool Mixer::IsPlaying(PlayingId id) const {
     return Find(id) != nullptr;
 }
 
+void Mixer::SetCueRoom(float decibels) {
+    const std::lock_guard lock(_lock);
+    _cueRoomDecibels = std::min(decibels, kDeepestRoomDecibels);
+}
+
 void Mixer::SetPaused(bool paused) {
     const std::lock_guard lock(_lock);
     _paused = paused;
@@ -349,15 +357,23 @@ bool Mixer::GiveWay(Test test, int most) {
 }
 
 void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {
+    // What made the room last goes on setting it through the tail that follows.
+    bool cues = false;
+    bool others = false;
     for (Voice& voice : _voices) {
         voice.AddTo(voice.music ? music : effects);
+        if (!voice.music && voice.fadeStep == 0) {
+            (voice.kind == EffectKind::Cue ? cues : others) = true;
+        }
     }
+    _onlyCuesPlay = others ? false : cues || _onlyCuesPlay;
     std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
 }
 
 // The effects' level is followed block by block, and the music's gain moves smoothly towards the room that it leaves.
 void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
     const float levelShare = FollowShare(kLevelSeconds, kRoomBlock);
+    const float deepest = Gain(_onlyCuesPlay ? _cueRoomDecibels : kDeepestRoomDecibels);
     for (std::size_t start = 0; start < music.size(); start += kRoomBlock) {
         const std::size_t count = std::min(kRoomBlock, music.size() - start);
         float square = 0;
@@ -366,10 +382,22 @@ void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
         }
         _effectsLevel += (square / static_cast<float>(count) - _effectsLevel) * levelShare;
         const float over = 10 * std::log10(std::max(_effectsLevel, 1e-12f)) - kRoomThresholdDecibels;
-        const float wanted = Gain(std::max(kDeepestRoomDecibels, -std::max(0.0f, over) * kRoomPerDecibel));
-        const float seconds = wanted < _roomGain ? kRoomAttackSeconds : kRoomReleaseSeconds;
+        const float wanted = std::max(deepest, Gain(-std::max(0.0f, over) * kRoomPerDecibel));
         const float from = _roomGain;
-        _roomGain += (wanted - _roomGain) * FollowShare(seconds, count);
+        if (wanted < _roomGain) {
+            _heldSeconds = 0;
+            _roomGain += (wanted - _roomGain) * FollowShare(kRoomAttackSeconds, count);
+        } else if (_roomGain < deepest) {
+            // An impact that comes in under the deeper room of cues takes back at once what it does not need, and
+            // from there the room is held and let go as ever.
+            _heldSeconds = 0;
+            _roomGain += (deepest - _roomGain) * FollowShare(kRoomAttackSeconds, count);
+            if (deepest - _roomGain < kRoomCloseEnough) {
+                _roomGain = deepest;
+            }
+        } else if ((_heldSeconds += static_cast<float>(count) / kSampleRate) > kRoomHoldSeconds) {
+            _roomGain += (wanted - _roomGain) * FollowShare(kRoomReleaseSeconds, count);
+        }
         for (std::size_t index = 0; index < count; ++index) {
             music[start + index] *=
                 std::lerp(from, _roomGain, static_cast<float>(index + 1) / static_cast<float>(count));

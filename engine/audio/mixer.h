@@ -46,6 +46,8 @@ public:
     // The whole mix is brought up by this before the limiter, as far as the effects' peaks allow with the limiter
     // seldom working.
     static constexpr float kMasterGainDecibels = 2.5f;
+    // The most that the background is turned down while effects play, in dB.
+    static constexpr float kDeepestRoomDecibels = -4.5f;
 
     explicit Mixer(std::filesystem::path soundFolder);
     ~Mixer();
@@ -60,6 +62,8 @@ public:
     void SetGain(PlayingId id, float gain);
     void FadeOut(PlayingId id, float seconds);
     bool IsPlaying(PlayingId id) const;
+    // How far the background is turned down while only cues play, in dB: no less than the deepest room for the rest.
+    void SetCueRoom(float decibels);
     void SetPaused(bool paused);
 
     // The next samples that the speaker plays.
@@ -96,6 +100,9 @@ private:
     std::vector<float> _effects;
     float _effectsLevel = 0;  // The effects' mean square, followed.
     float _roomGain = 1;      // What the music is turned down by.
+    float _heldSeconds = 0;   // How long the room has been kept since the effects last asked for more.
+    float _cueRoomDecibels = kDeepestRoomDecibels;
+    bool _onlyCuesPlay = false;  // Of the effects that played last.
     bool _paused = false;
     std::optional<Capture> _capture;
     std::size_t _mostCaptured = 0;

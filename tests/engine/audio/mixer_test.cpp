@@ -75,20 +75,45 @@ TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
     EXPECT_GT(capture.limiting.back(), -0.2);
 }
 
-// The hum is background, and dips while the loud effect plays; the halves of the capture add up to what was heard.
+// The hum is background, and dips while the loud effect plays, as deep as the scene asks while it is a cue and only
+// the usual room for an impact; it stays down a moment after and then comes back. The halves of the capture add up
+// to what was heard.
 TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
+    constexpr float kCueRoomDecibels = -8;
+    const struct {
+        EffectKind kind;
+        float roomDecibels;
+    } cases[] = {{EffectKind::Cue, kCueRoomDecibels}, {EffectKind::Impact, Mixer::kDeepestRoomDecibels}};
+    mixer.SetCueRoom(kCueRoomDecibels);
     mixer.Play(1, "hum.wav", true, 1, true);
     const float alone = PeakOf(Render(kSecond / 2));
-    mixer.StartCapture(1);
-    mixer.Play(2, "loud.wav", false, 0.3f, false);
-    Render(kSecond);
-    const Capture capture = mixer.TakeCapture();
-    const std::span music(capture.music);
-    EXPECT_LT(PeakOf(music.last(kSecond / 2)), alone * 0.6f);
-    for (std::size_t index = 0; index < capture.output.size(); index += 997) {
-        EXPECT_FLOAT_EQ(capture.output[index], capture.music[index] + capture.effects[index]);
+    PlayingId id = 2;
+    for (const auto& [kind, roomDecibels] : cases) {
+        SCOPED_TRACE(roomDecibels);
+        mixer.StartCapture(1);
+        mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, kind);
+        Render(kSecond);
+        const Capture capture = mixer.TakeCapture();
+        const float room = std::pow(10.0f, roomDecibels / 20);
+        EXPECT_NEAR(PeakOf(std::span(capture.music).last(kSecond / 2)), alone * room, 0.01f);
+        for (std::size_t index = 0; index < capture.output.size(); index += 997) {
+            EXPECT_FLOAT_EQ(capture.output[index], capture.music[index] + capture.effects[index]);
+        }
+        // The limiter's look-ahead still holds the effect's last few ms.
+        const std::vector<float> after = Render(kSecond / 5);
+        EXPECT_NEAR(PeakOf(std::span(after).last(kSecond / 10)), alone * room, 0.01f);
+        Render(3 * kSecond);
+        EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     }
-    Render(2 * kSecond);
+    // An impact that comes in under a cue's deeper room takes it back to the usual one, and lets go of it after.
+    mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, EffectKind::Cue);
+    Render(kSecond / 2);
+    mixer.Play(id++, "loud_2.wav", false, 0.3f, false, 0, EffectKind::Impact);
+    Render(kSecond / 2);
+    mixer.StartCapture(0.25);
+    Render(kSecond / 4);
+    EXPECT_NEAR(PeakOf(mixer.TakeCapture().music), alone * std::pow(10.0f, Mixer::kDeepestRoomDecibels / 20), 0.01f);
+    Render(4 * kSecond);
     EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     EXPECT_TRUE(mixer.IsPlaying(1));
 }

@@ -24,6 +24,9 @@ constexpr double kHeardLufs = -50;
 constexpr double kPlayingEffectsLufs = -40;
 constexpr double kUsualShare = 0.99;
 constexpr double kRoundingDecibels = 0.01;
+// Where effects play, they sit over the music without burying it.
+constexpr double kLeastOver = 2;
+constexpr double kMostOver = 6;
 // A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it.
 constexpr double kMostOverOnASpeaker = 6;
 // The master limiter is a guard: in all but the loudest 1 % of blocks it takes at most this off, so that the balance
@@ -124,6 +127,8 @@ void HeardMix::Hold(Driver& driver) {
         EXPECT_LE(Median(impacts), kMostImpactOver);
     }
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
+    EXPECT_GE(over, kLeastOver);
+    EXPECT_LE(over, kMostOver);
     EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
     EXPECT_GE(usualLimiting, -kMostUsualLimitingDecibels);
 }

@@ -8,8 +8,8 @@ namespace Tools {
 
 // Takes down what the speaker plays while a game is played, and prints what a player hears of it: its loudness, its
 // peak, the effects over the music, the impacts over the music where they land, and the master limiter's work. It
-// holds the sum under the limiter's ceiling, with nothing clipped, and the effects no more than 6 LU over the music
-// through a phone's speaker.
+// holds the sum under the limiter's ceiling, with nothing clipped, and the effects 2 to 6 LU over the music, and no
+// more than 6 LU over it through a phone's speaker.
 class HeardMix {
 public:
     static constexpr double kLeastSeconds = 60;
