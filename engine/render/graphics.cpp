@@ -386,12 +386,12 @@ void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
         Use<Stage>().Paint(painter);
     };
     // A frame that brings new drawings is painted twice: once to learn them, which are then made side by side, and
-    // once with them.
+    // once with them. Under a cover it draws those that are made, and leaves the rest to a later frame.
     const DrawList::Mark before = _parts->list.End();
     _parts->atlas.DeferDrawings(true);
     paint();
     _parts->atlas.DeferDrawings(false);
-    if (_parts->atlas.MakeDeferredDrawings()) {
+    if (_parts->atlas.MakeDeferredDrawings(!Use<Stage>().IsCovered())) {
         _parts->list.CutBackTo(before);
         paint();
     }

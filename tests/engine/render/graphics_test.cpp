@@ -4,6 +4,7 @@
 
 #include "engine/render/offscreen_context.h"
 #include "engine/render/screen.h"
+#include "engine/render/stage.h"
 #include "engine/ui/image.h"
 #include "tests/support/world_test.h"
 
@@ -151,6 +152,27 @@ TEST_F(GraphicsTest, TheDrawingsThatAFrameBringsAreDrawnInThatFrame) {
     Begin();
     graphics.DrawWorld(kScreenBox);
     EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {510, 640, kGreen}, {360, 640, kBlack}});
+}
+
+// Under a cover, a frame need not wait for the drawings that it brings. Once the cover lifts, a frame waits for those
+// still being made.
+TEST_F(GraphicsTest, DrawingsLeftToBeMadeUnderACoverAreDrawnOnceItLifts) {
+    LoadObjects(R"(
+- name: Screen
+  Canvas:
+  children:
+    - {name: Flag, Rect: {x: -150, size: 200}, Image: }
+)");
+    At<Image>("Screen/Flag").SetSprite(MakeFlag());
+    RunFrames();
+    Use<Stage>().SetCovered(true);
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    graphics.EndFrame();
+    Use<Stage>().SetCovered(false);
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {360, 640, kBlack}});
 }
 
 TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
