@@ -175,6 +175,24 @@ TEST_F(GraphicsTest, DrawingsLeftToBeMadeUnderACoverAreDrawnOnceItLifts) {
     EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {360, 640, kBlack}});
 }
 
+// Under a cover, a frame gets a material that has not been drawn yet ready to draw, the tunnel's blur here, without
+// showing anything of it, and the frames after draw as they would have.
+TEST_F(GraphicsTest, UnderACoverAMaterialNotYetDrawnIsMadeReadyUnseen) {
+    Material blur = Material::Find("games/tunnel/blur");
+    blur.SetFloat("_OffsetLerp", 1);
+    Use<Stage>().SetCovered(true);
+    Begin().DrawBox({{0, 0}, {720, 1280}}, {.color = kBlue});
+    EndAndExpect({{0, 0, kBlue}, {360, 640, kBlue}, {719, 1279, kBlue}});
+    Use<Stage>().SetCovered(false);
+    Painter& painter = Begin();
+    painter.DrawBox({{0, 0}, {720, 1280}}, {.color = kBlue});
+    painter.DrawBox({{0, 0}, {140, 1280}}, {.color = kGreen});
+    painter.DrawBox({{359, 0}, {360, 1280}}, {.color = kRed});
+    painter.DrawPass(blur, {{100, 0}, {620, 1280}});
+    EndAndExpect({{359, 640, kRed}, {361, 640, kBlue}, {50, 640, kGreen}, {141, 640, kBlue}});
+    EXPECT_LT(graphics.ReadPixel(130, 640).g, 0.9f);
+}
+
 TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
     Begin().DrawBox({{0, 0}, {720, 100}}, {.color = kRed});
     graphics.EndFrame();
