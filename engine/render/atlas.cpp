@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -83,10 +84,11 @@ const Atlas::Entry& Atlas::Glyph(int face, char32_t character, int samples, int 
 
 const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePixels) {
     const std::uint64_t key = static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id;
-    if (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key)) {
-        if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
-            // The source outlives the frame's painting, which waits for this.
-            _deferred.push_back({key, std::async(std::launch::async, [&source, longerSidePixels] {
+    const bool started = std::ranges::find(_deferred, key, &Deferred::key) != _deferred.end();
+    if (started || (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key))) {
+        if (!started) {
+            // A copy, as the drawing may be made after the frame, when its source may be gone.
+            _deferred.push_back({key, std::async(std::launch::async, [source, longerSidePixels] {
                                      return source.Rasterize(longerSidePixels);
                                  })});
         }
@@ -96,11 +98,17 @@ const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePix
     return Find(key, [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
 }
 
-bool Atlas::MakeDeferredDrawings() {
-    for (Deferred& each : _deferred) {
+bool Atlas::MakeDeferredDrawings(bool wait) {
+    // Those still being made go first, and the rest keep the order in which they were started.
+    const auto made = std::ranges::stable_partition(_deferred, [wait](const Deferred& each) {
+        return !wait && each.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+    for (Deferred& each : made) {
         _entries.emplace(each.key, Pack(each.bitmap.get(), Vec2(0)));
     }
-    return !std::exchange(_deferred, {}).empty();
+    const bool any = !made.empty();
+    _deferred.erase(made.begin(), made.end());
+    return any;
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

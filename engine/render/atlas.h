@@ -55,8 +55,9 @@ public:
     // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
     // while the rest is painted, and then drawn.
     void DeferDrawings(bool defer) { _deferring = defer; }
-    // Waits for the drawings started, if there are any, packs them and says whether there were.
-    bool MakeDeferredDrawings();
+    // Packs the drawings started that are ready, having waited for all of them unless told not to, and says whether
+    // there were any. Those not ready go on being made, and are packed by a later call.
+    bool MakeDeferredDrawings(bool wait);
 
     const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
 

@@ -33,6 +33,9 @@ constexpr std::int64_t kPainterWarmUpFrame = 2;
 constexpr std::int64_t kCopyWarmUpFrame = 30;
 constexpr std::int64_t kShrinkWarmUpFrame = 45;
 
+// The driver also compiles code the first time that a picture made at a share of the pixels is laid over the screen.
+constexpr std::int64_t kStretchWarmUpFrame = 60;
+
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
 public:
@@ -159,9 +162,11 @@ struct Graphics::Parts {
     void CopyImage(const Box& pixels);
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
+    void DrawUnseen(ShaderProgram& program, bool blend, const Material& material = {});
     void WarmUpPainter();
     bool CoversFrame(const DrawList::Run& run);
     void WarmUp(std::int64_t frame);
+    void WarmUpMaterial();
     ShaderProgram& StretchProgram();
     ShaderProgram& CornersProgram();
     static bool IsReduced(const DrawList::Run& run);
@@ -261,26 +266,33 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
     return true;
 }
 
-// Draws a triangle of the frame's in each of the painter's ways, clipped to nothing, so that only the driver sees it.
+// Draws a triangle of the frame's clipped to nothing, so that only the driver sees it.
+void Graphics::Parts::DrawUnseen(ShaderProgram& program, bool blend, const Material& material) {
+    glScissor(0, 0, 0, 0);
+    program.Use(size);
+    if (material) {
+        program.SetParameters(material, Vec2(1));
+    }
+    (blend ? glEnable : glDisable)(GL_BLEND);
+    geometry.Draw(0, 3);
+}
+
+// Draws in each of the painter's ways.
 void Graphics::Parts::WarmUpPainter() {
     if (list.Indices().size() < 3) {
         return;
     }
     const Texture page({1, 1}, GL_RGBA8);
-    glScissor(0, 0, 0, 0);
     for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured}) {
         const DrawList::Run run{.kind = kind};
-        ShaderProgram& program = ProgramFor(run);
-        if (program.IsValid()) {
-            program.Use(size);
-            (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
-            geometry.Draw(0, 3);
+        if (ShaderProgram& program = ProgramFor(run); program.IsValid()) {
+            DrawUnseen(program, !IsOpaque(run));
         }
     }
 }
 
-// Copies a pixel, and in a later frame shrinks two, so that the driver has made the code for both before a pass needs
-// it.
+// Copies a pixel, and in later frames shrinks two and lays a picture over the screen, so that the driver has made the
+// code for each before a pass needs it.
 void Graphics::Parts::WarmUp(std::int64_t frame) {
     if (frame == kCopyWarmUpFrame) {
         CopyImage({});
@@ -290,7 +302,37 @@ void Graphics::Parts::WarmUp(std::int64_t frame) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
         StretchProgram();
         CornersProgram();
+    } else if (frame == kStretchWarmUpFrame && list.Indices().size() >= 3) {
+        const Texture picture({1, 1}, GL_RGBA8);
+        DrawUnseen(StretchProgram(), true);
     }
+}
+
+// Draws with the first material that has not been drawn yet, in the way that it will be drawn: into a small target if
+// it is made at a share of the pixels, and sampling a picture like the image that a pass reads.
+void Graphics::Parts::WarmUpMaterial() {
+    if (list.Indices().size() < 3) {
+        return;
+    }
+    const auto found = Material::Found();
+    const auto undrawn = std::ranges::find_if(found, [&](const Material& material) {
+        return material.HasShader() && !materialPrograms.contains(material.GetDefinition()->shader);
+    });
+    if (undrawn == found.end()) {
+        return;
+    }
+    const Material::Definition& material = *undrawn->GetDefinition();
+    ShaderProgram& program = ProgramFor({.kind = Kind::Material, .material = *undrawn});
+    if (!program.IsValid()) {
+        return;
+    }
+    std::optional<Target> target;
+    if (material.resolution < 1) {
+        target.emplace(glm::ivec2(1));
+    }
+    const Texture picture({1, 1}, GL_RGBA8);
+    DrawUnseen(program, !target && !material.opaque, *undrawn);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
 }
 
 ShaderProgram& Graphics::Parts::StretchProgram() {
@@ -386,12 +428,12 @@ void Graphics::DrawWorld(const Box& pixels, float cornerRadiusPixels) {
         Use<Stage>().Paint(painter);
     };
     // A frame that brings new drawings is painted twice: once to learn them, which are then made side by side, and
-    // once with them.
+    // once with them. Under a cover it draws those that are made, and leaves the rest to a later frame.
     const DrawList::Mark before = _parts->list.End();
     _parts->atlas.DeferDrawings(true);
     paint();
     _parts->atlas.DeferDrawings(false);
-    if (_parts->atlas.MakeDeferredDrawings()) {
+    if (_parts->atlas.MakeDeferredDrawings(!Use<Stage>().IsCovered())) {
         _parts->list.CutBackTo(before);
         paint();
     }
@@ -428,6 +470,11 @@ void Graphics::EndFrame() {
         } else if (parts.Prepare(runs[i])) {
             parts.geometry.Draw(runs[i].firstIndex, indexCount);
         }
+    }
+    // A material that a scene shows later, as the tunnel shows its blur when it speeds up, is made ready while a cover
+    // hides the screen: one a frame, and not in the frame that loads a scene, which has enough to do.
+    if (World::Exists() && !World::Current().LoadedThisFrame() && Use<Stage>().IsCovered()) {
+        parts.WarmUpMaterial();
     }
     std::erase_if(parts.reduced, [&](const auto& entry) { return entry.second.usedInFrame != parts.frameCount; });
 }

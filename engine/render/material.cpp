@@ -93,6 +93,14 @@ Material Material::Find(std::string_view name) {
     return materials.emplace(name, Material(std::make_shared<Definition>(ReadDefinition(data, name)))).first->second;
 }
 
+std::vector<Material> Material::Found() {
+    std::vector<Material> found;
+    for (const auto& [name, material] : Use<MaterialLibrary>().materials) {
+        found.push_back(material);
+    }
+    return found;
+}
+
 glm::ivec2 Material::Definition::MadeSize(Vec2 boxPixels) const {
     const Vec2 whole = glm::max(glm::round(boxPixels), Vec2(1));
     return glm::max(glm::round(whole * resolution), Vec2(1));

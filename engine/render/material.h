@@ -39,6 +39,9 @@ public:
     // Empty if there is no such file.
     static Material Find(std::string_view name);
 
+    // Those that have been found, by name.
+    static std::vector<Material> Found();
+
     // The same shader with values of its own.
     Material Copy() const;
 

@@ -34,6 +34,11 @@ public:
     // Paints every layer; the painter's units have to be the screen's.
     void Paint(Painter& painter);
 
+    // Whether a cover hides the whole screen, as a wipe does while the scenes under it change. Then what is beneath
+    // may be drawn late, and a frame does not wait for the drawings that it brings: each is drawn once it is made.
+    void SetCovered(bool covered) { _covered = covered; }
+    bool IsCovered() const { return _covered; }
+
     // Those that are active and enabled. The renderers are in no order.
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     const std::vector<Renderer*>& Renderers() const { return _renderers; }
@@ -48,6 +53,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers;
     std::uint64_t _enabledRenderers = 0;
+    bool _covered = false;
 };
 
 }  // namespace Engine

@@ -177,6 +177,7 @@ SceneOperation World::UnloadScene(std::string_view name) {
 }
 
 void World::FinishSceneRequests() {
+    _loadedThisFrame = false;
     for (const SceneRequest& request : std::exchange(_requests, {})) {
         if (!request.unload.empty()) {
             Unload(request.unload);
@@ -187,6 +188,7 @@ void World::FinishSceneRequests() {
                 const auto others = Scenes();
                 Unload({others.begin(), others.end()});
             }
+            _loadedThisFrame = true;
             Log::Guarded(nullptr, [&] { Load(request.load); });
         }
         *request.operation._done = true;

@@ -85,6 +85,8 @@ public:
     void ReadAhead(std::string_view sceneName);
     SceneOperation UnloadScene(std::string_view name);
     bool HasPendingScenes() const { return !_requests.empty(); }
+    // Whether the frame that runs, or ran last, began by loading a scene.
+    bool LoadedThisFrame() const { return _loadedThisFrame; }
 
     // In load order, without the persistent one.
     std::vector<Scene*> Scenes() const;
@@ -163,6 +165,7 @@ private:
     std::map<std::string, std::unique_ptr<Object>, std::less<>> _templates;
     Ref<Scene> _activeScene;
     bool _checkingData = false;
+    bool _loadedThisFrame = false;
     bool _focused = true;
     bool _inBackground = false;
     bool _quitRequested = false;

@@ -1,8 +1,10 @@
 #include "app/shell/flow/scene_flow_controller.h"
 
 #include <list>
+#include <optional>
 
 #include "app/shell/utilities/waits.h"
+#include "engine/render/stage.h"
 
 namespace ZorvikVune {
 namespace {
@@ -40,6 +42,24 @@ public:
 private:
     Engine::Ref<SceneLifecycleController> _scene;
     EventAwaiter _dismissed;
+};
+
+// Tells the stage, for as long as it lives, that the screen is hidden under a closed wipe, so that the scenes loaded
+// meanwhile may draw their pictures over a few frames rather than hold up one.
+class StageCover {
+public:
+    StageCover() : _stage(Engine::Use<Engine::Stage>()) { _stage->SetCovered(true); }
+    StageCover(const StageCover&) = delete;
+    StageCover& operator=(const StageCover&) = delete;
+
+    ~StageCover() {
+        if (_stage) {
+            _stage->SetCovered(false);
+        }
+    }
+
+private:
+    Engine::Ref<Engine::Stage> _stage;
 };
 
 Engine::Routine Finish(std::vector<Engine::SceneOperation> operations) {
@@ -121,11 +141,16 @@ Engine::Routine Controller::PerformSceneFlowChange(SceneNames scenesToUnload,
     AddLoadedBaseScenes(scenesToUnload);
     DeactivateContexts(scenesToUnload);
     co_await Cover(transition, dismissOthers);
+    std::optional<StageCover> cover;
+    if (transition) {
+        cover.emplace();
+    }
     co_await SwapScenes(scenesToUnload);
     ActivateContexts();
     co_await Engine::NextFrame();
     if (transition) {
         co_await Engine::Seconds(transition->TransitionOutDelay());
+        cover.reset();
         transition->StartTransitionOut();
     }
     DisplayScenes();

@@ -3,6 +3,7 @@
 #include "app/shell/flow/ui_flow.h"
 #include "app/shell/flow/unbackground_determiner.h"
 #include "engine/device/input.h"
+#include "engine/render/stage.h"
 #include "tests/support/world_test.h"
 
 namespace ZorvikVune {
@@ -59,6 +60,23 @@ TEST_F(SceneFlowTest, SwapsBaseScenesBehindTheWipeAndRefusesASecondRequest) {
     EXPECT_THAT(seen, ElementsAre("-Home ExpandedIn", "+Away", "-Away CollapsedIn", "+Away"));
     EXPECT_FALSE(Logged("isn't loaded"));
     EXPECT_FALSE(At("Shell/Wipe/Cover").IsActive());
+}
+
+// The stage knows the screen to be hidden from the moment the wipe has closed until it starts to open, so that the
+// scenes loaded under it may draw late. With no wipe it never is.
+TEST_F(SceneFlowTest, TheStageIsCoveredWhileTheWipeHidesTheScenesThatItSwaps) {
+    const Engine::Stage& stage = Engine::Use<Engine::Stage>();
+    std::vector<bool> coveredAtLoad;
+    world.SceneLoaded.Subscribe(this, [&](auto&) { coveredAtLoad.push_back(stage.IsCovered()); });
+    Change({}, {"Home"});
+    Settle();
+    Change({}, {"Away"}, TransitionMotionType::Collapse);
+    RunFrames(1);
+    EXPECT_FALSE(stage.IsCovered());
+    Settle();
+
+    EXPECT_THAT(coveredAtLoad, ElementsAre(false, true));
+    EXPECT_FALSE(stage.IsCovered());
 }
 
 TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {

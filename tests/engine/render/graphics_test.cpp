@@ -4,6 +4,7 @@
 
 #include "engine/render/offscreen_context.h"
 #include "engine/render/screen.h"
+#include "engine/render/stage.h"
 #include "engine/ui/image.h"
 #include "tests/support/world_test.h"
 
@@ -151,6 +152,45 @@ TEST_F(GraphicsTest, TheDrawingsThatAFrameBringsAreDrawnInThatFrame) {
     Begin();
     graphics.DrawWorld(kScreenBox);
     EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {510, 640, kGreen}, {360, 640, kBlack}});
+}
+
+// Under a cover, a frame need not wait for the drawings that it brings. Once the cover lifts, a frame waits for those
+// still being made.
+TEST_F(GraphicsTest, DrawingsLeftToBeMadeUnderACoverAreDrawnOnceItLifts) {
+    LoadObjects(R"(
+- name: Screen
+  Canvas:
+  children:
+    - {name: Flag, Rect: {x: -150, size: 200}, Image: }
+)");
+    At<Image>("Screen/Flag").SetSprite(MakeFlag());
+    RunFrames();
+    Use<Stage>().SetCovered(true);
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    graphics.EndFrame();
+    Use<Stage>().SetCovered(false);
+    Begin();
+    graphics.DrawWorld(kScreenBox);
+    EndAndExpect({{210, 640, kBlue}, {210, 730, kRed}, {360, 640, kBlack}});
+}
+
+// Under a cover, a frame gets a material that has not been drawn yet ready to draw, the tunnel's blur here, without
+// showing anything of it, and the frames after draw as they would have.
+TEST_F(GraphicsTest, UnderACoverAMaterialNotYetDrawnIsMadeReadyUnseen) {
+    Material blur = Material::Find("games/tunnel/blur");
+    blur.SetFloat("_OffsetLerp", 1);
+    Use<Stage>().SetCovered(true);
+    Begin().DrawBox({{0, 0}, {720, 1280}}, {.color = kBlue});
+    EndAndExpect({{0, 0, kBlue}, {360, 640, kBlue}, {719, 1279, kBlue}});
+    Use<Stage>().SetCovered(false);
+    Painter& painter = Begin();
+    painter.DrawBox({{0, 0}, {720, 1280}}, {.color = kBlue});
+    painter.DrawBox({{0, 0}, {140, 1280}}, {.color = kGreen});
+    painter.DrawBox({{359, 0}, {360, 1280}}, {.color = kRed});
+    painter.DrawPass(blur, {{100, 0}, {620, 1280}});
+    EndAndExpect({{359, 640, kRed}, {361, 640, kBlue}, {50, 640, kGreen}, {141, 640, kBlue}});
+    EXPECT_LT(graphics.ReadPixel(130, 640).g, 0.9f);
 }
 
 TEST_F(GraphicsTest, AFrameSurvivesBeingSavedAndAFailedSaveIsReported) {
