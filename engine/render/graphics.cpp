@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -27,14 +29,12 @@ using Kind = DrawList::Kind;
 // the first scene change waits, so that the first screen's frame has none of them to wait for.
 constexpr std::int64_t kPainterWarmUpFrame = 2;
 
-// The driver compiles code for the first copy of the image and again for the first shrunk copy, each taking about as
-// long as three or four frames. That is got over with soon after the start, so that the first pass has only its own
-// shader to wait for, and in frames of their own, so that neither makes the long stall that both would make together.
-constexpr std::int64_t kCopyWarmUpFrame = 30;
-constexpr std::int64_t kShrinkWarmUpFrame = 45;
-
-// The driver also compiles code the first time that a picture made at a share of the pixels is laid over the screen.
-constexpr std::int64_t kStretchWarmUpFrame = 60;
+// A pass made at a share of the pixels over all of its box has what is under it drawn into a target, for which the
+// driver compiles the painter's ways again, and that is shrunk and laid with the pass's picture over the screen, for
+// which it compiles code the first time. Both are done soon after the start, in frames of their own, so that the first
+// pass has only its own shader to wait for.
+constexpr std::int64_t kUnderPassWarmUpFrame = 45;
+constexpr std::int64_t kOverWarmUpFrame = 60;
 
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
@@ -75,6 +75,7 @@ public:
     ~Target() { glDeleteFramebuffers(1, &_framebuffer); }
 
     const Texture& Picture() const { return _texture; }
+    GLuint Framebuffer() const { return _framebuffer; }
     void BindToDraw() const { glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer); }
 
 private:
@@ -149,9 +150,59 @@ private:
     std::array<GLuint, 2> _buffers{};
 };
 
-void SetScissor(const Box& pixels) {
-    const glm::ivec4 rectangle(pixels.min, pixels.Size());
-    glScissor(rectangle.x, rectangle.y, rectangle.z, rectangle.w);
+// Where runs are drawn: the screen, or a target at a share of the pixels of a box, as if the window were that much
+// smaller there.
+struct Canvas {
+    GLuint framebuffer = 0;
+    Vec2 scale{1};
+    glm::ivec2 origin{0};
+    glm::ivec2 window{0};
+
+    static Canvas Screen(GLuint framebuffer, glm::ivec2 size) { return {framebuffer, Vec2(1), glm::ivec2(0), size}; }
+
+    static Canvas Of(const Target& target, const Box& box, glm::ivec2 made, Vec2 windowPixels) {
+        const Vec2 scale = Vec2(made) / glm::max(glm::round(box.Size()), Vec2(1));
+        return {target.Framebuffer(), scale, glm::round(-glm::round(box.min) * scale),
+                glm::round(windowPixels * scale)};
+    }
+
+    void Bind() const {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glViewport(origin.x, origin.y, window.x, window.y);
+    }
+
+    void SetScissor(const Box& pixels) const {
+        const glm::ivec2 low = glm::round(pixels.min * scale) + Vec2(origin);
+        const glm::ivec2 high = glm::round(pixels.max * scale) + Vec2(origin);
+        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    }
+};
+
+Box Overlap(const Box& a, const Box& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool IsEmpty(const Box& box) {
+    return glm::any(glm::lessThanEqual(box.max, box.min));
+}
+
+bool Covers(const Box& outer, const Box& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::greaterThanEqual(outer.max, inner.max));
+}
+
+// What is left of a box around a hole in it, in four boxes or fewer.
+std::vector<Box> Around(const Box& whole, const Box& hole) {
+    const Box inside = Overlap(whole, hole);
+    if (IsEmpty(inside)) {
+        return {whole};
+    }
+    const std::array<Box, 4> parts{{{whole.min, {whole.max.x, inside.min.y}},
+                                    {{whole.min.x, inside.max.y}, whole.max},
+                                    {{whole.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                                    {{inside.max.x, inside.min.y}, {whole.max.x, inside.max.y}}}};
+    std::vector<Box> around;
+    std::ranges::copy_if(parts, std::back_inserter(around), [](const Box& part) { return !IsEmpty(part); });
+    return around;
 }
 
 }  // namespace
@@ -169,8 +220,12 @@ struct Graphics::Parts {
     void WarmUpMaterial();
     ShaderProgram& StretchProgram();
     ShaderProgram& CornersProgram();
+    ShaderProgram& OverProgram();
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
+    void ClearUnlessCovered();
+    void DrawRuns(size_t first, size_t last, const Box& within);
+    void DrawUnderPass(size_t passIndex);
 
     DrawList list;
     Atlas atlas;
@@ -186,8 +241,10 @@ struct Graphics::Parts {
     // What is drawn at a share of the pixels: the image that a pass reads, and what the material makes of it, one of
     // each size, as a frame's background and its pass are made at sizes of their own.
     std::optional<Target> shrunkImage;
+    std::optional<Target> underPass;
     std::map<std::pair<int, int>, ReducedTarget> reduced;
     GLint screenFramebuffer = 0;
+    Canvas canvas;
     std::map<Kind, ShaderProgram> plainPrograms;
     std::map<std::string, ShaderProgram> materialPrograms;
 };
@@ -262,7 +319,7 @@ bool Graphics::Parts::Prepare(const DrawList::Run& run) {
         program.SetParameters(run.material, run.materialBox.Size());
     }
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
-    SetScissor(run.clip);
+    canvas.SetScissor(run.clip);
     return true;
 }
 
@@ -291,20 +348,25 @@ void Graphics::Parts::WarmUpPainter() {
     }
 }
 
-// Copies a pixel, and in later frames shrinks two and lays a picture over the screen, so that the driver has made the
-// code for each before a pass needs it.
+// Draws in the painter's ways into a small target, and shrinks a picture into it, and in a later frame lays one picture
+// over another on the screen, so that the driver has made the code for each before a pass needs it.
 void Graphics::Parts::WarmUp(std::int64_t frame) {
-    if (frame == kCopyWarmUpFrame) {
-        CopyImage({});
-    } else if (frame == kShrinkWarmUpFrame) {
+    if (list.Indices().size() < 3) {
+        return;
+    }
+    if (frame == kUnderPassWarmUpFrame) {
         TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
-        glBlitFramebuffer(0, 0, 2, 2, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-        StretchProgram();
-        CornersProgram();
-    } else if (frame == kStretchWarmUpFrame && list.Indices().size() >= 3) {
+        WarmUpPainter();
         const Texture picture({1, 1}, GL_RGBA8);
-        DrawUnseen(StretchProgram(), true);
+        DrawUnseen(StretchProgram(), false);
+        DrawUnseen(CornersProgram(), false);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+    } else if (frame == kOverWarmUpFrame) {
+        glActiveTexture(GL_TEXTURE1);
+        const Texture over({1, 1}, GL_RGBA8);
+        glActiveTexture(GL_TEXTURE0);
+        const Texture under({1, 1}, GL_RGBA8);
+        DrawUnseen(OverProgram(), false);
     }
 }
 
@@ -338,6 +400,10 @@ void Graphics::Parts::WarmUpMaterial() {
 ShaderProgram& Graphics::Parts::StretchProgram() {
     return plainPrograms.try_emplace(Kind::Stretch, ShaderProgram::SourceFor(Kind::Stretch, {}), "the painter")
         .first->second;
+}
+
+ShaderProgram& Graphics::Parts::OverProgram() {
+    return plainPrograms.try_emplace(Kind::Over, ShaderProgram::SourceFor(Kind::Over, {}), "the painter").first->second;
 }
 
 ShaderProgram& Graphics::Parts::CornersProgram() {
@@ -388,16 +454,97 @@ void Graphics::Parts::DrawReduced(const DrawList::Run& run, size_t indexCount) {
         glDisable(GL_BLEND);
         geometry.Draw(run.firstIndex, indexCount);
 
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
-        glViewport(0, 0, size.x, size.y);
+        canvas.Bind();
         glEnable(GL_SCISSOR_TEST);
         reducedTarget.made = from;
     }
-    SetScissor(run.clip);
+    canvas.SetScissor(run.clip);
     target.Picture().Bind();
     (run.kind == Kind::Material && material.opaque ? CornersProgram() : StretchProgram()).Use(size);
     (IsOpaque(run) ? glDisable : glEnable)(GL_BLEND);
     geometry.Draw(run.firstIndex, indexCount);
+}
+
+// Clearing what is painted over at once is a pass over every pixel for nothing.
+void Graphics::Parts::ClearUnlessCovered() {
+    const auto& runs = list.Runs();
+    if (runs.empty() || !CoversFrame(runs.front())) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    }
+}
+
+void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
+    for (size_t i = first; i < last; ++i) {
+        DrawList::Run run = list.Runs()[i];
+        run.clip = Overlap(run.clip, within);
+        if (IsEmpty(run.clip)) {
+            continue;
+        }
+        const size_t indexCount = list.IndicesOf(i).size();
+        if (IsReduced(run)) {
+            DrawReduced(run, indexCount);
+        } else if (Prepare(run)) {
+            geometry.Draw(run.firstIndex, indexCount);
+        }
+    }
+}
+
+// A pass made at a share of the pixels over its whole box has what is under it drawn into a target of the box's size,
+// which is shrunk for the pass to read and then laid under the pass's picture on the screen, in one pass over the
+// pixels. Had what is under it been drawn on the screen, the driver would have to shrink a copy of the screen, and it
+// compiles its code for that the first time, a stall as long as three or four frames.
+void Graphics::Parts::DrawUnderPass(size_t passIndex) {
+    const DrawList::Run& pass = list.Runs()[passIndex];
+    const Box frame{{0, 0}, size};
+    const Box box{glm::round(pass.materialBox.min), glm::round(pass.materialBox.max)};
+    ShaderProgram& program = ProgramFor(pass);
+    if (!program.IsValid()) {
+        return DrawRuns(0, passIndex, frame);
+    }
+    for (const Box& part : Around(frame, box)) {
+        DrawRuns(0, passIndex, part);
+    }
+    const glm::ivec2 whole = glm::max(box.Size(), Vec2(1));
+    const Target& under = TargetOfSize(underPass, whole);
+    canvas = Canvas::Of(under, box, whole, size);
+    canvas.Bind();
+    ClearUnlessCovered();
+    DrawRuns(0, passIndex, box);
+
+    const glm::ivec2 made = pass.material.GetDefinition()->MadeSize(box.Size());
+    const size_t indexCount = list.IndicesOf(passIndex).size();
+    const Target& image = TargetOfSize(shrunkImage, made);
+    canvas = Canvas::Of(image, box, made, size);
+    canvas.Bind();
+    canvas.SetScissor(box);
+    under.Picture().Bind();
+    StretchProgram().Use(size);
+    glDisable(GL_BLEND);
+    geometry.Draw(pass.firstIndex, indexCount);
+
+    ReducedTarget& picture = reduced.try_emplace({made.x, made.y}, made).first->second;
+    picture.usedInFrame = frameCount;
+    picture.made.reset();
+    canvas = Canvas::Of(picture.target, box, made, size);
+    canvas.Bind();
+    canvas.SetScissor(box);
+    image.Picture().Bind();
+    program.Use(size);
+    program.SetParameters(pass.material, made);
+    geometry.Draw(pass.firstIndex, indexCount);
+
+    canvas = Canvas::Screen(static_cast<GLuint>(screenFramebuffer), size);
+    canvas.Bind();
+    canvas.SetScissor(box);
+    glActiveTexture(GL_TEXTURE1);
+    picture.target.Picture().Bind();
+    glActiveTexture(GL_TEXTURE0);
+    under.Picture().Bind();
+    OverProgram().Use(size);
+    geometry.Draw(pass.firstIndex, indexCount);
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
@@ -447,15 +594,10 @@ void Graphics::EndFrame() {
     parts.geometry.Fill(parts.list);
 
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &parts.screenFramebuffer);
-    glViewport(0, 0, parts.size.x, parts.size.y);
-    glDisable(GL_SCISSOR_TEST);
-    const auto& runs = parts.list.Runs();
-    // Clearing what is painted over at once is a pass over every pixel for nothing.
-    if (runs.empty() || !parts.CoversFrame(runs.front())) {
-        glClearColor(parts.background.r, parts.background.g, parts.background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    parts.canvas = Canvas::Screen(static_cast<GLuint>(parts.screenFramebuffer), parts.size);
+    parts.canvas.Bind();
     glEnable(GL_SCISSOR_TEST);
+    parts.ClearUnlessCovered();
 
     if (++parts.frameCount == kPainterWarmUpFrame) {
         parts.WarmUpPainter();
@@ -463,14 +605,16 @@ void Graphics::EndFrame() {
         parts.WarmUp(parts.frameCount);
     }
 
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const size_t indexCount = parts.list.IndicesOf(i).size();
-        if (Parts::IsReduced(runs[i])) {
-            parts.DrawReduced(runs[i], indexCount);
-        } else if (parts.Prepare(runs[i])) {
-            parts.geometry.Draw(runs[i].firstIndex, indexCount);
-        }
+    const auto& runs = parts.list.Runs();
+    // What is under the first pass is drawn for it, if the pass is made at a share of the pixels over all of its box;
+    // any other pass reads a copy of the screen.
+    const auto pass = std::ranges::find(runs, Kind::Pass, &DrawList::Run::kind);
+    size_t next = 0;
+    if (pass != runs.end() && Parts::IsReduced(*pass) && Covers(pass->clip, pass->materialBox)) {
+        next = static_cast<size_t>(pass - runs.begin());
+        parts.DrawUnderPass(next++);
     }
+    parts.DrawRuns(next, runs.size(), {{0, 0}, parts.size});
     // A material that a scene shows later, as the tunnel shows its blur when it speeds up, is made ready while a cover
     // hides the screen: one a frame, and not in the frame that loads a scene, which has enough to do.
     if (World::Exists() && !World::Current().LoadedThisFrame() && Use<Stage>().IsCovered()) {

@@ -24,7 +24,8 @@ public:
         bool opaque = false;
 
         // Below 1, it is made at this share of the pixels across and up, and stretched over its box: for what is
-        // smooth, or smeared anyway, where the pixels saved are worth far more than the stretch costs.
+        // smooth, or smeared anyway, where the pixels saved are worth far more than the stretch costs. A pass so made
+        // reads what is under it drawn at the same share.
         float resolution = 1;
 
         // The pixels across and up that it is made in over a box of so many.

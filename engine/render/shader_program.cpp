@@ -64,6 +64,15 @@ out vec4 oColor;
 constexpr std::string_view kFlatShader = "void main() { oColor = vColor; }";
 constexpr std::string_view kTexturedShader = "void main() { oColor = texture(uImage, vUv) * vColor; }";
 constexpr std::string_view kStretchShader = "void main() { oColor = texture(uImage, vUv); }";
+// The image is laid pixel for pixel, which needs no smoothing, and the picture over it is stretched.
+constexpr std::string_view kOverShader = R"(
+uniform sampler2D uOver;
+
+void main() {
+    vec4 over = texture(uOver, vUv);
+    vec4 under = texelFetch(uImage, ivec2(vUv * vec2(textureSize(uImage, 0))), 0);
+    oColor = over + under * (1.0 - over.a);
+})";
 
 constexpr std::string_view kShapeShader = R"(
 in vec4 vShape;
@@ -121,6 +130,9 @@ std::string ShaderProgram::SourceFor(DrawList::Kind kind, const Material& materi
     if (kind == DrawList::Kind::Stretch) {
         return head + std::string(kStretchShader);
     }
+    if (kind == DrawList::Kind::Over) {
+        return head + std::string(kOverShader);
+    }
     return head + std::string(kind == DrawList::Kind::Textured ? kTexturedShader : kFlatShader);
 }
 
@@ -137,6 +149,11 @@ ShaderProgram::ShaderProgram(const std::string& fragmentSource, std::string_view
     _valid = linked;
     if (_valid) {
         FindUniforms();
+        // What a picture is laid over is read from the second texture unit.
+        if (const GLint over = glGetUniformLocation(_program, "uOver"); over >= 0) {
+            glUseProgram(_program);
+            glUniform1i(over, 1);
+        }
     } else {
         Log::Error("The shader of {} cannot be used", name);
     }

@@ -223,6 +223,23 @@ TEST_F(GraphicsTest, APassMadeAtAShareOfThePixelsKeepsTheImageSharpWhereItChange
     }
 }
 
+// What is under the blur is drawn into a target of its own, shrunk for the blur and laid under it on the screen: what
+// shows is this frame's, whatever the frame before left and however the blur's values change.
+TEST_F(GraphicsTest, APassOverTheFrameShowsThisFramesImageAndFollowsItsValues) {
+    Material blur = Material::Find("games/tunnel/blur");
+    for (int frame = 0; const float amount : {1.0f, 1.0f, 1.0f, 0.02f, 0.02f, 0.02f, 1.0f, 1.0f}) {
+        const Color under = frame++ % 2 == 0 ? kBlue : kRed;
+        blur.SetFloat("_OffsetLerp", amount);
+        Painter& painter = Begin();
+        painter.DrawBox({{0, 0}, kScreenSize}, {.color = under});
+        painter.DrawBox({{359, 0}, {361, 1280}}, {.color = kGreen});
+        painter.DrawPass(blur, kScreenBox);
+        EndAndExpect({{360, 640, kGreen}, {357, 640, under}, {20, 20, under}, {700, 1260, under}, {60, 640, under}});
+        // A line two pixels wide is smeared away where the blur is opaque, and kept where it is faint.
+        EXPECT_EQ(graphics.ReadPixel(360, 1100).g > 0.9f, amount < 0.5f) << amount;
+    }
+}
+
 // The tunnel's background is made at a share of the pixels and laid over the screen as a grid of shaded corners, and
 // only made again when its values change. Only the tip of its cone, in the middle, is rounded off by the grid.
 TEST_F(GraphicsTest, AnOpaqueMaterialMadeAtAShareOfThePixelsShadesAsMadeInFullAndFollowsItsValues) {
