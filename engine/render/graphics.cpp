@@ -297,10 +297,7 @@ bool Graphics::Parts::IsOpaque(const DrawList::Run& run) const {
 // Only a material's box is known; what the painter draws of other kinds may leave gaps.
 bool Graphics::Parts::CoversFrame(const DrawList::Run& run) {
     const Box frame{{0, 0}, size};
-    const auto covers = [&](const Box& box) {
-        return glm::all(glm::lessThanEqual(box.min, frame.min)) && glm::all(glm::greaterThanEqual(box.max, frame.max));
-    };
-    return run.kind == Kind::Material && IsOpaque(run) && covers(run.clip) && covers(run.materialBox) &&
+    return run.kind == Kind::Material && IsOpaque(run) && Covers(run.clip, frame) && Covers(run.materialBox, frame) &&
            ProgramFor(run).IsValid();
 }
 
