@@ -21,6 +21,10 @@ constexpr int kBorderPixels = 1;
 // The upper half of a key: a picture's longer side, or above this, the face and size of a glyph.
 constexpr int kFirstGlyphVariant = 1 << 24;
 
+std::uint64_t PictureKey(std::uint32_t sourceId, int longerSidePixels) {
+    return static_cast<std::uint64_t>(longerSidePixels) << 32 | sourceId;
+}
+
 std::int64_t Area(const Atlas::Page& page) {
     return std::int64_t{page.size.x} * page.size.y;
 }
@@ -57,6 +61,9 @@ void Atlas::BeginFrame() {
         std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == oldest->get(); });
         _pages.erase(oldest);
     }
+    for (Deferred& each : _deferred) {
+        each.missed = false;
+    }
     ++_frame;
 }
 
@@ -83,32 +90,58 @@ const Atlas::Entry& Atlas::Glyph(int face, char32_t character, int samples, int 
 }
 
 const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePixels) {
-    const std::uint64_t key = static_cast<std::uint64_t>(longerSidePixels) << 32 | source.id;
-    const bool started = std::ranges::find(_deferred, key, &Deferred::key) != _deferred.end();
-    if (started || (_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key))) {
-        if (!started) {
-            // A copy, as the drawing may be made after the frame, when its source may be gone.
-            _deferred.push_back({key, std::async(std::launch::async, [source, longerSidePixels] {
-                                     return source.Rasterize(longerSidePixels);
-                                 })});
-        }
-        static const Entry nothing;
-        return nothing;
+    const std::uint64_t key = PictureKey(source.id, longerSidePixels);
+    auto started = std::ranges::find(_deferred, key, &Deferred::key);
+    if (started == _deferred.end() &&
+        !(_deferring && source.kind == SpriteSource::Kind::Vector && !_entries.contains(key))) {
+        return Find(key, [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
     }
-    return Find(key, [&] { return Pack(source.Rasterize(longerSidePixels), Vec2(0)); });
+    if (started == _deferred.end()) {
+        // A copy, as the drawing may be made after the frame, when its source may be gone.
+        started = _deferred.insert(_deferred.end(), {key, std::async(std::launch::async, [source, longerSidePixels] {
+                                                         return source.Rasterize(longerSidePixels);
+                                                     })});
+    }
+    const Entry* standIn = OtherSize(source.id, longerSidePixels);
+    started->missed = started->missed || !standIn;
+    static const Entry nothing;
+    return standIn ? *standIn : nothing;
+}
+
+// The size made that is nearest, by how many times larger or smaller it is.
+const Atlas::Entry* Atlas::OtherSize(std::uint32_t sourceId, int longerSidePixels) {
+    Entry* nearest = nullptr;
+    float nearestFactor = 0;
+    for (auto& [key, entry] : _entries) {
+        const std::uint64_t size = key >> 32;
+        if (static_cast<std::uint32_t>(key) != sourceId || size >= kFirstGlyphVariant || !entry.page) {
+            continue;
+        }
+        const float ratio = static_cast<float>(size) / static_cast<float>(longerSidePixels);
+        const float factor = std::max(ratio, 1 / ratio);
+        if (!nearest || factor < nearestFactor) {
+            nearest = &entry;
+            nearestFactor = factor;
+        }
+    }
+    if (nearest) {
+        nearest->page->lastUse = _frame;
+    }
+    return nearest;
 }
 
 bool Atlas::MakeDeferredDrawings(bool wait) {
     // Those still being made go first, and the rest keep the order in which they were started.
     const auto made = std::ranges::stable_partition(_deferred, [wait](const Deferred& each) {
-        return !wait && each.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        return !(wait && each.missed) && each.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     });
+    bool anyMissed = false;
     for (Deferred& each : made) {
         _entries.emplace(each.key, Pack(each.bitmap.get(), Vec2(0)));
+        anyMissed = anyMissed || each.missed;
     }
-    const bool any = !made.empty();
     _deferred.erase(made.begin(), made.end());
-    return any;
+    return anyMissed;
 }
 
 Atlas::Entry Atlas::Pack(const Bitmap& bitmap, Vec2 offset) {

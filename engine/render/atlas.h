@@ -53,10 +53,12 @@ public:
 
     // While deferring, a drawing that has not been rasterised yet is started on a thread of its own, and nothing is
     // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
-    // while the rest is painted, and then drawn.
+    // while the rest is painted, and then drawn. A drawing of which another size is made, as one that grows or shrinks
+    // on the screen, is drawn from that one, stretched, until it is made.
     void DeferDrawings(bool defer) { _deferring = defer; }
-    // Packs the drawings started that are ready, having waited for all of them unless told not to, and says whether
-    // there were any. Those not ready go on being made, and are packed by a later call.
+    // Packs the drawings started that are ready, having waited for those that this frame had nothing to draw of unless
+    // told not to, and says whether any of those were packed. Those not ready go on being made, and are packed by a
+    // later call.
     bool MakeDeferredDrawings(bool wait);
 
     const std::vector<std::unique_ptr<Page>>& Pages() const { return _pages; }
@@ -67,9 +69,13 @@ private:
     Entry Pack(const Bitmap& bitmap, Vec2 offset);
     std::pair<Page*, glm::ivec2> Reserve(glm::ivec2 size);
 
+    const Entry* OtherSize(std::uint32_t sourceId, int longerSidePixels);
+
     struct Deferred {
         std::uint64_t key;
         std::future<Bitmap> bitmap;
+        // Asked for in this frame, with no other size of it made to draw meanwhile.
+        bool missed = false;
     };
 
     std::vector<std::unique_ptr<Page>> _pages;

@@ -30,11 +30,15 @@ using Kind = DrawList::Kind;
 constexpr std::int64_t kPainterWarmUpFrame = 2;
 
 // A pass made at a share of the pixels over all of its box has what is under it drawn into a target, for which the
-// driver compiles the painter's ways again, and that is shrunk and laid with the pass's picture over the screen, for
-// which it compiles code the first time. Both are done soon after the start, in frames of their own, so that the first
-// pass has only its own shader to wait for.
+// driver compiles the painter's ways again, and that is read by the pass and laid with the pass's picture over the
+// screen, for which it compiles code the first time. Both are done soon after the start, in frames of their own, so
+// that the first pass has only its own shader to wait for.
 constexpr std::int64_t kUnderPassWarmUpFrame = 45;
 constexpr std::int64_t kOverWarmUpFrame = 60;
+
+// A software rasteriser starts on what it has been given only when it is flushed, and until then the main thread sets
+// up triangles alone. Handed over in parts, a frame's triangles are set up and filled side by side.
+constexpr size_t kIndicesPerHandOver = 3 * 1500;
 
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
@@ -224,6 +228,7 @@ struct Graphics::Parts {
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
     void ClearUnlessCovered();
+    void Draw(size_t firstIndex, size_t count);
     void DrawRuns(size_t first, size_t last, const Box& within);
     void DrawUnderPass(size_t passIndex);
 
@@ -245,6 +250,7 @@ struct Graphics::Parts {
     std::map<std::pair<int, int>, ReducedTarget> reduced;
     GLint screenFramebuffer = 0;
     Canvas canvas;
+    size_t indicesNotHandedOver = 0;
     std::map<Kind, ShaderProgram> plainPrograms;
     std::map<std::string, ShaderProgram> materialPrograms;
 };
@@ -473,6 +479,20 @@ void Graphics::Parts::ClearUnlessCovered() {
     }
 }
 
+void Graphics::Parts::Draw(size_t firstIndex, size_t count) {
+    while (count > 0) {
+        const size_t part = std::min(count, kIndicesPerHandOver - indicesNotHandedOver);
+        geometry.Draw(firstIndex, part);
+        firstIndex += part;
+        count -= part;
+        indicesNotHandedOver += part;
+        if (indicesNotHandedOver == kIndicesPerHandOver) {
+            glFlush();
+            indicesNotHandedOver = 0;
+        }
+    }
+}
+
 void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
     for (size_t i = first; i < last; ++i) {
         DrawList::Run run = list.Runs()[i];
@@ -484,15 +504,16 @@ void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
         if (IsReduced(run)) {
             DrawReduced(run, indexCount);
         } else if (Prepare(run)) {
-            geometry.Draw(run.firstIndex, indexCount);
+            Draw(run.firstIndex, indexCount);
         }
     }
 }
 
 // A pass made at a share of the pixels over its whole box has what is under it drawn into a target of the box's size,
-// which is shrunk for the pass to read and then laid under the pass's picture on the screen, in one pass over the
-// pixels. Had what is under it been drawn on the screen, the driver would have to shrink a copy of the screen, and it
-// compiles its code for that the first time, a stall as long as three or four frames.
+// which the pass reads at its share of the pixels, and which is then laid under the pass's picture on the screen, in
+// one pass over the pixels. Had what is under it been drawn on the screen, the driver would have to shrink a copy of
+// the screen, and it compiles its code for that the first time, a stall as long as three or four frames. Each step
+// reads what the one before drew, so the rasteriser finishes each before the next: they are as few as can be.
 void Graphics::Parts::DrawUnderPass(size_t passIndex) {
     const DrawList::Run& pass = list.Runs()[passIndex];
     const Box frame{{0, 0}, size};
@@ -513,24 +534,16 @@ void Graphics::Parts::DrawUnderPass(size_t passIndex) {
 
     const glm::ivec2 made = pass.material.GetDefinition()->MadeSize(box.Size());
     const size_t indexCount = list.IndicesOf(passIndex).size();
-    const Target& image = TargetOfSize(shrunkImage, made);
-    canvas = Canvas::Of(image, box, made, size);
-    canvas.Bind();
-    canvas.SetScissor(box);
-    under.Picture().Bind();
-    StretchProgram().Use(size);
-    glDisable(GL_BLEND);
-    geometry.Draw(pass.firstIndex, indexCount);
-
     ReducedTarget& picture = reduced.try_emplace({made.x, made.y}, made).first->second;
     picture.usedInFrame = frameCount;
     picture.made.reset();
     canvas = Canvas::Of(picture.target, box, made, size);
     canvas.Bind();
     canvas.SetScissor(box);
-    image.Picture().Bind();
+    under.Picture().Bind();
     program.Use(size);
     program.SetParameters(pass.material, made);
+    glDisable(GL_BLEND);
     geometry.Draw(pass.firstIndex, indexCount);
 
     canvas = Canvas::Screen(static_cast<GLuint>(screenFramebuffer), size);
@@ -542,6 +555,8 @@ void Graphics::Parts::DrawUnderPass(size_t passIndex) {
     under.Picture().Bind();
     OverProgram().Use(size);
     geometry.Draw(pass.firstIndex, indexCount);
+    // It fills the screen while what is over the pass is set up.
+    glFlush();
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
@@ -594,6 +609,7 @@ void Graphics::EndFrame() {
     parts.canvas = Canvas::Screen(static_cast<GLuint>(parts.screenFramebuffer), parts.size);
     parts.canvas.Bind();
     glEnable(GL_SCISSOR_TEST);
+    parts.indicesNotHandedOver = 0;
     parts.ClearUnlessCovered();
 
     if (++parts.frameCount == kPainterWarmUpFrame) {

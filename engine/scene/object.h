@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -136,9 +138,16 @@ private:
     enum class Scope { Self, Children, Parents };
     using Caster = void* (*)(Component*);
 
+    // Look-ups run many times a frame, and a dynamic_cast that fails compares the name of each type that the component
+    // is with T's, so whether each type of component is a T is remembered.
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        thread_local std::unordered_map<const std::type_info*, bool> isOne;
+        const auto [known, isNew] = isOne.try_emplace(&typeid(*component));
+        if (isNew) {
+            known->second = dynamic_cast<T*>(component) != nullptr;
+        }
+        return known->second ? dynamic_cast<T*>(component) : nullptr;
     }
 
     template <class T>
