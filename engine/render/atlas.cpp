@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite_source.h"
 
@@ -76,6 +77,7 @@ const Atlas::Entry& Atlas::Find(std::uint64_t key, Make make) {
     if (found->second.page) {
         found->second.page->lastUse = _frame;
     }
+    found->second.drawnInFrame = Time::FrameCount();
     return found->second;
 }
 
@@ -108,13 +110,14 @@ const Atlas::Entry& Atlas::Picture(const SpriteSource& source, int longerSidePix
     return standIn ? *standIn : nothing;
 }
 
-// The size made that is nearest, by how many times larger or smaller it is.
+// Of the sizes made that were drawn in this frame or the one before, the nearest, by how many times larger or smaller.
 const Atlas::Entry* Atlas::OtherSize(std::uint32_t sourceId, int longerSidePixels) {
     Entry* nearest = nullptr;
     float nearestFactor = 0;
     for (auto& [key, entry] : _entries) {
         const std::uint64_t size = key >> 32;
-        if (static_cast<std::uint32_t>(key) != sourceId || size >= kFirstGlyphVariant || !entry.page) {
+        if (static_cast<std::uint32_t>(key) != sourceId || size >= kFirstGlyphVariant || !entry.page ||
+            entry.drawnInFrame < Time::FrameCount() - 1) {
             continue;
         }
         const float ratio = static_cast<float>(size) / static_cast<float>(longerSidePixels);
@@ -126,6 +129,7 @@ const Atlas::Entry* Atlas::OtherSize(std::uint32_t sourceId, int longerSidePixel
     }
     if (nearest) {
         nearest->page->lastUse = _frame;
+        nearest->drawnInFrame = Time::FrameCount();
     }
     return nearest;
 }

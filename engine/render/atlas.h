@@ -43,6 +43,9 @@ public:
 
         // In pixels; for a glyph, from the pen.
         Box extent;
+
+        // The frame of the clock in which it was last drawn.
+        std::int64_t drawnInFrame = 0;
     };
 
     // Makes room by forgetting the pages that have gone unused longest. Entries are good until the next call.
@@ -54,7 +57,8 @@ public:
     // While deferring, a drawing that has not been rasterised yet is started on a thread of its own, and nothing is
     // drawn of it. Drawings take longest to rasterise, and a new screen brings several: so they are made side by side,
     // while the rest is painted, and then drawn. A drawing of which another size is made, as one that grows or shrinks
-    // on the screen, is drawn from that one, stretched, until it is made.
+    // on the screen, is drawn from that one, stretched, until it is made: so long as that one was drawn in the frame
+    // before, as a frame drawn on its own, such as a screenshot, shows each drawing at its own size.
     void DeferDrawings(bool defer) { _deferring = defer; }
     // Packs the drawings started that are ready, having waited for those that this frame had nothing to draw of unless
     // told not to, and says whether any of those were packed. Those not ready go on being made, and are packed by a

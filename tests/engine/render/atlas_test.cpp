@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/temporary_folder.h"
+#include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_source.h"
 
@@ -14,6 +15,7 @@ namespace {
 class AtlasTest : public testing::Test {
 protected:
     AtlasTest() {
+        Time::Drive::Reset(std::nullopt);
         std::ofstream(folder.Path() / "flag.svg") << R"(<svg viewBox="0 0 20 20">
             <rect width="20" height="20" fill="#00f"/><rect width="20" height="4" fill="#f00"/></svg>)";
         flag = Sprite::FromFile(folder.Path() / "flag.svg");
@@ -21,6 +23,7 @@ protected:
 
     // One frame's painting that asks for the flag at a size, with drawings deferred as a frame paints them.
     const Atlas::Entry& Paint(int pixels) {
+        Time::Drive::BeginFrame();
         atlas.BeginFrame();
         atlas.DeferDrawings(true);
         const Atlas::Entry& entry = atlas.Picture(*flag.Source(), pixels);
@@ -56,6 +59,15 @@ TEST_F(AtlasTest, APictureThatChangesSizeIsDrawnFromTheSizeMadeUntilItsNewOneIsM
         atlas.MakeDeferredDrawings(false);
     }
     EXPECT_GT(glm::length(grown.source.Size()), glm::length(small.source.Size()));
+}
+
+// A frame drawn after others that were not, as a screenshot is, shows each drawing at its own size.
+TEST_F(AtlasTest, AFrameDrawnOnItsOwnWaitsForTheSizeThatItAsksFor) {
+    Paint(64);
+    atlas.MakeDeferredDrawings(true);
+    Time::Drive::BeginFrame();
+    EXPECT_EQ(Paint(128).page, nullptr);
+    EXPECT_TRUE(atlas.MakeDeferredDrawings(true));
 }
 
 }  // namespace
