@@ -14,6 +14,11 @@ inline void Include(Box& box, Vec2 point) {
     box = {glm::min(box.min, point), glm::max(box.max, point)};
 }
 
+// What two boxes share. If that is nothing, its size is 0 or less on an axis.
+inline Box Intersection(const Box& a, const Box& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
 inline Box Grown(const Box& box, Vec2 margin) {
     return {box.min - margin, box.max + margin};
 }

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/atlas.h"
+#include "engine/render/boxes.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_surface.h"
@@ -182,10 +183,6 @@ struct Canvas {
     }
 };
 
-Box Overlap(const Box& a, const Box& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 bool IsEmpty(const Box& box) {
     return glm::any(glm::lessThanEqual(box.max, box.min));
 }
@@ -196,7 +193,7 @@ bool Covers(const Box& outer, const Box& inner) {
 
 // What is left of a box around a hole in it, in four boxes or fewer.
 std::vector<Box> Around(const Box& whole, const Box& hole) {
-    const Box inside = Overlap(whole, hole);
+    const Box inside = Intersection(whole, hole);
     if (IsEmpty(inside)) {
         return {whole};
     }
@@ -496,7 +493,7 @@ void Graphics::Parts::Draw(size_t firstIndex, size_t count) {
 void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
     for (size_t i = first; i < last; ++i) {
         DrawList::Run run = list.Runs()[i];
-        run.clip = Overlap(run.clip, within);
+        run.clip = Intersection(run.clip, within);
         if (IsEmpty(run.clip)) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_system.h"
 
+#include "engine/render/boxes.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {

@@ -169,10 +169,6 @@ Box ToScreen(const Object& object, const Box& box) {
     return bounds;
 }
 
-Box Intersection(const Box& a, const Box& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 Vec2 ScreenToLocal(const Object& object, Vec2 point) {
     return object.WorldToLocal(Vec3(point, object.Position().z));
 }

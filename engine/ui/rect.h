@@ -116,9 +116,6 @@ Box ScreenBoxOf(const Object& object);
 // The upright bounds on the screen of a box in an object's space.
 Box ToScreen(const Object& object, const Box& box);
 
-// What two boxes share. If that is nothing, its size is 0 or less on an axis.
-Box Intersection(const Box& a, const Box& b);
-
 // A point of the screen in an object's own space.
 Vec2 ScreenToLocal(const Object& object, Vec2 point);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/screen_query.h"
 
+#include "engine/render/boxes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_system.h"
 #include "engine/ui/control.h"
