@@ -255,8 +255,8 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
     }
 }
 
-// Whether a face, with the band that smooths its edges, lies wholly beyond one side of the clip, as the sides of the
-// tunnel's nearest lengths do.
+// Whether a face, with the pixel beyond its edges over which it fades, lies wholly beyond one side of the clip, as the
+// sides of the tunnel's nearest lengths do.
 bool Painter::IsClippedAway(const std::array<Vertex, 4>& corners) const {
     const Box reach = Grown(_state.clipPixels, Vec2(1));
     const auto beyond = [&](auto isBeyond) {
