@@ -36,7 +36,9 @@ public:
     // Each has a shader of its own, since a software rasteriser pays for every branch of one. `Stretch` and `Corners`
     // are no run's: they lay what a material made at a share of the pixels over the material's box, the one as a
     // picture and the other as a grid whose corners take the colours made.
-    enum class Kind { Opaque, Flat, Shape, Textured, Material, Pass, Stretch, Corners, Over };
+    // `Face` is a mesh's face, which fades out over a pixel beyond its outlined edges by how far inside each edge a
+    // pixel lies: a band of triangles along each edge would cost the rasteriser more.
+    enum class Kind { Opaque, Flat, Shape, Face, Textured, Material, Pass, Stretch, Corners, Over };
 
     struct Run {
         Kind kind = Kind::Flat;

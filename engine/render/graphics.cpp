@@ -35,7 +35,7 @@ constexpr std::int64_t kPainterWarmUpFrame = 2;
 // screen, for which it compiles code the first time. Both are done soon after the start, in frames of their own, so
 // that the first pass has only its own shader to wait for.
 constexpr std::int64_t kUnderPassWarmUpFrame = 45;
-constexpr std::int64_t kOverWarmUpFrame = 60;
+constexpr std::int64_t kOverWarmUpFrame = Graphics::kLastWarmUpFrame;
 
 // A software rasteriser starts on what it has been given only when it is flushed, and until then the main thread sets
 // up triangles alone. Handed over in parts, a frame's triangles are set up and filled side by side.
@@ -340,7 +340,7 @@ void Graphics::Parts::WarmUpPainter() {
         return;
     }
     const Texture page({1, 1}, GL_RGBA8);
-    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured}) {
+    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Face, Kind::Textured}) {
         const DrawList::Run run{.kind = kind};
         if (ShaderProgram& program = ProgramFor(run); program.IsValid()) {
             DrawUnseen(program, !IsOpaque(run));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/boxes.h"
 #include "engine/render/draw_list.h"
@@ -22,6 +23,16 @@ constexpr float kMaxArcSegments = 256;
 // A stroke that turns more sharply is drawn as two, for its corner would grow into a spike.
 constexpr float kSharpTurnCosine = 0.5f;
 
+// How a mesh's face is grown to be smoothed: edges shorter than this have no side; a corner between two smoothed edges
+// stays if they are more nearly parallel than this, and goes no further than this if they meet sharply; one between a
+// smoothed edge and another goes this far along the other, which takes an edge that meets it square a pixel and a half
+// out, and one that meets it at 42 degrees a pixel; and an edge that is not smoothed lies this far away.
+constexpr float kShortestEdgePixels = 1e-3f;
+constexpr float kLeastCornerSine = 0.05f;
+constexpr float kMostGrowthPixels = 4;
+constexpr float kAlongSharedEdgePixels = 1.5f;
+constexpr float kFarInsidePixels = 1e4f;
+
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
 }
@@ -29,6 +40,77 @@ Vec2 LeftOf(Vec2 direction) {
 // How a face's first three corners go round on the screen, even if some are behind the camera.
 bool FacesViewer(const Vec4& a, const Vec4& b, const Vec4& c) {
     return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(b.x, b.y, b.w), Vec3(c.x, c.y, c.w))) > 0;
+}
+
+// An edge's line on the screen, through its corners' positions taken as points of the projective plane, so that it
+// is found even with a corner behind the camera: times w, how far inside the edge a point lies, in pixels. None for an
+// edge too short to have a side, as a triangle's repeated corner makes.
+std::optional<Vec3> EdgeLine(const Vec4& from, const Vec4& to) {
+    const Vec3 line = glm::cross(Vec3(from.x, from.y, from.w), Vec3(to.x, to.y, to.w));
+    const float length = glm::length(Vec2(line));
+    if (length <= kShortestEdgePixels * std::abs(from.w * to.w)) {
+        return std::nullopt;
+    }
+    return line / length;
+}
+
+// Where a corner between two smoothed edges goes: a pixel beyond each. It stays if they are nearly parallel, and goes
+// no further than a few pixels at a sharp corner.
+Vec2 Mitred(Vec2 corner, const Vec3& before, const Vec3& after) {
+    const glm::mat2 normals = glm::transpose(glm::mat2(Vec2(before), Vec2(after)));
+    if (std::abs(glm::determinant(normals)) < kLeastCornerSine) {
+        return corner;
+    }
+    const Vec2 offset = glm::inverse(normals) * (Vec2(-1) - Vec2(before.z, after.z)) - corner;
+    return corner + offset * std::min(1.0f, kMostGrowthPixels / std::max(glm::length(offset), 1e-6f));
+}
+
+// Grows a face beyond each of its outlined edges, over which the shader fades it out, and gives each corner how far
+// inside each of those edges it lies, times w, which the rasteriser's interpolation keeps exact on the screen. A corner
+// between a smoothed edge and one that is not goes along the other edge, by as much as the face that shares that edge
+// moves it, so that the two still meet without a crack. An edge with a corner behind the camera is not smoothed, and
+// such a corner stays where it is.
+void SmoothEdges(std::array<Vertex, 4>& corners, const std::array<bool, 4>& isOutline) {
+    constexpr size_t kCount = 4;
+    const auto inFront = [&](size_t corner) { return corners[corner].position.w >= kNearestDistance; };
+    const auto onScreen = [&](size_t corner) { return Vec2(corners[corner].position) / corners[corner].position.w; };
+    std::array<std::optional<Vec3>, kCount> lines;
+    std::array<bool, kCount> isSmoothed{};
+    for (size_t i = 0; i < kCount; ++i) {
+        const size_t next = (i + 1) % kCount;
+        lines[i] = EdgeLine(corners[i].position, corners[next].position);
+        isSmoothed[i] = lines[i] && isOutline[i] && inFront(i) && inFront(next);
+    }
+    // Where a corner in front of the camera goes on the screen.
+    const auto grown = [&](size_t i) {
+        // The edges on either side, past a triangle's repeated corner.
+        const size_t before = lines[(i + kCount - 1) % kCount] ? (i + kCount - 1) % kCount : (i + kCount - 2) % kCount;
+        const size_t after = lines[i] ? i : (i + 1) % kCount;
+        const Vec2 corner = onScreen(i);
+        if (!lines[before] || !lines[after] || (!isSmoothed[before] && !isSmoothed[after])) {
+            return corner;
+        }
+        if (isSmoothed[before] && isSmoothed[after]) {
+            return Mitred(corner, *lines[before], *lines[after]);
+        }
+        // Along the edge that is not smoothed, away from its other end.
+        const size_t otherEnd = isSmoothed[before] ? (after + 1) % kCount : before;
+        return inFront(otherEnd) ? corner + glm::normalize(corner - onScreen(otherEnd)) * kAlongSharedEdgePixels
+                                 : corner;
+    };
+    std::array<Vec4, kCount> positions;
+    for (size_t i = 0; i < kCount; ++i) {
+        const Vec4& position = corners[i].position;
+        positions[i] = inFront(i) ? Vec4(grown(i) * position.w, position.z, position.w) : position;
+    }
+    for (size_t i = 0; i < kCount; ++i) {
+        corners[i].position = positions[i];
+        const Vec3 at{positions[i].x, positions[i].y, positions[i].w};
+        for (size_t edge = 0; edge < kCount; ++edge) {
+            corners[i].shape[static_cast<int>(edge)] =
+                isSmoothed[edge] ? glm::dot(*lines[edge], at) : kFarInsidePixels * positions[i].w;
+        }
+    }
 }
 
 }  // namespace
@@ -153,7 +235,7 @@ void Painter::DrawPolygon(std::span<const Vec2> corners, Color color) {
 }
 
 void Painter::DrawMesh(const Mesh& mesh, Color color) {
-    _list.Use(Kind::Flat, _state.clipPixels);
+    _list.Use(Kind::Face, _state.clipPixels);
     for (const Mesh::Face& face : mesh.Faces()) {
         const auto place = [&](Vec3 point) { return _state.transform * Vec4(point, 1); };
         std::array<Vertex, 4> corners;
@@ -168,17 +250,13 @@ void Painter::DrawMesh(const Mesh& mesh, Color color) {
             const float alpha = shade.a * _state.alpha * _state.fog.Visibility(corners[i].position.w);
             corners[i].color = Vec4(shade.r, shade.g, shade.b, _state.additive ? 0 : 1) * alpha;
         }
-        const std::uint32_t first = _list.AddQuad(corners);
-        for (std::uint32_t i = 0; i < corners.size(); ++i) {
-            if (face.isOutline[i]) {
-                AddFringe(first + i, first + (i + 1) % corners.size());
-            }
-        }
+        SmoothEdges(corners, face.isOutline);
+        _list.AddQuad(corners);
     }
 }
 
-// Whether a face, with the band that smooths its edges, lies wholly beyond one side of the clip, as the sides of the
-// tunnel's nearest lengths do.
+// Whether a face, with the pixel beyond its edges over which it fades, lies wholly beyond one side of the clip, as the
+// sides of the tunnel's nearest lengths do.
 bool Painter::IsClippedAway(const std::array<Vertex, 4>& corners) const {
     const Box reach = Grown(_state.clipPixels, Vec2(1));
     const auto beyond = [&](auto isBeyond) {

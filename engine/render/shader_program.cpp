@@ -85,6 +85,15 @@ void main() {
     oColor = vColor * mix(cover, cover * cover * (3.0 - 2.0 * cover), vEdge.y);
 })";
 
+// vShape holds how far inside each edge the pixel lies, times w.
+constexpr std::string_view kFaceShader = R"(
+in vec4 vShape;
+
+void main() {
+    vec4 inside = vShape * gl_FragCoord.w;
+    oColor = vColor * clamp(1.0 + min(min(inside.x, inside.y), min(inside.z, inside.w)), 0.0, 1.0);
+})";
+
 constexpr std::string_view kMaterialMain = R"(
 void main() {
     vec4 shade = Shade(vUv);
@@ -126,6 +135,9 @@ std::string ShaderProgram::SourceFor(DrawList::Kind kind, const Material& materi
     }
     if (kind == DrawList::Kind::Shape) {
         return head + std::string(kShapeShader);
+    }
+    if (kind == DrawList::Kind::Face) {
+        return head + std::string(kFaceShader);
     }
     if (kind == DrawList::Kind::Stretch) {
         return head + std::string(kStretchShader);

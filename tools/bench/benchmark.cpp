@@ -56,9 +56,10 @@ double TimeFrame(Driver& driver, bool drawn) {
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act) {
     const FloorFrame floor;
     for (const bool drawn : {false, true}) {
+        const int warmUpFrames = drawn ? kDrawnWarmUpFrames : kWarmUpFrames;
         std::vector<double> samples;
         std::vector<double> floors;
-        for (int frame = -kWarmUpFrames; frame < seconds * Engine::Time::kFramesPerSecond; ++frame) {
+        for (int frame = -warmUpFrames; frame < seconds * Engine::Time::kFramesPerSecond; ++frame) {
             if (act) {
                 act();
             }
@@ -67,11 +68,11 @@ void ReportFrames(Driver& driver, std::string_view name, float seconds, const st
                 floors.push_back(floor.Time());
             }
         }
-        samples.erase(samples.begin(), samples.begin() + kWarmUpFrames);
+        samples.erase(samples.begin(), samples.begin() + warmUpFrames);
         const double percentile = Percentile(std::move(samples), kFramePercentile);
         Report(fmt::format("{}.{}", drawn ? "frame" : "logic", name), percentile, "ms");
         if (drawn) {
-            floors.erase(floors.begin(), floors.begin() + kWarmUpFrames);
+            floors.erase(floors.begin(), floors.begin() + warmUpFrames);
             const double floorPercentile = Percentile(std::move(floors), kFramePercentile);
             Report(fmt::format("frame.{}.floor", name), floorPercentile, "ms");
             Report(fmt::format("frame.{}.ratio", name), percentile / floorPercentile, "x");

@@ -6,13 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
 #include "tools/driver/driver.h"
 
 namespace Tools {
 
-// The first frames that are drawn also compile shaders and rasterise art; `hitch` answers for those.
+// The first frames that are drawn also compile shaders and rasterise art; `hitch` answers for those. A process that has
+// drawn nothing yet also meets the drawing's own warm-ups, which the app meets on its first screens.
 inline constexpr int kWarmUpFrames = 10;
+inline constexpr int kDrawnWarmUpFrames = kWarmUpFrames + Engine::Graphics::kLastWarmUpFrame;
 
 // Some work that gives one or more figures. Each runs in a process of its own.
 struct Benchmark {

@@ -16,7 +16,7 @@ BENCHMARK(Window, "frame.window") {
         driver.GetDesk().Draw(graphics, kWindowPixels);
         graphics.Finish();
     };
-    driver.RunFrames(kWarmUpFrames, draw);
+    driver.RunFrames(kDrawnWarmUpFrames, draw);
     std::vector<double> samples(kFrames);
     for (double& sample : samples) {
         const Stopwatch stopwatch;

@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "engine/render/mesh.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
+#include "engine/scene/data_node.h"
 #include "engine/ui/image.h"
 #include "tests/support/world_test.h"
 
@@ -69,6 +71,55 @@ TEST_F(GraphicsTest, ShapesHaveSmoothEdgesAndObeyClipFadeAndBlending) {
                   {492, 600, kBlue},
                   {429, 571, kBlack},
                   {150, 650, kWhite}});
+}
+
+Mesh MakeMesh(std::string_view yaml) {
+    Mesh mesh;
+    mesh.Read(DataNode::Parse(std::string(yaml), "mesh.yaml"), {});
+    return mesh;
+}
+
+// A unit square seen at a slant: w grows from 1 at its left edge to 2 at its right, so that it lies between (200, 200),
+// (200, 400), (300, 300) and (300, 200) on the screen.
+TEST_F(GraphicsTest, AMeshFadesOutOverThePixelBeyondEachOutlinedEdgeEvenAtASlant) {
+    const Mesh square = MakeMesh("{size: 1, position: [0.5, 0.5, 0]}");
+    Painter& painter = Begin();
+    painter.Translate({200, 200});
+    painter.Scale(200);
+    Mat4 slant(1);
+    slant[0][3] = 1;
+    painter.Apply(slant);
+    painter.DrawMesh(square, kRed);
+    const Color half{0.5f, 0, 0};
+    EndAndExpect({{198, 300, kBlack},
+                  {199, 300, half},
+                  {200, 300, kRed},
+                  {299, 250, kRed},
+                  {300, 250, half},
+                  {301, 250, kBlack},
+                  {250, 199, half},
+                  {250, 349, kRed},
+                  // Its centre lies 0.71 pixels beyond the slanted edge.
+                  {250, 350, {0.29f, 0, 0}},
+                  {250, 351, kBlack}});
+}
+
+// A ring of twelve faces about (360.5, 600.5), whose edge between two of them runs through the middles of the pixels of
+// a row: each of those is covered once, by one face or by the other, out to the corners on its rims.
+TEST_F(GraphicsTest, TheFacesOfAMeshMeetWithoutACrackOrAnOverlap) {
+    const Mesh ring = MakeMesh("{shape: Arc, radius: 1, thickness: 0.5, segments: 12}");
+    Painter& painter = Begin();
+    painter.Translate({360.5f, 600.5f});
+    painter.Scale(200);
+    painter.DrawMesh(ring, {1, 0, 0, 0.5f});
+    const Color half{0.5f, 0, 0};
+    EndAndExpect({{458, 600, kBlack},
+                  {460, 600, half},
+                  {475, 600, half},
+                  {500, 600, half},
+                  {530, 600, half},
+                  {560, 600, half},
+                  {562, 600, kBlack}});
 }
 
 TEST_F(GraphicsTest, SpritesAreUprightSharpSlicedAndFilled) {
