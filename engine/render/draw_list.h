@@ -23,7 +23,8 @@ struct Vertex {
     // In a texture, in a material's box, or from the centre of a shape.
     Vec2 uv;
 
-    // A shape's half width, half height, corner radius and outline width.
+    // A shape's half width, half height, corner radius and outline width; of a mesh's face, how far inside each of its
+    // edges the corner lies, in pixels times w.
     Vec4 shape;
 
     // 1 over the width of a shape's edge, and 1 if the edge eases in and out.
