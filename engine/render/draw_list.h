@@ -38,8 +38,10 @@ public:
     // are no run's: they lay what a material made at a share of the pixels over the material's box, the one as a
     // picture and the other as a grid whose corners take the colours made.
     // `Face` is a mesh's face, which fades out over a pixel beyond its outlined edges by how far inside each edge a
-    // pixel lies: a band of triangles along each edge would cost the rasteriser more.
-    enum class Kind { Opaque, Flat, Shape, Face, Textured, Material, Pass, Stretch, Corners, Over };
+    // pixel lies: a band of triangles along each edge would cost the rasteriser more. `Ring` is a tube's band seen
+    // end-on, which fades out in the same way beyond two circles: shape holds a pixel's offsets from their centres, and
+    // edge their radii.
+    enum class Kind { Opaque, Flat, Shape, Face, Ring, Textured, Material, Pass, Stretch, Corners, Over };
 
     struct Run {
         Kind kind = Kind::Flat;

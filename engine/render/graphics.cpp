@@ -340,7 +340,7 @@ void Graphics::Parts::WarmUpPainter() {
         return;
     }
     const Texture page({1, 1}, GL_RGBA8);
-    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Face, Kind::Textured}) {
+    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Face, Kind::Ring, Kind::Textured}) {
         const DrawList::Run run{.kind = kind};
         if (ShaderProgram& program = ProgramFor(run); program.IsValid()) {
             DrawUnseen(program, !IsOpaque(run));

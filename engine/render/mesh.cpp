@@ -51,8 +51,8 @@ struct MeshPart {
 // Adds the faces of one copy of a part.
 class PartBuilder {
 public:
-    PartBuilder(const MeshPart& part, float degrees, std::vector<Mesh::Face>& faces)
-        : _part(part), _turn(AngleAxis(degrees, kForward)), _faces(faces) {}
+    PartBuilder(const MeshPart& part, float degrees, std::vector<Mesh::Face>& faces, std::vector<Mesh::Band>& bands)
+        : _part(part), _turn(AngleAxis(degrees, kForward)), _faces(faces), _bands(bands) {}
 
     void Build() {
         const auto box = CornersOf(Box::Around({0, 0}, _part.size));
@@ -74,7 +74,7 @@ public:
                 AddArc();
                 break;
             case MeshShape::Tube:
-                AddBand(_part.radius, -1);
+                AddTube();
                 break;
         }
     }
@@ -131,6 +131,23 @@ private:
         }
     }
 
+    // A whole tube that is evenly lit, with one colour at both rims, is a band.
+    void AddTube() {
+        const size_t first = _faces.size();
+        AddBand(_part.radius, -1);
+        const Color color = _part.color;
+        if (_part.degrees < 360 || _part.depth <= 0 || _part.shading != 0 || _part.farColor.value_or(color) != color) {
+            return;
+        }
+        const Quat rotation = _turn * FromEuler(_part.rotation);
+        const Vec3 middle = _turn * _part.position;
+        _bands.push_back({.firstFace = first,
+                          .faceCount = _faces.size() - first,
+                          .centres = {middle + rotation * Vec3(0, 0, Near()), middle + rotation * Vec3(0, 0, Far())},
+                          .spokes = {rotation * Vec3(_part.radius, 0, 0), rotation * Vec3(0, _part.radius, 0)},
+                          .color = color});
+    }
+
     void AddArc() {
         const float outer = _part.radius;
         const float inner = _part.radius - _part.thickness;
@@ -172,19 +189,22 @@ private:
     const MeshPart& _part;
     Quat _turn;
     std::vector<Mesh::Face>& _faces;
+    std::vector<Mesh::Band>& _bands;
 };
 
 }  // namespace
 
 void Mesh::Read(const DataNode& node, const Reader& reader) {
     std::vector<Face> faces;
+    std::vector<Band> bands;
     for (const DataNode& partNode : node.IsMap() ? std::span(&node, 1) : std::span(node.Items())) {
         const auto part = ReadData<MeshPart>(partNode, reader);
         if ((part.shape == MeshShape::Prism || part.shape == MeshShape::Gem) && part.points.size() < 3) {
             partNode.Fail("expected three points or more");
         }
         for (int copy = 0; copy < part.around; ++copy) {
-            PartBuilder(part, 360.0f * static_cast<float>(copy) / static_cast<float>(part.around), faces).Build();
+            PartBuilder(part, 360.0f * static_cast<float>(copy) / static_cast<float>(part.around), faces, bands)
+                .Build();
         }
     }
     _min = _max = faces.empty() ? Vec3(0) : faces.front().corners.front();
@@ -195,6 +215,7 @@ void Mesh::Read(const DataNode& node, const Reader& reader) {
         }
     }
     _faces = std::make_shared<const std::vector<Face>>(std::move(faces));
+    _bands = std::make_shared<const std::vector<Band>>(std::move(bands));
 }
 
 }  // namespace Engine

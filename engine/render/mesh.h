@@ -26,7 +26,20 @@ public:
         std::array<bool, 4> isOutline{};
     };
 
+    // The faces of a whole tube, whose rims are circles of one colour: seen end-on from inside, it covers the ring
+    // between its rims' circles on the screen, which a painter may draw in fewer triangles than its faces.
+    struct Band {
+        size_t firstFace = 0;
+        size_t faceCount = 0;
+        std::array<Vec3, 2> centres;
+
+        // Two radii of a rim, square to each other.
+        std::array<Vec3, 2> spokes;
+        Color color;
+    };
+
     std::span<const Face> Faces() const { return _faces ? std::span(*_faces) : std::span<const Face>(); }
+    std::span<const Band> Bands() const { return _bands ? std::span(*_bands) : std::span<const Band>(); }
     Vec3 Min() const { return _min; }
     Vec3 Max() const { return _max; }
 
@@ -34,6 +47,7 @@ public:
 
 private:
     std::shared_ptr<const std::vector<Face>> _faces;
+    std::shared_ptr<const std::vector<Band>> _bands;
     Vec3 _min{0};
     Vec3 _max{0};
 };

@@ -9,6 +9,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 
@@ -16,7 +17,6 @@ namespace Engine {
 
 class Atlas;
 class DrawList;
-class Mesh;
 struct Vertex;
 
 struct ShapeStyle {
@@ -155,6 +155,9 @@ private:
     bool IsHidden(Color color) const;
     bool IsClippedAway(const Box& box) const;
     bool IsClippedAway(const std::array<Vertex, 4>& corners) const;
+    void AddFace(const Mesh::Face& face, Color color);
+    Vec4 MeshInk(Color shade, float distance) const;
+    bool AddRingOfBand(const Mesh::Band& band, Color color);
 
     Shape MakeShape(const Box& box, const ShapeStyle& style) const;
     Vertex ShapeVertex(const Shape& shape, Vec2 point) const;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/render/boxes.h"
@@ -32,6 +34,12 @@ constexpr float kLeastCornerSine = 0.05f;
 constexpr float kMostGrowthPixels = 4;
 constexpr float kAlongSharedEdgePixels = 1.5f;
 constexpr float kFarInsidePixels = 1e4f;
+
+// A band's rim is taken for a circle on the screen if points round it lie this near to one about its centre; the
+// polygon that its ring is drawn in lies no further than this beyond the outer circle's fading edge.
+constexpr int kRimSamples = 8;
+constexpr float kRimRoundnessPixels = 0.25f;
+constexpr float kRingSlackPixels = 1.5f;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -235,24 +243,112 @@ void Painter::DrawPolygon(std::span<const Vec2> corners, Color color) {
 }
 
 void Painter::DrawMesh(const Mesh& mesh, Color color) {
-    _list.Use(Kind::Face, _state.clipPixels);
-    for (const Mesh::Face& face : mesh.Faces()) {
-        const auto place = [&](Vec3 point) { return _state.transform * Vec4(point, 1); };
-        std::array<Vertex, 4> corners;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            corners[i].position = place(face.corners[i]);
+    const auto faces = mesh.Faces();
+    const auto bands = mesh.Bands();
+    auto band = bands.begin();
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (band != bands.end() && band->firstFace == i) {
+            const Mesh::Band& starting = *band++;
+            if (AddRingOfBand(starting, color)) {
+                i += starting.faceCount - 1;
+                continue;
+            }
         }
-        if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position) || IsClippedAway(corners)) {
-            continue;
-        }
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Color shade = face.colors[i] * color;
-            const float alpha = shade.a * _state.alpha * _state.fog.Visibility(corners[i].position.w);
-            corners[i].color = Vec4(shade.r, shade.g, shade.b, _state.additive ? 0 : 1) * alpha;
-        }
-        SmoothEdges(corners, face.isOutline);
-        _list.AddQuad(corners);
+        AddFace(faces[i], color);
     }
+}
+
+void Painter::AddFace(const Mesh::Face& face, Color color) {
+    std::array<Vertex, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i].position = _state.transform * Vec4(face.corners[i], 1);
+    }
+    if (!FacesViewer(corners[0].position, corners[1].position, corners[2].position) || IsClippedAway(corners)) {
+        return;
+    }
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i].color = MeshInk(face.colors[i] * color, corners[i].position.w);
+    }
+    SmoothEdges(corners, face.isOutline);
+    _list.Use(Kind::Face, _state.clipPixels);
+    _list.AddQuad(corners);
+}
+
+Vec4 Painter::MeshInk(Color shade, float distance) const {
+    const float alpha = shade.a * _state.alpha * _state.fog.Visibility(distance);
+    return Vec4(shade.r, shade.g, shade.b, _state.additive ? 0 : 1) * alpha;
+}
+
+// A band seen end-on from inside covers the ring between the circles of its rims, the nearer of which holds the
+// other. Its triangles go round between a polygon about the outer circle and one inside the inner, each grown by the
+// pixel over which the band fades, with as many corners as keep the outer polygon near its circle. It is drawn so when
+// that takes fewer triangles than its faces; otherwise, or when a rim is not a circle on the screen, this adds nothing.
+bool Painter::AddRingOfBand(const Mesh::Band& band, Color color) {
+    struct Rim {
+        Vec2 centre;
+        float radius = 0;
+        float distance = 0;
+    };
+    std::array<Rim, 2> rims;
+    for (size_t side = 0; side < rims.size(); ++side) {
+        const Vec4 centre = _state.transform * Vec4(band.centres[side], 1);
+        if (centre.w < kNearestDistance) {
+            return false;
+        }
+        rims[side] = {Vec2(centre) / centre.w, 0, centre.w};
+        float least = std::numeric_limits<float>::max();
+        float most = 0;
+        for (int i = 0; i < kRimSamples; ++i) {
+            const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i) / kRimSamples);
+            const Vec4 point = _state.transform * Vec4(band.centres[side] + band.spokes[0] * direction.x +
+                                                           band.spokes[1] * direction.y,
+                                                       1);
+            if (point.w < kNearestDistance) {
+                return false;
+            }
+            const float radius = glm::distance(Vec2(point) / point.w, rims[side].centre);
+            least = std::min(least, radius);
+            most = std::max(most, radius);
+        }
+        if (most - least > kRimRoundnessPixels) {
+            return false;
+        }
+        rims[side].radius = (least + most) / 2;
+    }
+    if (rims[0].radius < rims[1].radius) {
+        std::swap(rims[0], rims[1]);
+    }
+    const auto& [outer, inner] = rims;
+    if (glm::distance(outer.centre, inner.centre) + inner.radius >= outer.radius) {
+        return false;
+    }
+    const float reach = outer.radius + 1;
+    const int segments = CeilToInt(kPi / std::acos(reach / (reach + kRingSlackPixels)));
+    if (static_cast<size_t>(segments) >= band.faceCount) {
+        return false;
+    }
+    const float outerCorner = reach / std::cos(kPi / static_cast<float>(segments));
+    const Box shown = Intersection(Grown({outer.centre, outer.centre}, Vec2(outerCorner)), _state.clipPixels);
+    if (shown.Size().x <= 0 || shown.Size().y <= 0) {
+        return true;
+    }
+    const float innerCorner = std::max(inner.radius - 1, 0.0f);
+    const Vec2 radii{outer.radius, inner.radius};
+    const auto vertex = [&](Vec2 at, const Rim& rim) {
+        const Vec2 fromOuter = at - outer.centre;
+        const Vec2 fromInner = at - inner.centre;
+        return Vertex{.position = Vec4(at, 0, 1),
+                      .color = MeshInk(band.color * color, rim.distance),
+                      .shape = Vec4(fromOuter, fromInner),
+                      .edge = radii};
+    };
+    _list.Use(Kind::Ring, _state.clipPixels);
+    for (int i = 0; i <= segments; ++i) {
+        const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i % segments) / static_cast<float>(segments));
+        _list.AddRung(vertex(inner.centre + direction * innerCorner, inner),
+                      vertex(outer.centre + direction * outerCorner, outer), i == 0);
+    }
+    return true;
 }
 
 // Whether a face, with the pixel beyond its edges over which it fades, lies wholly beyond one side of the clip, as the

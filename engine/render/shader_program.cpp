@@ -94,6 +94,15 @@ void main() {
     oColor = vColor * clamp(1.0 + min(min(inside.x, inside.y), min(inside.z, inside.w)), 0.0, 1.0);
 })";
 
+constexpr std::string_view kRingShader = R"(
+in vec4 vShape;
+flat in vec2 vEdge;
+
+void main() {
+    float outside = max(length(vShape.xy) - vEdge.x, vEdge.y - length(vShape.zw));
+    oColor = vColor * clamp(1.0 - outside, 0.0, 1.0);
+})";
+
 constexpr std::string_view kMaterialMain = R"(
 void main() {
     vec4 shade = Shade(vUv);
@@ -138,6 +147,9 @@ std::string ShaderProgram::SourceFor(DrawList::Kind kind, const Material& materi
     }
     if (kind == DrawList::Kind::Face) {
         return head + std::string(kFaceShader);
+    }
+    if (kind == DrawList::Kind::Ring) {
+        return head + std::string(kRingShader);
     }
     if (kind == DrawList::Kind::Stretch) {
         return head + std::string(kStretchShader);

@@ -122,6 +122,37 @@ TEST_F(GraphicsTest, TheFacesOfAMeshMeetWithoutACrackOrAnOverlap) {
                   {562, 600, kBlack}});
 }
 
+// A band of a tube seen end-on, 200 pixels to a unit at a distance of 1, with its rims at distances of 2 and 2.5: the
+// ring between circles of 100 and 80 pixels about (360, 640), which fades out over the pixel beyond each.
+TEST_F(GraphicsTest, ATubeSeenEndOnCoversTheRingBetweenItsRimsCircles) {
+    const Mesh band = MakeMesh("{shape: Tube, radius: 1, depth: 0.5, position: [0, 0, 2.25], shading: 0}");
+    Painter& painter = Begin();
+    painter.Translate({360, 640});
+    painter.Scale(200);
+    Mat4 perspective(1);
+    perspective[2][3] = 1;
+    perspective[3][3] = 0;
+    painter.Apply(perspective);
+    painter.DrawMesh(band, kRed);
+    const Color half{0.5f, 0, 0};
+    // Across the ring to the right, up through a corner of the polygons that hold it, and at a slant.
+    EndAndExpect({{461, 640, kBlack},
+                  {460, 640, half},
+                  {459, 640, kRed},
+                  {440, 640, kRed},
+                  {439, 640, half},
+                  {438, 640, kBlack},
+                  {360, 741, kBlack},
+                  {360, 740, half},
+                  {360, 739, kRed},
+                  {360, 720, kRed},
+                  {360, 719, half},
+                  {360, 718, kBlack},
+                  {423, 703, kRed},
+                  {432, 712, kBlack},
+                  {360, 640, kBlack}});
+}
+
 TEST_F(GraphicsTest, SpritesAreUprightSharpSlicedAndFilled) {
     const Sprite flag = MakeFlag();
     Painter& painter = Begin();
