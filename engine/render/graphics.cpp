@@ -1,9 +1,11 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -27,8 +29,12 @@ using Kind = DrawList::Kind;
 
 // The driver compiles code for each way of drawing the first time it is drawn: a program, and blending or not, and
 // sampling a page. The painter's own are made in the frame after the first, which at the start is one of those that
-// the first scene change waits, so that the first screen's frame has none of them to wait for.
+// the first scene change waits, so that the first screen's frame has none of them to wait for. A mesh's, which only a
+// game's scene draws, are made later, in a frame of their own, as the first screen waits for each of them too.
 constexpr std::int64_t kPainterWarmUpFrame = 2;
+constexpr std::int64_t kMeshWarmUpFrame = 30;
+constexpr std::array kScreenKinds{Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured};
+constexpr std::array kMeshKinds{Kind::Face, Kind::Ring};
 
 // A pass made at a share of the pixels over all of its box has what is under it drawn into a target, for which the
 // driver compiles the painter's ways again, and that is read by the pass and laid with the pass's picture over the
@@ -215,7 +221,7 @@ struct Graphics::Parts {
     bool Prepare(const DrawList::Run& run);
     bool IsOpaque(const DrawList::Run& run) const;
     void DrawUnseen(ShaderProgram& program, bool blend, const Material& material = {});
-    void WarmUpPainter();
+    void WarmUpPainter(std::span<const Kind> kinds);
     bool CoversFrame(const DrawList::Run& run);
     void WarmUp(std::int64_t frame);
     void WarmUpMaterial();
@@ -334,13 +340,13 @@ void Graphics::Parts::DrawUnseen(ShaderProgram& program, bool blend, const Mater
     geometry.Draw(0, 3);
 }
 
-// Draws in each of the painter's ways.
-void Graphics::Parts::WarmUpPainter() {
+// Draws in each of those ways.
+void Graphics::Parts::WarmUpPainter(std::span<const Kind> kinds) {
     if (list.Indices().size() < 3) {
         return;
     }
     const Texture page({1, 1}, GL_RGBA8);
-    for (const Kind kind : {Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Face, Kind::Ring, Kind::Textured}) {
+    for (const Kind kind : kinds) {
         const DrawList::Run run{.kind = kind};
         if (ShaderProgram& program = ProgramFor(run); program.IsValid()) {
             DrawUnseen(program, !IsOpaque(run));
@@ -348,15 +354,19 @@ void Graphics::Parts::WarmUpPainter() {
     }
 }
 
-// Draws in the painter's ways into a small target, and shrinks a picture into it, and in a later frame lays one picture
-// over another on the screen, so that the driver has made the code for each before a pass needs it.
+// Draws in a mesh's ways on the screen; in all of the painter's ways into a small target, and shrinks a picture into
+// it; and in a later frame lays one picture over another on the screen, so that the driver has made the code for each
+// before a mesh or a pass needs it.
 void Graphics::Parts::WarmUp(std::int64_t frame) {
     if (list.Indices().size() < 3) {
         return;
     }
-    if (frame == kUnderPassWarmUpFrame) {
+    if (frame == kMeshWarmUpFrame) {
+        WarmUpPainter(kMeshKinds);
+    } else if (frame == kUnderPassWarmUpFrame) {
         TargetOfSize(shrunkImage, {1, 1}).BindToDraw();
-        WarmUpPainter();
+        WarmUpPainter(kScreenKinds);
+        WarmUpPainter(kMeshKinds);
         const Texture picture({1, 1}, GL_RGBA8);
         DrawUnseen(StretchProgram(), false);
         DrawUnseen(CornersProgram(), false);
@@ -610,7 +620,7 @@ void Graphics::EndFrame() {
     parts.ClearUnlessCovered();
 
     if (++parts.frameCount == kPainterWarmUpFrame) {
-        parts.WarmUpPainter();
+        parts.WarmUpPainter(kScreenKinds);
     } else {
         parts.WarmUp(parts.frameCount);
     }

@@ -31,8 +31,8 @@ public:
     // Waits until GL has drawn all that it was handed.
     void Finish();
 
-    // Soon after it starts it draws, in frames of its own, what makes the driver compile the code that a pass needs
-    // later, the last of them this one: such a frame takes longer than the frames about it.
+    // Soon after it starts it draws, in frames of its own, what makes the driver compile the code that a mesh or a pass
+    // needs later, the last of them this one: such a frame takes longer than the frames about it.
     static constexpr std::int64_t kLastWarmUpFrame = 60;
 
     // These read the frame that was last ended, before any swap. Saving throws if the file cannot be written.
