@@ -300,9 +300,8 @@ bool Painter::AddRingOfBand(const Mesh::Band& band, Color color) {
         float most = 0;
         for (int i = 0; i < kRimSamples; ++i) {
             const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i) / kRimSamples);
-            const Vec4 point = _state.transform * Vec4(band.centres[side] + band.spokes[0] * direction.x +
-                                                           band.spokes[1] * direction.y,
-                                                       1);
+            const Vec3 onRim = band.centres[side] + band.spokes[0] * direction.x + band.spokes[1] * direction.y;
+            const Vec4 point = _state.transform * Vec4(onRim, 1);
             if (point.w < kNearestDistance) {
                 return false;
             }
