@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/render/boxes.h"
 #include "engine/render/draw_list.h"
@@ -118,6 +119,17 @@ void SmoothEdges(std::array<Vertex, 4>& corners, const std::array<bool, 4>& isOu
             corners[i].shape[static_cast<int>(edge)] =
                 isSmoothed[edge] ? glm::dot(*lines[edge], at) : kFarInsidePixels * positions[i].w;
         }
+    }
+}
+
+// Adds a ribbon round a ring in so many segments: `rung` gives the inner and the outer corner in a direction, and the
+// first rung is repeated at the end to close it.
+template <class Rung>
+void AddRungsRound(DrawList& list, int segments, Rung rung) {
+    for (int i = 0; i <= segments; ++i) {
+        const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i % segments) / static_cast<float>(segments));
+        const auto [inner, outer] = rung(direction);
+        list.AddRung(inner, outer, i == 0);
     }
 }
 
@@ -342,11 +354,10 @@ bool Painter::AddRingOfBand(const Mesh::Band& band, Color color) {
                       .edge = radii};
     };
     _list.Use(Kind::Ring, _state.clipPixels);
-    for (int i = 0; i <= segments; ++i) {
-        const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i % segments) / static_cast<float>(segments));
-        _list.AddRung(vertex(inner.centre + direction * innerCorner, inner),
-                      vertex(outer.centre + direction * outerCorner, outer), i == 0);
-    }
+    AddRungsRound(_list, segments, [&](Vec2 direction) {
+        return std::pair(vertex(inner.centre + direction * innerCorner, inner),
+                         vertex(outer.centre + direction * outerCorner, outer));
+    });
     return true;
 }
 
@@ -439,11 +450,10 @@ void Painter::AddRing(const Shape& shape) {
     const float inner = std::max(shape.measures.x - shape.measures.w - edgePixels, 0.0f) / shape.pixelsPerUnit.x;
     const Vec2 center = shape.box.Center();
     _list.Use(Kind::Shape, _state.clipPixels);
-    for (int i = 0; i <= kRingSegments; ++i) {
-        const Vec2 direction = DirectionOf(360.0f * static_cast<float>(i % kRingSegments) / kRingSegments);
-        _list.AddRung(ShapeVertex(shape, center + direction * inner), ShapeVertex(shape, center + direction * outer),
-                      i == 0);
-    }
+    AddRungsRound(_list, kRingSegments, [&](Vec2 direction) {
+        return std::pair(ShapeVertex(shape, center + direction * inner),
+                         ShapeVertex(shape, center + direction * outer));
+    });
 }
 
 // The shader sees a straight capsule, which the ribbon bends along the points.
