@@ -232,6 +232,7 @@ struct Graphics::Parts {
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
     void ClearUnlessCovered();
     void Draw(size_t firstIndex, size_t count);
+    void HandOver();
     void DrawRuns(size_t first, size_t last, const Box& within);
     void DrawUnderPass(size_t passIndex);
 
@@ -494,10 +495,14 @@ void Graphics::Parts::Draw(size_t firstIndex, size_t count) {
         count -= part;
         indicesNotHandedOver += part;
         if (indicesNotHandedOver == kIndicesPerHandOver) {
-            glFlush();
-            indicesNotHandedOver = 0;
+            HandOver();
         }
     }
+}
+
+void Graphics::Parts::HandOver() {
+    glFlush();
+    indicesNotHandedOver = 0;
 }
 
 void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
@@ -512,6 +517,11 @@ void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
             DrawReduced(run, indexCount);
         } else if (Prepare(run)) {
             Draw(run.firstIndex, indexCount);
+        }
+        // A material fills its box, most often much of the screen, from few triangles: the rasteriser fills it while
+        // what comes after is set up.
+        if (run.kind == Kind::Material) {
+            HandOver();
         }
     }
 }
@@ -563,7 +573,7 @@ void Graphics::Parts::DrawUnderPass(size_t passIndex) {
     OverProgram().Use(size);
     geometry.Draw(pass.firstIndex, indexCount);
     // It fills the screen while what is over the pass is set up.
-    glFlush();
+    HandOver();
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
