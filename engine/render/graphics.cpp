@@ -212,6 +212,21 @@ std::vector<Box> Around(const Box& whole, const Box& hole) {
     return around;
 }
 
+// The part of a pass's box in which its picture, made in so many pixels, may let what is under it show, in whole pixels
+// and with a pixel made to spare, as each pixel of the box is smoothed from those made about it; all of the box unless
+// the material says.
+Box SeenThrough(const DrawList::Run& pass, const Box& box, glm::ivec2 made) {
+    const Material::Definition& material = *pass.material.GetDefinition();
+    if (material.seeThrough.empty()) {
+        return box;
+    }
+    const Vec4 part = pass.material.GetVector(material.seeThrough);
+    const Vec2 spare = box.Size() / Vec2(made);
+    const Box seen{glm::floor(box.min + Vec2(part.x, part.y) * box.Size() - spare),
+                   glm::ceil(box.min + Vec2(part.z, part.w) * box.Size() + spare)};
+    return Intersection(seen, box);
+}
+
 }  // namespace
 
 struct Graphics::Parts {
@@ -563,15 +578,23 @@ void Graphics::Parts::DrawUnderPass(size_t passIndex) {
     glDisable(GL_BLEND);
     geometry.Draw(pass.firstIndex, indexCount);
 
+    // Where the picture is opaque, it is laid alone.
+    const Box seen = SeenThrough(pass, box, made);
     canvas = Canvas::Screen(static_cast<GLuint>(screenFramebuffer), size);
     canvas.Bind();
-    canvas.SetScissor(box);
+    canvas.SetScissor(seen);
     glActiveTexture(GL_TEXTURE1);
     picture.target.Picture().Bind();
     glActiveTexture(GL_TEXTURE0);
     under.Picture().Bind();
     OverProgram().Use(size);
     geometry.Draw(pass.firstIndex, indexCount);
+    picture.target.Picture().Bind();
+    StretchProgram().Use(size);
+    for (const Box& part : Around(box, seen)) {
+        canvas.SetScissor(part);
+        geometry.Draw(pass.firstIndex, indexCount);
+    }
     // It fills the screen while what is over the pass is set up.
     HandOver();
 }

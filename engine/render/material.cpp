@@ -55,7 +55,7 @@ std::string ReadShader(DataFiles& data, std::string_view name, const DataNode& a
 
 Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
     const DataNode& document = data.Document(name, kMaterialEnding);
-    document.AllowKeys({"shader", "opaque", "resolution", "parameters"});
+    document.AllowKeys({"shader", "opaque", "resolution", "seeThrough", "parameters"});
     Material::Definition definition{.name = std::string(name)};
     if (const DataNode* shader = document.Find("shader")) {
         definition.shader = shader->IsNothing() ? "" : ReadShader(data, shader->Text(), *shader);
@@ -74,6 +74,12 @@ Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
     if (const DataNode* parameters = document.Find("parameters")) {
         for (const DataNode& parameter : parameters->Entries()) {
             definition.parameters[parameter.Key()] = ReadParameter(parameter);
+        }
+    }
+    if (const DataNode* seeThrough = document.Find("seeThrough")) {
+        definition.seeThrough = seeThrough->Text();
+        if (!definition.parameters.contains(definition.seeThrough)) {
+            seeThrough->Fail("expected the name of one of its parameters");
         }
     }
     return definition;

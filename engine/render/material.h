@@ -28,6 +28,10 @@ public:
         // reads what is under it drawn at the same share.
         float resolution = 1;
 
+        // A pass may name the parameter that holds a part of its box, from (0, 0) at the bottom left to (1, 1),
+        // beyond which its shader makes its picture opaque: what is under the pass is laid under it only there.
+        std::string seeThrough;
+
         // The pixels across and up that it is made in over a box of so many.
         glm::ivec2 MadeSize(Vec2 boxPixels) const;
 

@@ -43,8 +43,21 @@ Engine::Routine RIvizaruPostProcessAnimationBehaviour::Fade(Engine::Curve curve)
     SetBlur(curve.Evaluate(1));
 }
 
+Engine::Vec4 SeenThroughBlur(const Engine::Material& blur, float amount) {
+    const float strength = blur.GetFloat("_Strength") * amount;
+    if (strength <= 0) {
+        return {0, 0, 1, 1};
+    }
+    // The stride at a point is strength × |inwards|² × inwards, which across is at least strength × |inwards.x|³, and
+    // the smear hides the sharp image from a stride of _SharpStride.
+    const Engine::Vec2 sharp(blur.GetVector("_SharpStride"));
+    const Engine::Vec2 reach = glm::min(glm::pow(sharp / strength, Engine::Vec2(1.0f / 3)), Engine::Vec2(0.5f));
+    return {0.5f - reach.x, 0.5f - reach.y, 0.5f + reach.x, 0.5f + reach.y};
+}
+
 void RIvizaruPostProcessAnimationBehaviour::SetBlur(float amount) {
     _postMaterial.SetFloat("_OffsetLerp", amount);
+    _postMaterial.SetVector("_SeeThrough", SeenThroughBlur(_postMaterial, amount));
     if (auto* pass = Owner().Get<PostProcessBehaviour>()) {
         pass->SetEnabled(amount != 0);
     }

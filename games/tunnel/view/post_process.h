@@ -5,6 +5,10 @@
 
 namespace ZorvikVune::Games::Rivizaru {
 
+// The part of the blur's box in which it lets the sharp image show at this amount, from (0, 0) to (1, 1), as the
+// blur's shader reckons its smear.
+Engine::Vec4 SeenThroughBlur(const Engine::Material& blur, float amount);
+
 // While it is enabled, the image of the camera on or below its object is drawn again through a material.
 class PostProcessBehaviour final : public Engine::Component {
 public:

@@ -322,6 +322,22 @@ TEST_F(GraphicsTest, APassOverTheFrameShowsThisFramesImageAndFollowsItsValues) {
     }
 }
 
+// A pass may say where it lets what is under it show at all: beyond that part, a line that the blur would keep nearly
+// sharp is smeared.
+TEST_F(GraphicsTest, APassLetsWhatIsUnderItShowOnlyWhereItSaysItMay) {
+    Material blur = Material::Find("games/tunnel/blur");
+    blur.SetFloat("_OffsetLerp", 1);
+    for (const Vec4& seeThrough : {Vec4(0, 0, 1, 1), Vec4(0.4f, 0.4f, 0.6f, 0.6f)}) {
+        blur.SetVector("_SeeThrough", seeThrough);
+        Painter& painter = Begin();
+        painter.DrawBox({{0, 0}, kScreenSize}, {.color = kBlue});
+        painter.DrawBox({{359, 0}, {361, 1280}}, {.color = kGreen});
+        painter.DrawPass(blur, kScreenBox);
+        EndAndExpect({{360, 640, kGreen}, {20, 20, kBlue}, {357, 800, kBlue}});
+        EXPECT_EQ(graphics.ReadPixel(360, 800).g > 0.9f, seeThrough.w == 1) << seeThrough.w;
+    }
+}
+
 // The tunnel's background is made at a share of the pixels and laid over the screen as a grid of shaded corners, and
 // only made again when its values change. Only the tip of its cone, in the middle, is rounded off by the grid.
 TEST_F(GraphicsTest, AnOpaqueMaterialMadeAtAShareOfThePixelsShadesAsMadeInFullAndFollowsItsValues) {

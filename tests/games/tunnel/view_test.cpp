@@ -2,8 +2,10 @@
 #include "engine/device/preferences.h"
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
+#include "engine/render/screen.h"
 #include "games/tunnel/view/background_music.h"
 #include "games/tunnel/view/combo_text.h"
+#include "games/tunnel/view/post_process.h"
 #include "games/tunnel/view/tunnel_background.h"
 #include "tests/support/world_test.h"
 
@@ -34,6 +36,47 @@ TEST_F(TunnelView, TheSkyBlendsToItsNextLookAndShowsThroughTheBlur) {
     graphics.EndFrame();
     EXPECT_NEAR(graphics.ReadPixel(30, 64).r, 0.75f, 0.02f);
     EXPECT_NEAR(graphics.ReadPixel(30, 64).b, 0.25f, 0.02f);
+}
+
+// What the blur says of where it lets the sharp image show holds all of it that shows, at any amount: a frame of
+// stripes comes out the same as when it says all of its box. At full speed most of the screen is smear alone.
+TEST_F(TunnelView, TheBlurSaysWhereTheSharpImageShowsThroughIt) {
+    const glm::ivec2 size(Engine::kScreenSize);
+    const Engine::OffscreenContext context(size.x, size.y);
+    Engine::Graphics graphics;
+    Engine::Material blur = Engine::Material::Find("games/tunnel/blur");
+    const auto draw = [&](float amount, Engine::Vec4 seeThrough) {
+        blur.SetFloat("_OffsetLerp", amount);
+        blur.SetVector("_SeeThrough", seeThrough);
+        Engine::Painter& painter = graphics.BeginFrame(Engine::kScreenSize, Engine::kBlack);
+        for (float at = 0; at < Engine::kScreenSize.y; at += 24) {
+            painter.DrawBox({{at, 0}, {at + 12, Engine::kScreenSize.y}}, {.color = {1, 1, 1}});
+            painter.DrawBox({{0, at}, {Engine::kScreenSize.x, at + 12}}, {.color = {1, 0, 0, 0.5f}});
+        }
+        painter.DrawPass(blur, Engine::kScreenBox);
+        graphics.EndFrame();
+        // Every pixel across and up the middle, which cross the edges of the part, and others all over.
+        std::vector<Engine::Color> pixels;
+        const auto read = [&](int x, int y) { pixels.push_back(graphics.ReadPixel(x, y)); };
+        for (int x = 0; x < size.x; ++x) {
+            read(x, size.y / 2);
+        }
+        for (int y = 0; y < size.y; ++y) {
+            read(size.x / 2, y);
+        }
+        for (int y = 1; y < size.y; y += 14) {
+            for (int x = 1; x < size.x; x += 14) {
+                read(x, y);
+            }
+        }
+        return pixels;
+    };
+    for (const float amount : {1.0f, 0.3f, 0.02f}) {
+        EXPECT_EQ(draw(amount, SeenThroughBlur(blur, amount)), draw(amount, {0, 0, 1, 1})) << amount;
+    }
+    const Engine::Vec4 atFullSpeed = SeenThroughBlur(blur, 1);
+    EXPECT_LT((atFullSpeed.z - atFullSpeed.x) * (atFullSpeed.w - atFullSpeed.y), 0.5f);
+    EXPECT_EQ(SeenThroughBlur(blur, 0), Engine::Vec4(0, 0, 1, 1));
 }
 
 TEST_F(TunnelView, WhatALevelsLookHoldsTakesPartOnlyWhileItIsTheLevelsLook) {
