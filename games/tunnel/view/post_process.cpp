@@ -48,8 +48,8 @@ Engine::Vec4 SeenThroughBlur(const Engine::Material& blur, float amount) {
     if (strength <= 0) {
         return {0, 0, 1, 1};
     }
-    // The stride at a point is strength × |inwards|² × inwards, which across is at least strength × |inwards.x|³, and
-    // the smear hides the sharp image from a stride of _SharpStride.
+    // The stride at a point is strength × |inwards|² × inwards: across, at least strength × |inwards.x|³, and likewise
+    // up. The smear hides the sharp image where the stride reaches _SharpStride.
     const Engine::Vec2 sharp(blur.GetVector("_SharpStride"));
     const Engine::Vec2 reach = glm::min(glm::pow(sharp / strength, Engine::Vec2(1.0f / 3)), Engine::Vec2(0.5f));
     return {0.5f - reach.x, 0.5f - reach.y, 0.5f + reach.x, 0.5f + reach.y};
