@@ -221,10 +221,8 @@ Box SeenThrough(const DrawList::Run& pass, const Box& box, glm::ivec2 made) {
         return box;
     }
     const Vec4 part = pass.material.GetVector(material.seeThrough);
-    const Vec2 spare = box.Size() / Vec2(made);
-    const Box seen{glm::floor(box.min + Vec2(part.x, part.y) * box.Size() - spare),
-                   glm::ceil(box.min + Vec2(part.z, part.w) * box.Size() + spare)};
-    return Intersection(seen, box);
+    const Box seen = Grown(PartOf(box, {{part.x, part.y}, {part.z, part.w}}), box.Size() / Vec2(made));
+    return Intersection({glm::floor(seen.min), glm::ceil(seen.max)}, box);
 }
 
 }  // namespace
