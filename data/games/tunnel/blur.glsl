@@ -2,8 +2,9 @@
 uniform float _OffsetLerp;
 uniform float _Strength;
 
-// The stride, across and up, from which the smear hides the sharp image: two of the pixels made at the phone's size,
-// where under that what is made at a share of the pixels is itself a little blurred.
+// The stride, across and up, from which the smear hides the sharp image: where the smear, two strides long, reaches
+// two of the pixels made at the phone's size, as under that what is made at a share of the pixels is itself a little
+// blurred.
 uniform vec2 _SharpStride;
 
 // Where the sharp image may show through at all; beyond it, the smear is opaque.
