@@ -1,4 +1,5 @@
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include <sqlite3.h>
@@ -172,27 +173,104 @@ TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLets
     EXPECT_EQ(reopened.GetInt("held"), 2);
 }
 
-TEST_F(ProfileTest, TwoAppsOpeningOneFreshProfileBothGetTheirStore) {
-    constexpr int kProfiles = 40;
-    int failures = 0;
-    for (int profile = 0; profile < kProfiles; ++profile) {
-        const auto file = folder.Path() / fmt::format("preferences-{}.db", profile);
-        std::vector<std::string> errors(2);
-        const auto open = [&](std::string& error) {
-            try {
-                PreferenceStore store(file);
-                store.Write({"key"}, {{"key", 1}});
-            } catch (const std::runtime_error& fault) {
-                error = fault.what();
+// One mechanism keeps a second copy of the app off the profile: its lock. Any other program that holds the store at
+// the start is waited for as a failed write is, and what it holds is not overwritten by a session that never read it.
+TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsTriedEachSecondAndOverwritesNothing) {
+    const auto file = folder.Path() / "preferences.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    RunSql(other, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RunSql(other, "INSERT INTO preferences VALUES ('HighScore', 950)");
+    RunSql(other, "BEGIN EXCLUSIVE");
+
+    UseFolder();
+    EXPECT_TRUE(Logged("Could not open the preferences, which are tried again each second"));
+    preferences.SetInt("HighScore", 10);
+    preferences.SetInt("Kicks", 3);
+    RunFrames();
+    RunSql(other, "COMMIT");
+    sqlite3_close(other);
+    Time::Drive::SkipReal(1);
+    RunFrames();
+
+    EXPECT_EQ(preferences.GetInt("HighScore"), 950);
+    Preferences reopened;
+    reopened.Open(file);
+    EXPECT_EQ(reopened.GetInt("HighScore"), 950);
+    EXPECT_EQ(reopened.GetInt("Kicks"), 3);
+}
+
+TEST_F(ProfileTest, AStoredNumberBeyondItsTypeReadsAsTheEndOfItsRange) {
+    const auto file = folder.Path() / "preferences.db";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    RunSql(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RunSql(database,
+           "INSERT INTO preferences VALUES ('LaunchCount', 2147483648), ('Low', -9000000000), ('Far', 1e300), "
+           "('Near', -1e300)");
+    sqlite3_close(database);
+    UseFolder();
+    EXPECT_EQ(preferences.GetInt("LaunchCount"), std::numeric_limits<int>::max());
+    EXPECT_EQ(preferences.GetInt("Low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(preferences.GetFloat("Far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(preferences.GetFloat("Near"), -std::numeric_limits<float>::max());
+}
+
+// A store as the app leaves it, with values enough for a dozen pages, then damaged: what SQLite or the pages still
+// hold comes back, each as it was, and the start says that the file was damaged.
+TEST_F(ProfileTest, WhatADamagedStoreStillHoldsIsBroughtBack) {
+    constexpr int kScores = 300;
+    const auto file = folder.Path() / "preferences.db";
+    const auto value = [](int score) { return fmt::format("{}-{}", score, kFillerValue); };
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+        int leastBack;
+    };
+    const auto flip = [](std::string& bytes, size_t from, size_t count) {
+        for (size_t at = from; at < from + count; ++at) {
+            bytes[at] = static_cast<char>(~bytes[at]);
+        }
+    };
+    const Damage damages[] = {
+        {"the file's header", [&](std::string& bytes) { flip(bytes, 0, 40); }, kScores},
+        {"the list of tables", [&](std::string& bytes) { flip(bytes, 100, 40); }, kScores},
+        {"a page of the table", [&](std::string& bytes) { flip(bytes, 5 * 4096 + 8, 300); }, kScores * 3 / 4},
+        {"a cut file", [&](std::string& bytes) { bytes.resize(bytes.size() / 2); }, kScores / 3},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        UseFolder();
+        for (int score = 0; score < kScores; ++score) {
+            preferences.SetString(fmt::format("score-{}", score), value(score));
+        }
+        preferences.SetInt("LaunchCount", 12);
+        RunFrames();
+        Use<Device>().Configure({});
+        preferences.Open(folder.Path() / "elsewhere.db");
+
+        std::string bytes = ReadFile(file).value();
+        damage.apply(bytes);
+        ASSERT_TRUE(WriteFile(file, bytes));
+        UseFolder();
+        EXPECT_TRUE(preferences.FoundDamaged());
+        int back = 0;
+        for (int score = 0; score < kScores; ++score) {
+            const std::string key = fmt::format("score-{}", score);
+            if (preferences.Has(key)) {
+                ++back;
+                EXPECT_EQ(preferences.GetString(key), value(score)) << key;
             }
-        };
-        std::jthread first(open, std::ref(errors[0]));
-        std::jthread second(open, std::ref(errors[1]));
-        first.join();
-        second.join();
-        failures += static_cast<int>(std::ranges::count_if(errors, [](const auto& error) { return !error.empty(); }));
+        }
+        EXPECT_GE(back, damage.leastBack);
+        RunFrames();
+        Preferences reopened;
+        reopened.Open(file);
+        EXPECT_FALSE(reopened.FoundDamaged());
+        EXPECT_EQ(reopened.GetString("score-0"), preferences.GetString("score-0"));
     }
-    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedInTheError) {
