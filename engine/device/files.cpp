@@ -44,6 +44,11 @@ bool Files::Exists(const std::filesystem::path& path) const {
     return std::filesystem::exists(path, ignored);
 }
 
+bool Files::IsFolder(const std::filesystem::path& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
 std::optional<std::string> Files::Read(const std::filesystem::path& file, size_t limit) {
     std::error_code ignored;
     return Read(file, limit, ignored);

@@ -24,6 +24,7 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes, std::e
 class Files final : public System {
 public:
     bool Exists(const std::filesystem::path& path) const;
+    bool IsFolder(const std::filesystem::path& path) const;
     std::optional<std::string> Read(const std::filesystem::path& file, size_t limit = kMaxFileBytes);
     std::optional<std::string> Read(const std::filesystem::path& file, size_t limit, std::error_code& error);
     bool Write(const std::filesystem::path& file, std::string_view bytes);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/services/content/asset_paths.h"
 #include "app/services/content/deploy_assets.h"
 #include "app/services/content/deployed_firmware.h"
@@ -247,6 +249,24 @@ TEST_F(DeploymentTest, AFileWhereTheTemporaryFolderBelongsGivesWayAndAFailureNam
         const bool repaired = repair(failing);
         EXPECT_TRUE(repaired || Logged(": Input/output error") || Logged("with error The file cannot be read"))
             << failing;
+    }
+}
+
+TEST_F(DeploymentTest, AFileOrAFifoWhereAFolderOfTheContentBelongsGivesWay) {
+    for (const std::string& place : {AssetPaths::RootDeployPath(), AssetPaths::RootTempPath()}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(place + (fifo ? " as a FIFO" : " as a file"));
+            fs::remove_all(AssetPaths::RootDeployPath());
+            fs::create_directories(fs::path(place).parent_path());
+            if (fifo) {
+                ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+            } else {
+                Engine::WriteFile(place, "in the way");
+            }
+            EXPECT_TRUE(Deploy());
+            EXPECT_EQ(Deployed(), kOld);
+            EXPECT_TRUE(Logged(place + " is not a folder"));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/temporary_folder.h"
 #include "engine/device/analytics.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
@@ -352,6 +353,46 @@ TEST_F(ProfileTest, AFifoWhereAFileShouldBeIsRefusedWithItsName) {
         std::error_code error;
         return !WriteFile(written, "{}", error) && error.message() == "it is not a regular file";
     });
+}
+
+// Each link leads out of the profile, to what another program keeps; the last leads nowhere yet.
+TEST_F(ProfileTest, ALinkOutOfTheProfileIsSetAsideAndNothingOutsideIsWritten) {
+    const TemporaryFolder outside;
+    const auto profile = folder.Path();
+    WriteFile(outside.Path() / "other.db", "another program's");
+    WriteFile(outside.Path() / "other.jsonl", "another program's\n");
+    std::filesystem::create_directories(outside.Path() / "other-folder");
+    const std::pair<const char*, std::filesystem::path> links[] = {
+        {"preferences.db", outside.Path() / "other.db"},
+        {"analytics.jsonl", outside.Path() / "other.jsonl"},
+        {"Data", outside.Path() / "other-folder"},
+        {"in-use.lock", outside.Path() / "not-yet"},
+    };
+    for (const auto& [name, target] : links) {
+        std::filesystem::create_symlink(target, profile / name);
+    }
+    std::filesystem::create_symlink("crashes.log", profile / "inside");
+
+    UseFolder();
+    preferences.SetInt("HighScore", 950);
+    RunFrames();
+    Use<Analytics>().LogEvent("Started");
+    EXPECT_TRUE(WriteFile(profile / "Data/Core/langs.csv", "Key,English\n"));
+    for (const auto& [name, target] : links) {
+        EXPECT_TRUE(
+            Logged(fmt::format("{} is a link to {}, out of the profile", (profile / name).string(), target.string())))
+            << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(profile / name)) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(profile / (std::string(name) + ".link-1"))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(profile / "inside"));
+    EXPECT_EQ(ReadFile(outside.Path() / "other.db"), "another program's");
+    EXPECT_EQ(ReadFile(outside.Path() / "other.jsonl"), "another program's\n");
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path() / "other-folder"));
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "not-yet"));
+    Preferences reopened;
+    reopened.Open(profile / "preferences.db");
+    EXPECT_EQ(reopened.GetInt("HighScore"), 950);
 }
 
 TEST_F(ProfileTest, ACrashIsRecordedAndStillEndsTheApp) {
