@@ -119,6 +119,30 @@ PreferenceMap PreferenceStore::ReadAll() {
     return values;
 }
 
+PreferenceMap PreferenceStore::ReadUnlocked(const std::filesystem::path& file) {
+    PreferenceMap values;
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    sqlite3_stmt* rows = nullptr;
+    int result = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &rows, nullptr);
+    }
+    while (result == SQLITE_OK && (result = sqlite3_step(rows)) == SQLITE_ROW) {
+        if (auto value = ValueOf(rows, 1)) {
+            values[TextOf(rows, 0)] = std::move(*value);
+        }
+        result = SQLITE_OK;
+    }
+    sqlite3_finalize(rows);
+    const std::string error = sqlite3_errmsg(database);
+    sqlite3_close(database);
+    if (result != SQLITE_DONE) {
+        throw std::runtime_error(error);
+    }
+    return values;
+}
+
 PreferenceMap PreferenceStore::Salvage(const std::filesystem::path& file) {
     PreferenceMap found;
     ReadFromEitherEnd(file, found);

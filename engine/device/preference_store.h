@@ -38,6 +38,10 @@ public:
 
     PreferenceMap ReadAll();
 
+    // What the file holds, read without taking a lock or writing anything, as a full disk lets: without what its log
+    // may hold.
+    static PreferenceMap ReadUnlocked(const std::filesystem::path& file);
+
     // What can still be read of a damaged file: the rows that SQLite reaches from either end of the table, and then
     // those that the pages of the table still hold where SQLite cannot reach them, as after damage to the file's
     // header or its list of tables. Reads the file up to a size that no store of ours reaches.

@@ -92,6 +92,16 @@ void Preferences::WaitForStore(const std::runtime_error& error) {
     Log::Error("Could not open the preferences, which are tried again each second: {}", error.what());
     _failing = true;
     _retryAt = Time::RealNow() + kRetrySeconds;
+    // What it held before, which a full disk may still let the session start from.
+    if (std::filesystem::exists(_file)) {
+        try {
+            _values = PreferenceStore::ReadUnlocked(_file);
+            _storeUnread = false;
+        } catch (const std::runtime_error& unread) {
+            Log::Warning("The preferences cannot be read either ({}), so what they hold is kept as it is",
+                         unread.what());
+        }
+    }
 }
 
 template <class T>

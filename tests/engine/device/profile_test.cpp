@@ -175,7 +175,7 @@ TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLets
 }
 
 // One mechanism keeps a second copy of the app off the profile: its lock. Any other program that holds the store at
-// the start is waited for as a failed write is, and what it holds is not overwritten by a session that never read it.
+// the start is waited for as a failed write is, and the session starts from what the file holds.
 TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsTriedEachSecondAndOverwritesNothing) {
     const auto file = folder.Path() / "preferences.db";
     sqlite3* other = nullptr;
@@ -186,7 +186,7 @@ TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsTriedEachSecondAndOver
 
     UseFolder();
     EXPECT_TRUE(Logged("Could not open the preferences, which are tried again each second"));
-    preferences.SetInt("HighScore", 10);
+    EXPECT_EQ(preferences.GetInt("HighScore"), 950);
     preferences.SetInt("Kicks", 3);
     RunFrames();
     RunSql(other, "COMMIT");
