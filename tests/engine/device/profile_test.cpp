@@ -46,6 +46,15 @@ void RunSql(sqlite3* database, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
 }
 
+// The app's table with those rows, as another program could have written it, and the connection that wrote it.
+sqlite3* OpenTableWith(const std::filesystem::path& file, const std::string& rows) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    RunSql(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RunSql(database, "INSERT INTO preferences VALUES " + rows);
+    return database;
+}
+
 // A store as the app makes it, which reads well, but whose list of free pages claims more than a page can hold: the
 // first write that needs a page finds the file malformed.
 void MakeStoreDamagedForWrites(const std::filesystem::path& file, int launchCount) {
@@ -176,12 +185,9 @@ TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLets
 
 // One mechanism keeps a second copy of the app off the profile: its lock. Any other program that holds the store at
 // the start is waited for as a failed write is, and the session starts from what the file holds.
-TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsTriedEachSecondAndOverwritesNothing) {
+TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsReadAndTriedEachSecond) {
     const auto file = folder.Path() / "preferences.db";
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    RunSql(other, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    RunSql(other, "INSERT INTO preferences VALUES ('HighScore', 950)");
+    sqlite3* other = OpenTableWith(file, "('HighScore', 950)");
     RunSql(other, "BEGIN EXCLUSIVE");
 
     UseFolder();
@@ -202,14 +208,8 @@ TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsTriedEachSecondAndOver
 }
 
 TEST_F(ProfileTest, AStoredNumberBeyondItsTypeReadsAsTheEndOfItsRange) {
-    const auto file = folder.Path() / "preferences.db";
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    RunSql(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    RunSql(database,
-           "INSERT INTO preferences VALUES ('LaunchCount', 2147483648), ('Low', -9000000000), ('Far', 1e300), "
-           "('Near', -1e300)");
-    sqlite3_close(database);
+    sqlite3_close(OpenTableWith(folder.Path() / "preferences.db",
+                                "('LaunchCount', 2147483648), ('Low', -9000000000), ('Far', 1e300), ('Near', -1e300)"));
     UseFolder();
     EXPECT_EQ(preferences.GetInt("LaunchCount"), std::numeric_limits<int>::max());
     EXPECT_EQ(preferences.GetInt("Low"), std::numeric_limits<int>::min());
