@@ -110,7 +110,7 @@ double FloorFrame::Time() const {
 namespace {
 
 BENCHMARK(Floors, "floor.start", "floor.frame", "floor.memory") {
-    Report("floor.start", Median(kStarts, [] { return TimeProbe("floor"); }), "ms");
+    Report("floor.start", Median(kStarts, TimeFloorStart), "ms");
     const FloorFrame floor;
     Report("floor.frame", Median(kFrames, [&] { return floor.Time(); }), "ms");
     Report("floor.memory", PeakMegabytes(), "MB");
