@@ -86,7 +86,6 @@ void ReportFrames(Driver& driver, std::string_view name, float seconds, const st
 
     for (int frame = 0; frame < kDrawnWarmUpFrames; ++frame) {
         play(true);
-        floor.Time();
     }
     FloorPairs drawn;
     for (int frame = 0; frame < frames; ++frame) {

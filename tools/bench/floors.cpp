@@ -96,6 +96,8 @@ FloorFrame::FloorFrame() : _context(MakeContext()) {
     UseProgram();
     UsePicture();
     _vertexCount = UseQuads();
+    // So that the first frame timed is not the first that the driver meets.
+    Time();
 }
 
 double FloorFrame::Time() const {

@@ -85,8 +85,8 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
     driver.RunFramesWith([&] { TimeFrame(driver, true); });
     driver.Until("Welcome to Zorvik");
 
-    // A floor's frame is timed after each of the tour's, and hitch.ratio is the largest of a frame over the floor's
-    // after it.
+    // A floor's frame is timed after each of the tour's, and hitch.ratio is the largest of each frame over the floor's
+    // frame after it.
     const FloorFrame floor;
     FloorPairs tour;
     std::vector<double> leg;
