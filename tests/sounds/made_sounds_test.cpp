@@ -1,5 +1,7 @@
+#include <array>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -304,6 +306,49 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     }
     ASSERT_FALSE(music.empty());
     EXPECT_LE(std::ranges::max(music) - std::ranges::min(music), 2);
+}
+
+// A game's explosions differ by size: a larger one lasts longer and has more of its energy under 200 Hz.
+TEST(MadeSounds, ExplosionsDifferBySize) {
+    constexpr double kLowHertz = 200;
+    const std::array<std::string_view, 3> kSizes = {"_small", "_med", "_large"};
+    std::map<std::string, std::vector<const SoundFigures::Made*>> groups;
+    const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    for (const SoundFigures::Made& sound : made) {
+        groups[sound.group].push_back(&sound);
+    }
+    size_t explosions = 0;
+    for (const auto& [group, sounds] : groups) {
+        // Past the sizes for what is no explosion.
+        const auto sizeOf = [&](const SoundFigures::Made& sound) {
+            const std::string name = Engine::ToLower(sound.name);
+            if (name.find("expl") == std::string::npos) {
+                return std::ssize(kSizes);
+            }
+            return std::ranges::find_if(kSizes,
+                                        [&](std::string_view size) { return name.find(size) != std::string::npos; }) -
+                   kSizes.begin();
+        };
+        for (const SoundFigures::Made* small : sounds) {
+            for (const SoundFigures::Made* large : sounds) {
+                if (sizeOf(*small) < sizeOf(*large) && sizeOf(*large) < std::ssize(kSizes)) {
+                    SCOPED_TRACE(small->name + " and " + large->name);
+                    EXPECT_LT(small->samples.size(), large->samples.size());
+                    EXPECT_LT(SoundFigures::ShareUnder(small->samples, kLowHertz),
+                              SoundFigures::ShareUnder(large->samples, kLowHertz));
+                }
+            }
+        }
+        for (const SoundFigures::Made* sound : sounds) {
+            if (sizeOf(*sound) < std::ssize(kSizes)) {
+                ++explosions;
+                fmt::print("{:<34} {:.2f} s, {:.0f} % under {:.0f} Hz\n", sound->name,
+                           static_cast<double>(sound->samples.size()) / SoundMaker::kSampleRate,
+                           100 * SoundFigures::ShareUnder(sound->samples, kLowHertz), kLowHertz);
+            }
+        }
+    }
+    EXPECT_GE(explosions, 3u);
 }
 
 // Named by the code or by scene data, so that something a user does plays it.
