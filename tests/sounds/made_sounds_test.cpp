@@ -126,7 +126,8 @@ TEST(MadeSounds, EachKeepsItsShape) {
     constexpr double kMostOffset = 0.002;
     constexpr double kMostSeamStep = 3;
     constexpr double kMostTick = 1;
-    constexpr double kTailSeconds = 0.1;
+    // The fade at its end lasts up to 0.2 s, and what lies under -60 dB of it is some of that.
+    constexpr double kTailSeconds = 0.25;
     constexpr size_t kWindow = SoundMaker::kSampleRate / 100;
     constexpr double kMostSilentShare = 0.05;
     // A one-shot long enough to have a body fades out: its last 10 ms lie this far under its loudest.
@@ -161,7 +162,7 @@ TEST(MadeSounds, EachKeepsItsShape) {
             EXPECT_LE(tick, kMostTick);
         }
         if (!sound.recipe.loop) {
-            // It ends soon after it falls 60 dB under its peak, with a short fade.
+            // It ends soon after it falls 60 dB under its peak, with its fade.
             const double threshold = PeakOf(sound.samples) / 1000;
             const auto last = std::ranges::find_if(sound.samples | std::views::reverse,
                                                    [&](float sample) { return std::abs(sample) > threshold; });

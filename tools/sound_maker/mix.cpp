@@ -20,11 +20,12 @@ constexpr int kRounds = 3;
 constexpr float kDcBlockHertz = 10;
 // A sound ends where it falls this far under its peak, faded out over the time before: as long as it takes for its
 // last 10 ms to lie this far under its loudest, so that it is heard to end rather than to be cut off, and no longer
-// than a share of it.
+// than a share of it or 0.2 s.
 constexpr float kTailDecibels = -60;
 constexpr float kTailFadeSeconds = 0.01f;
 constexpr double kEndUnderLoudestDecibels = -32;
 constexpr double kMostFadeShare = 0.5;
+constexpr double kMostFadeSeconds = 0.2;
 constexpr float kInaudible = 0.001f;
 // A track is ridden like a gentle bus compressor: where its level rises this far over the track's mean, each dB more
 // is let through as a third of one, so that its loudest bars and drum hits come nearer its body and the mix can play it
@@ -44,7 +45,7 @@ constexpr float kHitsReleaseSeconds = 0.08f;
 constexpr float kLevelSeconds = 0.3f;
 // An effect's peaks are ridden down in the same way where they rise this far over its loudest 400 ms, so that the mix
 // can play it over the music without its limiter: a crack or a click, not only a body, otherwise reaches the ceiling.
-constexpr float kEffectPeakOverDecibels = 8;
+constexpr float kEffectPeakOverDecibels = 7;
 constexpr size_t kMomentSamples = kSampleRate * 4 / 10;
 
 size_t SamplesIn(double seconds) {
@@ -160,7 +161,8 @@ void FadeTail(Samples& samples, Samples& alike) {
     const auto length = static_cast<size_t>(std::ranges::rend(samples) - last);
     samples.resize(length);
     alike.resize(length);
-    const auto mostFade = static_cast<size_t>(kMostFadeShare * static_cast<double>(length));
+    const auto mostFade =
+        std::min(static_cast<size_t>(kMostFadeShare * static_cast<double>(length)), SamplesIn(kMostFadeSeconds));
     const Samples unfaded = samples;
     for (size_t fade = std::min(length, SamplesIn(kTailFadeSeconds));; fade += SamplesIn(kTailFadeSeconds)) {
         samples = unfaded;
