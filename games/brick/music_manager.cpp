@@ -49,7 +49,9 @@ void MusicManager::WhenDestroyed() {
     OnStopGravityWellLoop();
 }
 
+// A game that starts again, or resumes, plays one progression, not a second over the first.
 void MusicManager::StartMusicalProgression() {
+    _progression.Stop();
     _progression = StartRoutine(PlayProgression());
 }
 

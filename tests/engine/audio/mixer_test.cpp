@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -75,27 +76,21 @@ TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
     EXPECT_GT(capture.limiting.back(), -0.2);
 }
 
-// The hum is background, and dips while the loud effect plays, as deep as the scene asks while it is a cue and only
-// the usual room for an impact; it stays down a moment after and then comes back. The halves of the capture add up
-// to what was heard.
+// The hum is background, and dips while the loud effect plays, cue or impact, by the same room and no further; it
+// stays down a moment after and then comes back. The halves of the capture add up to what was heard.
 TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
-    constexpr float kCueRoomDecibels = -8;
-    const struct {
-        EffectKind kind;
-        float roomDecibels;
-    } cases[] = {{EffectKind::Cue, kCueRoomDecibels}, {EffectKind::Impact, Mixer::kDeepestRoomDecibels}};
-    mixer.SetCueRoom(kCueRoomDecibels);
     mixer.Play(1, "hum.wav", true, 1, true);
     const float alone = PeakOf(Render(kSecond / 2));
+    const float room = std::pow(10.0f, Mixer::kDeepestRoomDecibels / 20);
     PlayingId id = 2;
-    for (const auto& [kind, roomDecibels] : cases) {
-        SCOPED_TRACE(roomDecibels);
+    for (const EffectKind kind : {EffectKind::Cue, EffectKind::Impact}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         mixer.StartCapture(1);
         mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, kind);
         Render(kSecond);
         const Capture capture = mixer.TakeCapture();
-        const float room = std::pow(10.0f, roomDecibels / 20);
         EXPECT_NEAR(PeakOf(std::span(capture.music).last(kSecond / 2)), alone * room, 0.01f);
+        EXPECT_NEAR(*std::ranges::min_element(capture.room), Mixer::kDeepestRoomDecibels, 0.05f);
         for (std::size_t index = 0; index < capture.output.size(); index += 997) {
             EXPECT_FLOAT_EQ(capture.output[index], capture.music[index] + capture.effects[index]);
         }
@@ -105,16 +100,6 @@ TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
         Render(3 * kSecond);
         EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     }
-    // An impact that comes in under a cue's deeper room takes it back to the usual one, and lets go of it after.
-    mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, EffectKind::Cue);
-    Render(kSecond / 2);
-    mixer.Play(id++, "loud_2.wav", false, 0.3f, false, 0, EffectKind::Impact);
-    Render(kSecond / 2);
-    mixer.StartCapture(0.25);
-    Render(kSecond / 4);
-    EXPECT_NEAR(PeakOf(mixer.TakeCapture().music), alone * std::pow(10.0f, Mixer::kDeepestRoomDecibels / 20), 0.01f);
-    Render(4 * kSecond);
-    EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     EXPECT_TRUE(mixer.IsPlaying(1));
 }
 

@@ -89,8 +89,10 @@ TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_ag
 TEST(shake, skilled_player_at_the_keyboard_solves_every_level_with_the_benchs_keys) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
+    Tools::HeardMix heard("Shakedown, at the keys");
     ShakeBot bot(kRobot, ShakeBot::Player::Skilled, &driver);
     ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
+    heard.Hold(driver);
 }
 
 TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
