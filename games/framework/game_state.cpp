@@ -50,6 +50,7 @@ void GameState::ResumeMusic() {
 
 void GameState::SendStartGameEvent() {
     _isPaused = false;
+    SetScenePaused(false);
     if (_firstStart) {
         BeginScoring();
         StartGame.Raise();
@@ -63,8 +64,17 @@ void GameState::SendStartGameEvent() {
 
 void GameState::SendPauseGameEvent() {
     _isPaused = true;
+    SetScenePaused(true);
     PauseGame.Raise();
     _onPauseGame.Invoke();
+}
+
+// The game's texts fly over the HUD, in the HUD's scene, and stand still with the game.
+void GameState::SetScenePaused(bool paused) {
+    Owner().GetScene()->SetPaused(paused);
+    if (Engine::Object* texts = FlyOverParent()) {
+        texts->SetPaused(paused);
+    }
 }
 
 void GameState::SendDialogOpenedEvent() {
@@ -167,6 +177,9 @@ void GameState::WhenCreated() {
 
 void GameState::WhenDestroyed() {
     activeGameState = nullptr;
+    if (Engine::Object* texts = FlyOverParent()) {
+        texts->SetPaused(false);
+    }
 }
 
 void GameState::OnCurrentGameManagerUpdated(GameManagement::GameManager& manager) {

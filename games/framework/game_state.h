@@ -34,7 +34,8 @@ public:
     static void PostMusicEvent(const std::string& eventName);
     static void ResumeMusic();
 
-    // The first start notice starts the game; each later one resumes it.
+    // The first start notice starts the game; each later one resumes it. A pause notice pauses the game's scene
+    // (Engine::Object::SetPaused), and a start notice lifts that pause.
     void SendStartGameEvent();
     void SendPauseGameEvent();
     void SendDialogOpenedEvent();
@@ -108,6 +109,7 @@ private:
 
     void WhenCreated() override;
     void WhenDestroyed() override;
+    void SetScenePaused(bool paused);
     Engine::Routine ReloadWhenFlowIsFree();
     void OnCurrentGameManagerUpdated(GameManagement::GameManager& manager);
 

@@ -14,9 +14,7 @@ void EnemyBullet::Describe(Schema<EnemyBullet>& schema) {
         .Field("firingSounds", &EnemyBullet::_firingSounds);
 }
 
-// One that hit something during a pause was stored when the game resumed, and has not heard of it.
 void EnemyBullet::OnSpawned(bool /*wasInPlay*/) {
-    OnResumeGame();
     _secondsOutOfView = 0;
     _wantsDespawn = false;
     Broadcast(Message::kSpawnedEnemyBullet, this);

@@ -22,7 +22,6 @@ void PowerUpControl::Describe(Schema<PowerUpControl>& schema) {
 }
 
 void PowerUpControl::OnSpawned(bool /*wasInPlay*/) {
-    OnResumeGame();
     _lifeTimer = 0;
     _wasOutOfView = false;
     _wasCollected = false;

@@ -30,7 +30,6 @@ void MineDrift::Describe(Schema<MineDrift>& schema) {
 }
 
 void MineDrift::WhenEnabled() {
-    OnResumeGame();
     _timer = 0;
     _originX.reset();
 }
