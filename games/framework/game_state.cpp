@@ -30,6 +30,7 @@ void GameState::Describe(Engine::Schema<GameState>& schema) {
         .Field("onUnpauseGame", &GameState::_onUnpauseGame)
         .Field("onPauseGame", &GameState::_onPauseGame)
         .Field("onDialogOpened", &GameState::_onDialogOpened)
+        .Field("onGameEnded", &GameState::_onGameEnded)
         .Operation("SendStartGameEvent", &GameState::SendStartGameEvent)
         .Operation("SendPauseGameEvent", &GameState::SendPauseGameEvent)
         .Operation("SendDialogOpenedEvent", &GameState::SendDialogOpenedEvent);
@@ -63,6 +64,9 @@ void GameState::SendStartGameEvent() {
 }
 
 void GameState::SendPauseGameEvent() {
+    if (_ended) {
+        return;
+    }
     _isPaused = true;
     SetScenePaused(true);
     PauseGame.Raise();
@@ -83,7 +87,19 @@ void GameState::SendDialogOpenedEvent() {
 }
 
 void GameState::ReloadGame() {
-    StartRoutine(ReloadWhenFlowIsFree());
+    if (!std::exchange(_reloading, true)) {
+        StartRoutine(ReloadWhenFlowIsFree());
+    }
+}
+
+void GameState::EndGame() {
+    if (std::exchange(_ended, true)) {
+        return;
+    }
+    if (auto* button = PauseButton()) {
+        button->SetIsOn(false);
+    }
+    _onGameEnded.Invoke();
 }
 
 // A request made during another change would be dropped, and leave the game over for good.

@@ -40,8 +40,13 @@ public:
     void SendPauseGameEvent();
     void SendDialogOpenedEvent();
 
-    // Loads the game and the HUD afresh, once any other change of scenes is over.
+    // Loads the game and the HUD afresh, once any other change of scenes is over; a second request is the same one.
     void ReloadGame();
+
+    // The game has ended, and shows how until it is loaded afresh. Nothing pauses or resumes it from now: no pause
+    // notice reaches it, its pause button goes, and the wired onGameEnded tells the HUD, where Back starts it over.
+    void EndGame();
+    bool HasEnded() const { return _ended; }
 
     // Also before the start.
     bool IsPaused() const { return _isPaused; }
@@ -118,12 +123,15 @@ private:
     Engine::WiredEvent<> _onUnpauseGame;
     Engine::WiredEvent<> _onPauseGame;
     Engine::WiredEvent<> _onDialogOpened;
+    Engine::WiredEvent<> _onGameEnded;
 
     Engine::Ref<GameManagement::GameManager> _manager;
     std::map<Context, Engine::Ref<Ui::HudElement>> _slots;
     std::string _lastAudioEventPosted;
     bool _firstStart = true;
     bool _isPaused = true;
+    bool _ended = false;
+    bool _reloading = false;
     int _bestAtStart = 0;
     bool _scoreClosed = false;
 };

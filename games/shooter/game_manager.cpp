@@ -255,11 +255,13 @@ void GameManager::OnContinueGame() {
 // Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
 void GameManager::OnEndGame() {
     _globalGameState->EndScoring();
+    _globalGameState->EndGame();
     OnShowInGameMessage(Localize("game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }
 
 void GameManager::OnVictory() {
+    _globalGameState->EndGame();
     CallDeferredMethod("WinGame", kRestartDelaySeconds);
 }
 

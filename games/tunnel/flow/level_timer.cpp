@@ -223,6 +223,7 @@ void LevelTimer::EndGame() {
     Engine::Log::Info("Showing Game Over");
     ShowBonusText(Localization::Localize("game_over"));
     _gameOver = true;
+    _gameState->EndGame();
 }
 
 int LevelTimer::TimeBonus() const {
