@@ -35,9 +35,6 @@ void EnemyBullet::Remove() {
 }
 
 void EnemyBullet::EachPhysicsStep() {
-    if (Paused()) {
-        return;
-    }
     _secondsOutOfView = IsVisible() ? 0 : _secondsOutOfView + Engine::Time::Delta();
     if (_wantsDespawn || _secondsOutOfView > _visibilityTimeout) {
         Remove();
