@@ -1,27 +1,48 @@
 #include <gtest/gtest.h>
 
+#include "tools/bots/shake_bot.h"
+#include "tools/bots/shooter_bot.h"
 #include "tools/driver/driver.h"
 
 namespace {
 
 using Tools::Driver;
 
-// Each game's four screens, each met with each of the five ways a person or the phone may interrupt it: what is on
-// the screen afterwards. A game that has ended is paused by none of them, and no card shows through the pause sheet.
+// Each game's start sheet, play, pause sheet and cards, each met with each of the five ways a person or the phone may
+// interrupt it: what is on the screen afterwards. A game that has ended is paused by none of them, and no card shows
+// through the pause sheet.
+struct Card {
+    const char* text;
+    bool endsTheGame;
+    void (*reach)(Driver& driver);  // From play.
+};
+
 struct Game {
     const char* name;
     const char* reachPlay;  // From the start, to where the pause button shows.
-    const char* card;       // What the game shows when a try or the whole game is over, reached by playing idly.
-    bool cardEndsTheGame;
-    const char* reachCard;  // From play.
+    std::vector<Card> cards;
 };
 
+constexpr const char* kRobot = "ZV-01AB";
+
+template <class Bot>
+void PlayUntil(Driver& driver, Bot bot, std::string_view what) {
+    ASSERT_TRUE(driver.WaitFor([&] { return driver.Shows(what) || (bot.Act(), false); }, 100)) << what;
+}
+
 const Game kGames[] = {
-    {"Drask", "wait 2", "Game over", true, "until \"Game over\" 120"},
-    {"Quasar Edge", "wait 2", "Game over", true, "until \"Game over\" 200"},
+    {"Drask",
+     "wait 2",
+     {{"Game over", true, [](Driver& driver) { driver.Play("until \"Game over\" 120"); }},
+      {"Wave 1 complete", false,
+       [](Driver& driver) { ASSERT_TRUE(Tools::ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 100)); }}}},
+    {"Quasar Edge", "wait 2", {{"Game over", true, [](Driver& driver) { driver.Play("until \"Game over\" 200"); }}}},
     // A shake ends the level's hint, the next launches the ball, which misses when nothing aims it.
-    {"Shakedown", "wait 3\nrobot ZV-01AB shake\nwait 4", "Missed!", false, "robot ZV-01AB shake\nuntil \"Missed!\" 40"},
-    {"Orbit Lap", "wait 2", "Trip over*", false, "until \"Trip over*\" 60"},
+    {"Shakedown",
+     "wait 3\nrobot ZV-01AB shake\nwait 4",
+     {{"Missed!", false, [](Driver& driver) { driver.Play("robot ZV-01AB shake\nuntil \"Missed!\" 40"); }},
+      {"Perfect!", false, [](Driver& driver) { PlayUntil(driver, Tools::ShakeBot(kRobot), "Perfect!"); }}}},
+    {"Orbit Lap", "wait 2", {{"Trip over*", false, [](Driver& driver) { driver.Play("until \"Trip over*\" 60"); }}}},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -29,14 +50,27 @@ void PrintTo(const Game& game, std::ostream* out) {
 }
 
 enum class Screen { StartSheet, Play, PauseSheet, Card };
+
+// A screen of a game, with the card that it is if it is one.
+struct Place {
+    Screen screen;
+    const Card* card = nullptr;
+};
 enum class Act { Back, PauseButton, Tap, RobotDrop, Background };
 
-constexpr Screen kScreens[] = {Screen::StartSheet, Screen::Play, Screen::PauseSheet, Screen::Card};
+std::vector<Place> PlacesOf(const Game& game) {
+    std::vector<Place> places{{Screen::StartSheet}, {Screen::Play}, {Screen::PauseSheet}};
+    for (const Card& card : game.cards) {
+        places.push_back({Screen::Card, &card});
+    }
+    return places;
+}
 constexpr Act kActs[] = {Act::Back, Act::PauseButton, Act::Tap, Act::RobotDrop, Act::Background};
 
-const char* NameOf(Screen screen) {
+std::string NameOf(const Place& place) {
     constexpr const char* kNames[] = {"start sheet", "play", "pause sheet", "card"};
-    return kNames[static_cast<int>(screen)];
+    const std::string name = kNames[static_cast<int>(place.screen)];
+    return place.card ? fmt::format("{} \"{}\"", name, place.card->text) : name;
 }
 
 const char* NameOf(Act act) {
@@ -44,17 +78,17 @@ const char* NameOf(Act act) {
     return kNames[static_cast<int>(act)];
 }
 
-void Reach(Driver& driver, const Game& game, Screen screen) {
+void Reach(Driver& driver, const Game& game, const Place& place) {
     driver.Play(fmt::format("tap \"{}\"\nuntil Start", game.name));
-    if (screen == Screen::StartSheet) {
+    if (place.screen == Screen::StartSheet) {
         return;
     }
     driver.Play("tap Start");
     driver.Play(game.reachPlay);
-    if (screen == Screen::PauseSheet) {
+    if (place.screen == Screen::PauseSheet) {
         driver.Play("tap PauseButton\nuntil PAUSED");
-    } else if (screen == Screen::Card) {
-        driver.Play(game.reachCard);
+    } else if (place.card) {
+        place.card->reach(driver);
     }
 }
 
@@ -92,9 +126,9 @@ enum class Outcome { StartSheet, Paused, Menu, Playing };
 
 // A person on the sheet or in a pause goes one step back with Back; any other interruption of play pauses it. A game
 // that has ended goes to its start sheet on Back and otherwise stays as it is, unpaused.
-Outcome Expected(const Game& game, Screen screen, Act act) {
-    const bool ended = screen == Screen::Card && game.cardEndsTheGame;
-    switch (screen) {
+Outcome Expected(const Place& place, Act act) {
+    const bool ended = place.card && place.card->endsTheGame;
+    switch (place.screen) {
         case Screen::StartSheet:
             return act == Act::Back ? Outcome::Menu : Outcome::StartSheet;
         case Screen::PauseSheet:
@@ -109,18 +143,22 @@ Outcome Expected(const Game& game, Screen screen, Act act) {
     return Outcome::Playing;
 }
 
+// What a card says must not show through the pause sheet, nor over the start sheet.
 std::string Check(const Driver& driver, const Game& game, Outcome outcome) {
+    const auto showsACard = [&] {
+        return std::ranges::any_of(game.cards, [&](const Card& card) { return driver.Shows(card.text); });
+    };
     const bool paused = driver.Shows("PAUSED");
     switch (outcome) {
         case Outcome::Menu:
             return driver.Shows("scene:GameSelection") && !driver.Shows("scene:GameHUD") ? "" : "not the menu of games";
         case Outcome::StartSheet:
-            return driver.Shows("Start") && !paused && !driver.Shows(game.card) ? "" : "not the start sheet alone";
+            return driver.Shows("Start") && !paused && !showsACard() ? "" : "not the start sheet alone";
         case Outcome::Paused:
             if (!paused || !driver.Shows("Resume")) {
                 return "not paused";
             }
-            return driver.Shows(game.card) ? "the card shows through the pause sheet" : "";
+            return showsACard() ? "a card shows through the pause sheet" : "";
         case Outcome::Playing:
             return paused ? "paused" : "";
     }
@@ -131,15 +169,15 @@ class EveryCard : public testing::TestWithParam<Game> {};
 
 TEST_P(EveryCard, MetWithEachInterruption) {
     const Game& game = GetParam();
-    for (const Screen screen : kScreens) {
+    for (const Place& place : PlacesOf(game)) {
         for (const Act act : kActs) {
-            SCOPED_TRACE(fmt::format("{} on the {}", NameOf(act), NameOf(screen)));
+            SCOPED_TRACE(fmt::format("{} on the {}", NameOf(act), NameOf(place)));
             Driver driver;
             try {
                 driver.Play("include steps/connect.script\ninclude steps/open_games.script");
-                Reach(driver, game, screen);
+                Reach(driver, game, place);
                 Do(driver, act);
-                const std::string fault = Check(driver, game, Expected(game, screen, act));
+                const std::string fault = Check(driver, game, Expected(place, act));
                 EXPECT_EQ(fault, "") << driver.Report();
             } catch (const std::exception& failure) {
                 ADD_FAILURE() << failure.what();
