@@ -12,7 +12,8 @@ public:
     bool IsFrozen() const { return Paused() || _hintPaused; }
 
     // The manager tells its pieces when a hint begins and ends.
-    void SetHintPaused(bool paused) { _hintPaused = paused; }
+    void HintPauseGame() { _hintPaused = true; }
+    void HintUnpauseGame() { _hintPaused = false; }
 
 private:
     bool _hintPaused = false;

@@ -24,7 +24,7 @@ void ShakeDownManager::SetLevelPaused(bool paused) {
 
 void ShakeDownManager::SetHintPaused(bool paused) {
     for (Freezable* piece : Engine::World::Current().FindAll<Freezable>()) {
-        piece->SetHintPaused(paused);
+        paused ? piece->HintPauseGame() : piece->HintUnpauseGame();
     }
 }
 
