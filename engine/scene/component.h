@@ -85,6 +85,9 @@ protected:
     virtual void WhenBackgroundChanged(bool /*inBackground*/) {}
     virtual void WhenQuitting() {}
 
+    // When the pause of the object changes (Object::SetPaused), for a created component of an active object.
+    virtual void WhenPauseChanged(bool /*paused*/) {}
+
 private:
     friend class LifeCycle;
     friend class Object;

@@ -25,6 +25,9 @@ public:
     Engine::Collider2D& Collider() const { return Owner().Require<Engine::Collider2D>(); }
     Engine::Body2D& Body() const { return Owner().Require<Engine::Body2D>(); }
 
+    // Stops it, to go on at the same velocity when its game resumes; the pause of its scene does this by itself.
+    void HoldStill();
+
     // Sends it straight down at the starting speed.
     void Reset();
 
@@ -45,8 +48,7 @@ private:
     void WhenTriggerExited(Engine::Collider2D& other) override;
 
     void OnStartGame();
-    void OnPauseGame();
-    void OnResumeGame();
+    void WhenPauseChanged(bool paused) override;
     void BallEscaped();
     Engine::Vec2 Updated(Engine::Vec2 velocity, SpecialUpdate update);
 
@@ -62,7 +64,7 @@ private:
     Engine::Vec2 _velocityBeforePause{0};
     std::vector<SpecialUpdate> _specialUpdates;
     std::optional<Engine::Color> _lastColorSet;
-    bool _paused = true;
+    bool _started = false;
 };
 
 }  // namespace ZorvikVune::OrbitLap

@@ -24,7 +24,7 @@ void GravityWell::FirstFrame() {
 }
 
 void GravityWell::EachPhysicsStep() {
-    if (Paused() || !_ball) {
+    if (!_ball) {
         return;
     }
     const Engine::Vec2 toWell = Owner().Position2D() - _ball->Owner().Position2D();

@@ -31,15 +31,8 @@ void ShakeDownPlayerBall::OnStartLevel() {
     ShowArrow(hub && hub->AllowRotation());
 }
 
-void ShakeDownPlayerBall::PauseGame() {
-    ShakeDownBasicBall::PauseGame();
-    _pausedOrientation = Owner().Rotation();
-}
-
 void ShakeDownPlayerBall::EachPhysicsStep() {
-    if (Paused()) {
-        Owner().SetRotation(_pausedOrientation);  // The hub goes on turning it.
-    } else if (!IsFrozen()) {
+    if (!IsFrozen()) {
         ShakeDownBasicBall::EachPhysicsStep();
         _shakeTimer -= Engine::Time::Delta();
     }

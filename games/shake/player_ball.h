@@ -19,8 +19,6 @@ public:
 
     void Shake();
 
-    void PauseGame() override;
-
 private:
     void WhenCreated() override;
     void EachPhysicsStep() override;
@@ -40,7 +38,6 @@ private:
     bool _isWhite = true;
     float _shakeTimer = 0;
     float _spin = 0;
-    Engine::Quat _pausedOrientation;
 };
 
 }  // namespace shakedown

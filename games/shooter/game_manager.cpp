@@ -32,7 +32,7 @@ void ShowPopup(ComponentPool& pool, const ZorvikVune::Games::ValuePublisher* pub
 REGISTER_COMPONENT_AS(GameManager, "ShooterGameManager");
 
 void GameManager::Describe(Schema<GameManager>& schema) {
-    schema
+    schema.Pausable()
         .Rank(ZorvikVune::Games::kGameManagerRank)
 
         .Field("gameCamera", &GameManager::_gameCamera)
@@ -50,8 +50,6 @@ void GameManager::Describe(Schema<GameManager>& schema) {
         .Field("cheatTracker", &GameManager::_cheatTracker)
         .Field("continueTracker", &GameManager::_continueTracker)
         .Operation("StartGamePlay", &GameManager::StartGamePlay)
-        .Operation("PauseGame", &GameManager::PauseGame)
-        .Operation("UnpauseGame", &GameManager::UnpauseGame)
         .Operation("RestartGame", &GameManager::RestartGame)
         .Operation("WaitForDependents", &GameManager::WaitForDependents)
         .Operation("LoseGame", &GameManager::RestartGame)
@@ -73,17 +71,6 @@ void GameManager::StartGamePlay() {
     _despawnCount = 0;
     SetTiltPictureShowing(true);
     _playerShip->Owner().SetPosition2D({0, -ViewReach()});
-    UnpauseGame();
-}
-
-void GameManager::PauseGame() {
-    _paused = true;
-    GameUtils::Broadcast("OnPauseGame");
-}
-
-void GameManager::UnpauseGame() {
-    _paused = false;
-    GameUtils::Broadcast("OnResumeGame");
 }
 
 void GameManager::RestartGame() {
@@ -110,7 +97,7 @@ void GameManager::FirstFrame() {
 }
 
 void GameManager::EachFrame() {
-    if (_paused || _deferredTimer <= 0) {
+    if (_deferredTimer <= 0) {
         return;
     }
     _deferredTimer -= Engine::Time::Delta();
@@ -268,11 +255,13 @@ void GameManager::OnContinueGame() {
 // Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
 void GameManager::OnEndGame() {
     _globalGameState->EndScoring();
+    _globalGameState->EndGame();
     OnShowInGameMessage(Localize("game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }
 
 void GameManager::OnVictory() {
+    _globalGameState->EndGame();
     CallDeferredMethod("WinGame", kRestartDelaySeconds);
 }
 

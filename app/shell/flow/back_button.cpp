@@ -1,5 +1,6 @@
 #include "app/shell/flow/back_button.h"
 
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/device/input.h"
 
 namespace ZorvikVune {
@@ -41,10 +42,15 @@ void AndroidBackButtonHandler::RemoveBackButtonAction(const AndroidBackButtonAct
     }
 }
 
+// A press during a change of screens waits for the change to end: the screen that is leaving still holds its action
+// until its scene goes, and would take the press back from the one that is coming.
 void AndroidBackButtonHandler::EachFrame() {
-    if (!Engine::Use<Engine::Input>().WasPressed(Engine::Key::Back)) {
+    _pressWaiting = _pressWaiting || Engine::Use<Engine::Input>().WasPressed(Engine::Key::Back);
+    const auto* flow = SceneFlowControllerSingletonBehaviour::Instance();
+    if (!_pressWaiting || (flow && flow->InTransition())) {
         return;
     }
+    _pressWaiting = false;
     // An action that went with its scene must not swallow the press.
     std::erase(_backButtonActions, nullptr);
     if (!_backButtonActions.empty()) {

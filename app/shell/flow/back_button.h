@@ -23,7 +23,7 @@ private:
     int _priority = 0;
 };
 
-// Each press of the back key takes the top action off the stack and performs it.
+// Each press of the back key takes the top action off the stack and performs it, once any change of screens is over.
 class AndroidBackButtonHandler final : public SingletonBehaviour<AndroidBackButtonHandler> {
 public:
     // On top of all but those of a higher priority.
@@ -36,6 +36,7 @@ private:
     void EachFrame() override;
 
     std::vector<Engine::Ref<AndroidBackButtonAction>> _backButtonActions;
+    bool _pressWaiting = false;
 };
 
 }  // namespace ZorvikVune

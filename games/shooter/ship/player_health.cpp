@@ -118,12 +118,10 @@ void PlayerHealth::Reset() {
 }
 
 void PlayerHealth::OnPauseGame() {
-    Pausable::OnPauseGame();
     _playerAnimator->SetSpeed(0);
 }
 
 void PlayerHealth::OnResumeGame() {
-    Pausable::OnResumeGame();
     _playerAnimator->SetSpeed(1);
 }
 

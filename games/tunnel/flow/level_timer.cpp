@@ -7,7 +7,6 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/world.h"
 #include "games/framework/effects/message_line.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/flow/qel_analytics.h"
@@ -39,7 +38,8 @@ REGISTER_COMPONENT(LevelTimer);
 REGISTER_COMPONENT(Checkpoint);
 
 void LevelTimer::Describe(Engine::Schema<LevelTimer>& schema) {
-    schema.Field("startTrueTimer", &LevelTimer::_startTrueTimer)
+    schema.Pausable()
+        .Field("startTrueTimer", &LevelTimer::_startTrueTimer)
         .Field("startGameTimer", &LevelTimer::_startGameTimer)
         .Field("deincrimentRate", &LevelTimer::_deincrimentRate)
         .Field("minTimer", &LevelTimer::_minTimer)
@@ -102,7 +102,7 @@ void LevelTimer::FirstFrame() {
 }
 
 void LevelTimer::EachFrame() {
-    if (!_gameOver && !Engine::Use<Pause>().isPaused) {
+    if (!_gameOver) {
         RunClock();
         RunBreak();
         if (_countdown) {
@@ -223,6 +223,7 @@ void LevelTimer::EndGame() {
     Engine::Log::Info("Showing Game Over");
     ShowBonusText(Localization::Localize("game_over"));
     _gameOver = true;
+    _gameState->EndGame();
 }
 
 int LevelTimer::TimeBonus() const {

@@ -148,12 +148,12 @@ TEST_F(ShipTest, APulseBombHurtsAllInViewAndClearsTheirFireButNotInAPause) {
     auto& bomber = Send("Bomber", {2, 3}).Require<NonPlayerActor>();
     ASSERT_EQ(InPlay("Shot"), 3);
 
-    Game().PauseGame();
+    Game().Owner().GetScene()->SetPaused(true);
     Simulation::Shake(kVune);
     RunSeconds(0.5f);
     EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 1);
 
-    Game().UnpauseGame();
+    Game().Owner().GetScene()->SetPaused(false);
     Simulation::Shake(kVune);
     RunSeconds(0.2f);
     EXPECT_EQ(bomber.Health(), 900 - 300);
@@ -177,10 +177,10 @@ TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     RunSeconds(0.1f);
     const float full = Ship().Health().MaxArmor();
     EXPECT_EQ(Ship().Health().Armor(), full - 25);
-    Game().PauseGame();
+    Game().Owner().GetScene()->SetPaused(true);
     RunSeconds(3);
     EXPECT_EQ(Ship().Health().Armor(), full - 25);
-    Game().UnpauseGame();
+    Game().Owner().GetScene()->SetPaused(false);
     RunSeconds(0.5f);
     EXPECT_EQ(Ship().Health().Armor(), full - 50);
 }
