@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "native/simulation/simulation.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shake_bot.h"
 #include "tools/driver/driver.h"
@@ -11,16 +12,10 @@ namespace {
 
 using Tools::ShakeBot;
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstLevel = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_shake.script
-)";
+using Journeys::kRobot;
+using Journeys::PlayUntil;
 
-bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition, float seconds = 40) {
-    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, seconds);
-}
+const std::string kToFirstLevel = Journeys::ToFirstLevel("shake");
 
 bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index, float seconds = 40) {
     return PlayUntil(
