@@ -150,13 +150,10 @@ TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
 
 TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     Tools::Driver driver;
-    driver.Play("include steps/connect.script\ninclude steps/open_games.script");
+    driver.Play(kToFirstLevel);
     constexpr int kTwoAtOnce = 9;
-    auto& preferences = Engine::Use<Engine::Preferences>();
-    preferences.SetInt("PlayerPrefTarquel_LastLevelPlayed", kTwoAtOnce);
-    preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
-    driver.Play("include steps/start_shake.script");
     ShakeBot bot;
+    ASSERT_TRUE(PlayToLevel(driver, bot, kTwoAtOnce, 300));
     ASSERT_TRUE(
         PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
     Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
