@@ -77,6 +77,10 @@ protected:
 
     virtual void WhenDisabled() {}
 
+    // Once all the objects read from a file or a template are read, before any is created: here a field that names
+    // what another field holds is checked, and fails where it is written (see DataName).
+    virtual void WhenRead() const {}
+
     // Only if WhenCreated ran. What is destroyed along with the component can still be reached.
     virtual void WhenDestroyed() {}
 

@@ -8,10 +8,7 @@ namespace {
 using Engine::Vec2;
 
 // Units a second.
-constexpr float kStartSpeed = 3;
 constexpr float kSpeedStep = 0.133f;
-
-constexpr float kSlowFactor = 0.67f;
 
 }  // namespace
 

@@ -14,6 +14,10 @@ namespace ZorvikVune::OrbitLap {
 // bricks it can hit.
 class Ball final : public Engine::Component, public Engine::ContactListener2D {
 public:
+    // Units a second, and the share of it that a decelerator leaves.
+    static constexpr float kStartSpeed = 3;
+    static constexpr float kSlowFactor = 0.67f;
+
     static void Describe(Engine::Schema<Ball>& schema);
 
     Engine::Color GetColor() const { return Owner().Require<Engine::Renderer>().GetColor(); }

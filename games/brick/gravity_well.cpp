@@ -18,6 +18,7 @@ void GravityWell::Describe(Engine::Schema<GravityWell>& schema) {
 }
 
 void GravityWell::FirstFrame() {
+    _safeOn = _safeAnimator->Bool("on");
     ListenFor(Message::kGravityWellOn, {this, &GravityWell::OnGravityWellActivated});
     ListenFor(Message::kGravityWellOff, {this, &GravityWell::OnGravityWellDeactivated});
     ListenFor(Message::kReset, {this, &GravityWell::OnGravityWellDeactivated});
@@ -47,7 +48,7 @@ void GravityWell::OnGravityWellActivated(Engine::Object& ball) {
     if (_particles) {
         _particles->Play();
     }
-    _safeAnimator->SetBool("on", true);
+    _safeOn.Set(true);
 }
 
 void GravityWell::OnGravityWellDeactivated(Engine::Object& ball) {
@@ -58,7 +59,7 @@ void GravityWell::OnGravityWellDeactivated(Engine::Object& ball) {
         _particles->Stop();
     }
     _safeCollider->SetIgnored(ball.Require<Engine::Collider2D>());
-    _safeAnimator->SetBool("on", false);
+    _safeOn.Set(false);
 }
 
 }  // namespace ZorvikVune::OrbitLap

@@ -10,7 +10,6 @@ namespace ZorvikVune::OrbitLap {
 namespace {
 
 constexpr std::string_view kPassingNoteMark = "*";
-constexpr float kChordHoldSeconds = 2.67f;
 
 std::string Unmarked(std::string_view note) {
     return Engine::ReplaceAll(note, kPassingNoteMark, "");

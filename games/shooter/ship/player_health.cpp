@@ -80,7 +80,7 @@ float PlayerHealth::UpdateShield(float delta) {
     const float before = _shield.value;
     _shield.Add(delta);
     if (before > 0 && _shield.value > 0 && _shield.value != before && !ShieldStateIs("Shield_Off")) {
-        _playerAnimator->SetBool(_shield.value > before ? "shield_increase" : "shield_decrease", true);
+        (_shield.value > before ? _shieldIncreased : _shieldDecreased).Set(true);
     }
     _playerAnimator->SetLayerWeight(kShieldLookLayer, _shield.Weight());
     if (_shield.value > 0) {
@@ -96,7 +96,7 @@ void PlayerHealth::UpdateArmor(float delta) {
     }
     _armor.Add(delta);
     if (delta != 0) {
-        _playerAnimator->SetTrigger(delta > 0 ? "react_positive" : "react_negative");
+        (delta > 0 ? _pleased : _hurt).Set();
     }
     if (_recycleHealth && _armor.value <= 0) {
         _armor.value = _armor.max;
@@ -126,6 +126,11 @@ void PlayerHealth::OnResumeGame() {
 }
 
 void PlayerHealth::WhenCreated() {
+    _shielded = _playerAnimator->Bool("shield");
+    _shieldIncreased = _playerAnimator->Bool("shield_increase");
+    _shieldDecreased = _playerAnimator->Bool("shield_decrease");
+    _pleased = _playerAnimator->Trigger("react_positive");
+    _hurt = _playerAnimator->Trigger("react_negative");
     _startingHealthScale = _healthBar->LocalScale().y;
     _armor.max *= 2;
     _shield.max *= 2;
@@ -136,7 +141,7 @@ void PlayerHealth::EachFrame() {
     if (Paused()) {
         return;
     }
-    _playerAnimator->SetBool("shield", _shield.value > 0);
+    _shielded.Set(_shield.value > 0);
     if (_armor.IsLow()) {
         _playerAnimator->SetLayerWeight(kArmorLookLayer, _armor.AdvancePulse(0.5f));
     }

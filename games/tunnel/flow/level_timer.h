@@ -28,6 +28,8 @@ public:
     static void Describe(Engine::Schema<LevelTimer>& schema);
 
     float TrueTimer() const { return _trueTimer; }
+    // What the clock of the level being played started with, before any bonus: fewer seconds each level.
+    float LevelSeconds() const { return _startTrueTimer; }
 
     // How much of the level's course lies behind, from 0 at its start to 1 at its gate. It goes as fast as the craft.
     float CourseDone() const;

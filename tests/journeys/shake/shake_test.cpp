@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "native/simulation/simulation.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shake_bot.h"
 #include "tools/driver/driver.h"
@@ -11,16 +12,10 @@ namespace {
 
 using Tools::ShakeBot;
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstLevel = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_shake.script
-)";
+using Journeys::kRobot;
+using Journeys::PlayUntil;
 
-bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition, float seconds = 40) {
-    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, seconds);
-}
+const std::string kToFirstLevel = Journeys::ToFirstLevel("shake");
 
 bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index, float seconds = 40) {
     return PlayUntil(
@@ -157,13 +152,10 @@ TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
 
 TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
     Tools::Driver driver;
-    driver.Play("include steps/connect.script\ninclude steps/open_games.script");
+    driver.Play(kToFirstLevel);
     constexpr int kTwoAtOnce = 9;
-    auto& preferences = Engine::Use<Engine::Preferences>();
-    preferences.SetInt("PlayerPrefTarquel_LastLevelPlayed", kTwoAtOnce);
-    preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
-    driver.Play("include steps/start_shake.script");
     ShakeBot bot;
+    ASSERT_TRUE(PlayToLevel(driver, bot, kTwoAtOnce, 300));
     ASSERT_TRUE(
         PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
     Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
 #include "games/shooter/game_manager.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shooter_bot.h"
 
@@ -13,12 +14,9 @@ namespace {
 
 using Tools::ShooterBot;
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstWave = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_shooter.script
-)";
+using Journeys::kRobot;
+
+const std::string kToFirstWave = Journeys::ToFirstLevel("shooter");
 constexpr float kCampaignSeconds = 900;
 
 const ZorvikVune::GameState& Hub() {

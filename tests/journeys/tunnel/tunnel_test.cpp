@@ -12,6 +12,7 @@
 #include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/driver.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace ZorvikVune::Games::Rivizaru;
 
-constexpr const char* kRobot = "ZV-01AB";
+using Journeys::kRobot;
 
 // A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
 constexpr int kNaiveScore = 3000;
@@ -61,7 +62,7 @@ int Level() {
 }
 
 void Start(Tools::Driver& driver) {
-    driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
+    driver.Play(Journeys::ToFirstLevel("tunnel"));
 }
 
 TEST(tunnel, idle_player_scores_little_and_plays_again) {
