@@ -42,9 +42,10 @@ constexpr float kNaiveTwistDegreesPerSecond = 240;
 // The shockwave is worth its charge only for walls this close.
 constexpr float kShockwaveUnits = 35;
 
-// At the keys, turns this long are made with the quick twist, and shorter ones with the slow.
+// At the keys, turns this long are made with the quick twist, and shorter ones with the slow, down to half of the
+// step that a tap of it makes.
 constexpr float kQuickTurnDegrees = 14;
-constexpr float kOnCourseDegrees = 2;
+constexpr float kOnCourseDegrees = 4;
 
 struct Sighting {
     // From the craft's own angle.
