@@ -125,8 +125,8 @@ FirstLevel PlayFirstLevel(Driver& driver, TunnelPlayer* player) {
     // Longer than the level's clock can run.
     constexpr float kLongestSeconds = 120;
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
-    const auto* levels = Engine::World::Current().FindFirst<TunnelLevelManager>();
-    const auto* timer = Engine::World::Current().FindFirst<LevelTimer>();
+    const Engine::Ref levels(Engine::World::Current().FindFirst<TunnelLevelManager>());
+    const Engine::Ref timer(Engine::World::Current().FindFirst<LevelTimer>());
     driver.WaitFor(
         [&] { return driver.Shows("Game over") || levels->CurrentLevel() > 0 || (player && (player->Act(), false)); },
         kLongestSeconds);
