@@ -42,12 +42,8 @@ constexpr float kSweepSeconds = 5;
 constexpr float kSweepReach = 0.8f;
 constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
 
-// A person at the keys: what it sees, it acts on this much later, and it holds a key for somewhere between these.
-constexpr float kPersonReactionSeconds = 0.3f;
-constexpr float kPersonShortestHoldSeconds = 0.2f;
-constexpr float kPersonLongestHoldSeconds = 0.7f;
-// What a person dodges: whatever would come within this of the ship's side in the seconds ahead, until it is this far
-// past; what hardly comes down it takes to come at this many units a second.
+// What a person at the keys dodges: whatever would come within this of the ship's side in the seconds ahead, until it
+// is this far past; what hardly comes down it takes to come at this many units a second.
 constexpr float kPersonDodgeGap = 0.3f;
 constexpr float kPersonDodgeSeconds = 2.5f;
 constexpr float kPersonPassedSeconds = 0.2f;
@@ -73,12 +69,17 @@ ShooterBot::ShooterBot(Driver& driver, std::string robot, Player player, Hands h
       _robot(std::move(robot)),
       _player(player),
       _hands(player == Player::Person ? Hands::Keys : hands),
-      _random(static_cast<std::mt19937::result_type>(driver.Seed())) {}
+      _hand(driver, driver.Seed()) {}
 
 void ShooterBot::Act() {
     const int frame = _frames++;
     if (_player == Player::Person) {
-        ActAsPerson(frame);
+        if (!_hand.Act() && frame % kFramesPerLook == 0) {
+            Look();
+            if (const char key = PersonsKey(); key != 0) {
+                _hand.Press(key);
+            }
+        }
         return;
     }
     if (_hands == Hands::Keys) {
@@ -252,30 +253,6 @@ void ShooterBot::HoldKeys() {
         const float dead = std::max(kKeyDeadDegrees, step[axis] / 2);
         bench.SetKey(kKeys[axis].first, wanted[axis] < -dead);
         bench.SetKey(kKeys[axis].second, wanted[axis] > dead);
-    }
-}
-
-// One key at a time: it goes down a reaction after the person saw why, and up after a hold that the person does not
-// measure. Only then does the person look for the next reason.
-void ShooterBot::ActAsPerson(int frame) {
-    Desktop::Bench& bench = _driver.GetDesk().GetBench();
-    if (_personsKey != 0) {
-        if (frame == _pressFrame) {
-            bench.SetKey(_personsKey, true);
-        } else if (frame == _releaseFrame) {
-            bench.SetKey(std::exchange(_personsKey, 0), false);
-        }
-        return;
-    }
-    if (frame % kFramesPerLook != 0) {
-        return;
-    }
-    Look();
-    if (const char key = PersonsKey(); key != 0) {
-        std::uniform_real_distribution<float> hold(kPersonShortestHoldSeconds, kPersonLongestHoldSeconds);
-        _personsKey = key;
-        _pressFrame = frame + FramesIn(kPersonReactionSeconds);
-        _releaseFrame = _pressFrame + FramesIn(hold(_random));
     }
 }
 

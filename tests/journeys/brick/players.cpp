@@ -92,6 +92,20 @@ TEST(brick, keyboard_player_clears_every_ring_with_the_bench_keys) {
     ExpectEveryRingCleared(driver, Player::Keyboard, 2);
 }
 
+// A person at the keys, who aims by eye and times its holds only as well as a hand does, clears the first ring on most
+// of a dozen first trips; one who does not aim never does.
+TEST(brick, a_person_at_the_keys_clears_the_first_ring_on_most_first_trips) {
+    constexpr int kTrips = 12;
+    int cleared = 0;
+    for (std::uint64_t seed = 1; seed <= kTrips; ++seed) {
+        Tools::Driver driver({.seed = seed});
+        BrickBot::Start(driver);
+        cleared += BrickBot(driver, Player::Person).PlayTrip(120).ringsCleared > 0;
+    }
+    testing::Test::RecordProperty("cleared", cleared);
+    EXPECT_GE(cleared, kTrips / 2);
+}
+
 TEST(brick, a_second_game_plays_like_the_first) {
     Tools::Driver driver;
     BrickBot::Start(driver);

@@ -90,6 +90,15 @@ TEST(shake, skilled_player_at_the_keyboard_solves_every_level_with_the_benchs_ke
     heard.Hold(driver);
 }
 
+// A person at the keys thinks as the skilled player does, but reacts late and times its holds roughly: it still solves
+// every level, on most of them with three stars.
+TEST(shake, a_person_at_the_keys_solves_every_level) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, ShakeBot::Player::Person, &driver);
+    ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
+}
+
 TEST(shake, stars_and_unlocked_levels_outlast_a_restart) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);

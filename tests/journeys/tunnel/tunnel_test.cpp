@@ -81,9 +81,38 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
     driver.Tap("Start");
     driver.Wait(4);
     EXPECT_NEAR(The<LevelTimer>().TrueTimer(), 59, 0.2f);
-    // Only a score above the first game's is a new best.
-    driver.Until("Game over", 70);
+    // Only a score above the first game's is a new best. A craft held still may be carried through a gate now and then
+    // by the pads that it happens to meet, and then the game goes on into the next level.
+    driver.Until("Game over", 2 * kLevelSeconds);
     EXPECT_EQ(driver.Shows("New best!"), Score() > first) << Score() << " after " << first;
+}
+
+// The first level pays a person at the keys who only twists at random, a reaction apart and for as long as the hand
+// happens to hold: in the median of a dozen worlds it scores twice what holding still does, and it passes the gate in
+// half of them.
+TEST(tunnel, a_person_twisting_at_random_at_the_keys_outscores_holding_still_twice_and_passes_the_first_gate) {
+    constexpr int kWorlds = 12;
+    std::vector<int> still;
+    std::vector<int> twisting;
+    int passed = 0;
+    for (std::uint64_t seed = 1; seed <= kWorlds; ++seed) {
+        {
+            Tools::Driver driver({.seed = seed});
+            still.push_back(Tools::PlayFirstLevel(driver, nullptr).score);
+        }
+        Tools::Driver driver({.seed = seed});
+        Tools::PersonTunnelPlayer person(driver, kRobot);
+        const Tools::FirstLevel level = Tools::PlayFirstLevel(driver, &person);
+        twisting.push_back(level.score);
+        passed += level.passed;
+    }
+    const auto median = [](std::vector<int> scores) {
+        std::ranges::nth_element(scores, scores.begin() + kWorlds / 2);
+        return scores[kWorlds / 2];
+    };
+    EXPECT_GE(median(twisting), 2 * median(still))
+        << fmt::format("{} against {}", fmt::join(twisting, " "), fmt::join(still, " "));
+    EXPECT_GE(passed, kWorlds / 2);
 }
 
 TEST(tunnel, naive_player_loses_by_the_third_level) {
