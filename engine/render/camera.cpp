@@ -63,6 +63,22 @@ bool Camera::Sees(const Mat4& placement, Vec3 min, Vec3 max) const {
     return IsInView(WorldToScreenMatrix(Owner().WorldMatrix()) * placement, min, max);
 }
 
+Box Camera::ScreenBoundsOf(const Renderer& renderer) const {
+    const Mat4 toScreen = WorldToScreenMatrix(Owner().WorldMatrix()) * renderer.Placement();
+    const Renderer::Extent extent = renderer.LocalExtent();
+    Box bounds = kEmptyBox;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? extent.max.x : extent.min.x, corner & 2 ? extent.max.y : extent.min.y,
+                         corner & 4 ? extent.max.z : extent.min.z);
+        const Vec4 seen = toScreen * Vec4(point, 1);
+        if (!_orthographic && seen.z < _near) {
+            return kEmptyBox;
+        }
+        Include(bounds, Vec2(seen) / seen.w);
+    }
+    return bounds;
+}
+
 void Camera::Paint(Painter& painter) {
     PaintBackground(painter);
     PaintRenderers(painter);

@@ -6,6 +6,7 @@
 #include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
 #include "games/framework/ranks.h"
+#include "games/shooter/ship/ship_pilot.h"
 
 namespace VozarIzudo {
 namespace {
@@ -180,6 +181,7 @@ void GameManager::OnActorDespawned() {
 void GameManager::SetTiltPictureShowing(bool showing) {
     if (auto* picture = _globalGameState->TutorialImageTilt()) {
         picture->SetIsShowing(showing);
+        _playerShip->Owner().Require<ShipPilot>().SetHintShowing(showing);
     }
 }
 

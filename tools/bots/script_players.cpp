@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tools/bots/shake_bot.h"
+#include "tools/bots/shooter_bot.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/script.h"
 
@@ -31,8 +32,13 @@ std::function<void()> Player(Driver& driver, const std::string& game, const std:
             robot, player == "skilled" ? ShakeBot::Player::Skilled : ShakeBot::Player::Naive);
         return [bot] { bot->Act(); };
     }
-    throw Failure(
-        fmt::format("there is no {} player of '{}': expected tunnel or shake, then skilled or naive", player, game));
+    if (game == "shooter" && (player == "skilled" || player == "naive")) {
+        auto bot = std::make_shared<ShooterBot>(
+            driver, robot, player == "skilled" ? ShooterBot::Player::Skilled : ShooterBot::Player::Naive);
+        return [bot] { bot->Act(); };
+    }
+    throw Failure(fmt::format("there is no {} player of '{}': expected tunnel, shake or shooter, then skilled or naive",
+                              player, game));
 }
 
 void Play(Driver& driver, Words& line) {

@@ -18,6 +18,8 @@ void ShipPilot::Describe(Schema<ShipPilot>& schema) {
     schema.Field("autoPilotLerpRate", &ShipPilot::_autoPilotLerpRate)
         .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon)
         .Field("topClearance", &ShipPilot::_topClearance)
+        .Field("hintClearance", &ShipPilot::_hintClearance)
+        .Field("bottomClearance", &ShipPilot::_bottomClearance)
         .Field("sideClearance", &ShipPilot::_sideClearance);
 }
 
@@ -30,9 +32,17 @@ void ShipPilot::Listen() {
 }
 
 void ShipPilot::Reset() {
-    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, 0),
-             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, _topClearance)};
+    const float top = _topClearance + (_hintShowing ? _hintClearance : 0);
+    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, _bottomClearance),
+             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, top)};
     _speedScalar = 1;
+}
+
+void ShipPilot::SetHintShowing(bool showing) {
+    _hintShowing = showing;
+    const float speedScalar = _speedScalar;
+    Reset();
+    _speedScalar = speedScalar;
 }
 
 void ShipPilot::Steer(Vec2 point, float lerpFactor) {

@@ -32,19 +32,20 @@ protected:
     }
 };
 
-// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle, and short enough
-// of the sides that its wings stay in view.
+// Its room keeps clear of the score and of the picture that says to tilt at the top, so a level robot holds it a little
+// below the middle, of the armor bar at the bottom, and short enough of the sides that its wings stay in view.
 TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScoreAndWholeInView) {
     const float left = ViewportToWorld({0, 0}).x;
     const float right = ViewportToWorld({1, 1}).x;
     for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
         ASSERT_TRUE(Connect(robot));
-        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.75f}},
-                                          {{15, 0}, {1.145f, -0.75f}},
-                                          {{0, -15}, {0, -2.73f}},
-                                          {{-60, 0}, {-2.29f, -0.75f}},
-                                          {{60, 0}, {2.29f, -0.75f}},
-                                          {{0, 60}, {0, 3.22f}}}) {
+        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.725f}},
+                                          {{15, 0}, {1.145f, -0.725f}},
+                                          {{0, -15}, {0, -2.195f}},
+                                          {{-60, 0}, {-2.29f, -0.725f}},
+                                          {{60, 0}, {2.29f, -0.725f}},
+                                          {{0, 60}, {0, 2.215f}},
+                                          {{0, -60}, {0, -3.665f}}}) {
             Simulation::Tilt(robot, tilt.y, tilt.x);
             RunSeconds(1.5f);
             EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
