@@ -240,6 +240,7 @@ void GameManager::OnSkipToNextLevel() {
 void GameManager::OnBossDestroyed() {
     Engine::PostSound(kStopMusic, Owner());
     _draskAnalytics->BeatGame = true;
+    _won = true;
 }
 
 void GameManager::SendLevelAnalytics() {
@@ -267,10 +268,11 @@ void GameManager::OnContinueGame() {
     }
 }
 
-// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
+// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows. A won
+// game ends with the landing, and is headed as a win.
 void GameManager::OnEndGame() {
     _globalGameState->EndScoring();
-    OnShowInGameMessage(Localize("game_over"));
+    OnShowInGameMessage(Localize(_won ? "drask_won" : "game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }
 

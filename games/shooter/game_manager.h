@@ -97,6 +97,8 @@ private:
     int _continues = 0;
     int _despawnCount = 0;
     bool _paused = false;
+    // The Queen is down, so the game that ends now is won.
+    bool _won = false;
 };
 
 }  // namespace VozarIzudo

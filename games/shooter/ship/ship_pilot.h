@@ -41,8 +41,11 @@ private:
     // that all of it stays in view under the score.
     float _topClearance = 0;
     float _hintClearance = 0;
-    // Units above the bottom margin that the player cannot steer into: the armor bar's band, and what of the ship
-    // hangs below its middle down to the tip of its flame, so that the bar never runs across it.
+    // Where a level robot holds the ship, across the middle: the room is shared out above and below this height, so
+    // that what the clearances take away does not move the place from which a player dodges.
+    float _levelHeight = 0;
+    // Units above the bottom margin that the player cannot steer into: what of the ship hangs below its middle down
+    // to the tip of its flame, so that all of it stays in view.
     float _bottomClearance = 0;
     // Units inside the side margins that the player cannot steer into: what of the ship's wings is wider than they
     // are, so that a full tilt keeps all of it in view.

@@ -61,6 +61,18 @@ TEST_F(CampaignTest, APerfectWaveIsSummedUpAndRewarded) {
     EXPECT_TRUE(ComesToShow("Wave 2", 5));
 }
 
+// The cheat that skips a wave leaves nothing counted, and the summary says so in words.
+TEST_F(CampaignTest, ASkippedWaveIsSummedUpWithoutATallyARatingOrABonus) {
+    Start(1);
+    RunSeconds(3);
+    Broadcast(Message::kSkipToNextWave);
+    const int score = Game().Score();
+    for (const char* text : {"Wave 1 complete", "No targets counted", "Not rated", "No bonus"}) {
+        ASSERT_TRUE(ComesToShow(text, 3)) << text;
+    }
+    EXPECT_EQ(Game().Score(), score);
+}
+
 TEST_F(CampaignTest, AContinueRestartsTheSavedLevelWithItsFitOutAndKeepsTheScore) {
     Start(1);
     for (const char* powerUp : {"Spread", "Mines", "Shield", "PulseBomb", "PulseBomb"}) {
