@@ -205,6 +205,24 @@ TEST_F(ShipTest, ATapTurnsTheWingmenRound) {
     EXPECT_LT(At("RightWingman").Position().y, -0.5f);
 }
 
+// Beside a ship in a corner, its stations lie past the edges, and the wingmen stop short of them.
+TEST_F(ShipTest, WingmenKeepWholeInViewBesideAShipInACorner) {
+    const Engine::Box view{ViewportToWorld({0, 0}), ViewportToWorld({1, 1})};
+    Collect("Wingmen");
+    for (const Vec2& corner : {Vec2(-2.29f, -4.1f), Vec2(2.29f, -4.1f), Vec2(-2.29f, 2.2f), Vec2(2.29f, 2.2f)}) {
+        for (int facing = 0; facing < 2; ++facing) {
+            Ship().Owner().SetPosition2D(corner);
+            Tap();
+            RunSeconds(1);
+            for (const char* wingman : {"LeftWingman", "RightWingman"}) {
+                const Engine::Box drawn = At(wingman).Require<Engine::SpriteRenderer>().Bounds();
+                EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max))
+                    << wingman << " beside " << corner.x << ", " << corner.y;
+            }
+        }
+    }
+}
+
 TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     Ship().Owner().SetPosition2D({0, 0});
     Send("Platform", {1, 0.3f}).Child(0).Require<BasicImpacter>().DespawnNextFrame();
