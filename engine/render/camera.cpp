@@ -64,12 +64,10 @@ bool Camera::Sees(const Mat4& placement, Vec3 min, Vec3 max) const {
 }
 
 Box Camera::ScreenBoundsOf(const Renderer& renderer) const {
-    const Mat4 toScreen = WorldToScreenMatrix(Owner().WorldMatrix()) * renderer.Placement();
-    const Renderer::Extent extent = renderer.LocalExtent();
+    const Mat4 placement = renderer.IsInWorldSpace() ? Mat4(1) : renderer.Owner().DrawMatrix();
+    const Mat4 toScreen = WorldToScreenMatrix(Owner().DrawMatrix()) * placement;
     Box bounds = kEmptyBox;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? extent.max.x : extent.min.x, corner & 2 ? extent.max.y : extent.min.y,
-                         corner & 4 ? extent.max.z : extent.min.z);
+    for (const Vec3& point : renderer.OutlinePoints()) {
         const Vec4 seen = toScreen * Vec4(point, 1);
         if (!_orthographic && seen.z < _near) {
             return kEmptyBox;

@@ -56,8 +56,8 @@ public:
     // Whether any of a box, placed in the world by a matrix, may be in view.
     bool Sees(const Mat4& placement, Vec3 min, Vec3 max) const;
 
-    // The upright rectangle of the screen around the box of what a renderer draws, as this camera would show it, also
-    // where it reaches past the screen's edges. Empty for what lies behind a perspective camera.
+    // The upright rectangle of the screen around what a renderer draws, where this camera draws it between physics
+    // steps, also where it reaches past the screen's edges. Empty for what lies behind a perspective camera.
     Box ScreenBoundsOf(const Renderer& renderer) const;
 
     void Paint(Painter& painter) override;

@@ -163,7 +163,8 @@ std::optional<std::string> Fault(const std::vector<const Engine::Renderer*>& bod
             drawn.max.y > Engine::kScreenHeight + kTolerance) {
             return fmt::format("{} reaches {}, past the screen's edge", part->Owner().Name(), Describe(drawn));
         }
-        // What a perspective camera shows of a box reaches well past the shape inside it.
+        // The tunnel's craft rides at one place on the screen, and its bounds in perspective are only held to the
+        // screen's edges.
         if (!camera->IsOrthographic()) {
             continue;
         }
