@@ -115,9 +115,11 @@ void BreakoutManager::StartNewGame() {
     StartRun();
 }
 
-// A run has no lives to lose, so the player learns here what the trip made.
+// A run has no lives to lose, so the player learns here that the ball got out, and what the trip made.
 void BreakoutManager::OnBallEscaped() {
-    if (_score > 0) {
+    if (_score == 0) {
+        ShowTripEnd("trip_lost");
+    } else {
         ShowTripEnd(_gameState->IsNewBest() ? "trip_best" : "trip_over");
     }
     _ball->Reset();

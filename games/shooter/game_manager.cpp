@@ -6,6 +6,7 @@
 #include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
 #include "games/framework/ranks.h"
+#include "games/shooter/ship/ship_pilot.h"
 
 namespace VozarIzudo {
 namespace {
@@ -167,6 +168,7 @@ void GameManager::OnActorDespawned() {
 void GameManager::SetTiltPictureShowing(bool showing) {
     if (auto* picture = _globalGameState->TutorialImageTilt()) {
         picture->SetIsShowing(showing);
+        _playerShip->Owner().Require<ShipPilot>().SetHintShowing(showing);
     }
 }
 
@@ -225,6 +227,7 @@ void GameManager::OnSkipToNextLevel() {
 void GameManager::OnBossDestroyed() {
     Engine::PostSound(kStopMusic, Owner());
     _draskAnalytics->BeatGame = true;
+    _won = true;
 }
 
 void GameManager::SendLevelAnalytics() {
@@ -252,11 +255,12 @@ void GameManager::OnContinueGame() {
     }
 }
 
-// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
+// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows. A won
+// game ends with the landing, and is headed as a win.
 void GameManager::OnEndGame() {
     _globalGameState->EndScoring();
     _globalGameState->EndGame();
-    OnShowInGameMessage(Localize("game_over"));
+    OnShowInGameMessage(Localize(_won ? "drask_won" : "game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }
 

@@ -94,6 +94,8 @@ private:
     float _deferredTimer = 0;
     int _continues = 0;
     int _despawnCount = 0;
+    // The Queen is down, so the game that ends now is won.
+    bool _won = false;
 };
 
 }  // namespace VozarIzudo

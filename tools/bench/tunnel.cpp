@@ -24,7 +24,8 @@ void Start(Driver& driver) {
     driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
 }
 
-// The score, the seconds from the start to "Game over" and the levels passed, as the HUD and the clock give them.
+// The score, the seconds from the start to the card that ends the run and the levels passed, as the HUD and the clock
+// give them.
 int ShownScore() {
     int score = 0;
     for (const auto* hud : Engine::World::Current().FindAll<ZorvikVune::Ui::HudScore>()) {
@@ -41,7 +42,7 @@ int LevelsPassed() {
 void ReportGame(Driver& driver, std::string_view player, const std::function<void()>& act) {
     Start(driver);
     const std::int64_t start = driver.FramesRun();
-    driver.WaitFor([&] { return driver.Shows("Game over") || (act(), false); }, kLongestGameSeconds);
+    driver.WaitFor([&] { return driver.Shows("Your score") || (act(), false); }, kLongestGameSeconds);
     Report(fmt::format("tunnel.{}.score", player), ShownScore(), "points");
     Report(fmt::format("tunnel.{}.time", player),
            static_cast<double>(driver.FramesRun() - start) * Engine::Time::kFrameSeconds, "s");

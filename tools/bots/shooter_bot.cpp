@@ -17,10 +17,16 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-// The ship's room, which keeps clear of the score at the top and of the wings at the sides: its middle, and how far the
-// ship reaches from there.
-const Vec2 kMiddle{0, -0.75f};
-const Vec2 kReach{2.29f, 3.97f};
+// The ship's room, which keeps clear of the score at the top, of the flame at the bottom and of the wings at the sides:
+// where a level robot holds it, and how far the ship reaches from there, up and down.
+const Vec2 kMiddle{0, -0.78f};
+const Vec2 kReach{2.29f, 4.0f};
+constexpr float kReachDown = 3.315f;
+
+// How far the ship goes for a tilt that far from level: less down than up.
+Vec2 Reach(Vec2 tilt) {
+    return {kReach.x, tilt.y < 0 ? kReachDown : kReach.y};
+}
 constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
@@ -103,7 +109,7 @@ void ShooterBot::Act() {
 }
 
 bool ShooterBot::PlayUntil(std::string_view what, float seconds) {
-    for (float played = 0; played < seconds && !_driver.Shows(what) && !_driver.Shows("Game over");
+    for (float played = 0; played < seconds && !_driver.Shows(what) && !_driver.Shows("Score *");
          played += kLookSeconds) {
         for (int i = 0; i < kFramesPerLook; ++i) {
             Act();
@@ -182,8 +188,8 @@ Vec2 ShooterBot::ShipOnTheWayTo(Vec2 place, float seconds) const {
     if (_hands == Hands::Robot) {
         return Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
     }
-    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * kReach;
-    const Vec2 covered = KeyDegreesIn(seconds) / kFullTiltDegrees * kReach;
+    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * Reach(_tilt);
+    const Vec2 covered = KeyDegreesIn(seconds) / kFullTiltDegrees * Reach(place - aim);
     const Vec2 keyAim = aim + glm::clamp(place - aim, -covered, covered);
     return Engine::Lerp(keyAim, _ship, std::exp(-seconds / kShipFollowSeconds));
 }
@@ -227,7 +233,8 @@ Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
 
 // By hand the robot goes straight to the tilt; on the keys it leans there at the keys' pace.
 void ShooterBot::SteerTo(Vec2 place) {
-    const Vec2 tilt = glm::clamp((place - kMiddle) / kReach * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
+    const Vec2 tilt =
+        glm::clamp((place - kMiddle) / Reach(place - kMiddle) * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
     if (_hands == Hands::Robot) {
         Simulation::Tilt(_robot, tilt.y, tilt.x);
         return;

@@ -128,7 +128,7 @@ FirstLevel PlayFirstLevel(Driver& driver, TunnelPlayer* player) {
     const Engine::Ref levels(Engine::World::Current().FindFirst<TunnelLevelManager>());
     const Engine::Ref timer(Engine::World::Current().FindFirst<LevelTimer>());
     driver.WaitFor(
-        [&] { return driver.Shows("Game over") || levels->CurrentLevel() > 0 || (player && (player->Act(), false)); },
+        [&] { return driver.Shows("Your score") || levels->CurrentLevel() > 0 || (player && (player->Act(), false)); },
         kLongestSeconds);
     FirstLevel level{.passed = levels->CurrentLevel() > 0,
                      .coursePercent = static_cast<int>(timer->CourseDone() * 100)};

@@ -9,8 +9,9 @@ constexpr int kArmorLookLayer = 3;
 constexpr int kShieldLookLayer = 4;
 
 // In the viewport: the band along the bottom, and the width of its zones at the left, in the middle and at the right.
-constexpr float kCheatBandHeight = 0.05f;
-constexpr float kCheatZoneWidth = 0.08f;
+// The ship's room keeps its middle 0.09 above the bottom and 0.09 inside the sides, so a full tilt reaches each zone.
+constexpr float kCheatBandHeight = 0.12f;
+constexpr float kCheatZoneWidth = 0.12f;
 
 }  // namespace
 

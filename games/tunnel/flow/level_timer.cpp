@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/world.h"
 #include "games/framework/effects/message_line.h"
+#include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/flow/qel_analytics.h"
@@ -57,6 +58,7 @@ void LevelTimer::Describe(Engine::Schema<LevelTimer>& schema) {
         .Field("results", &LevelTimer::_results)
         .Field("levelResults", &LevelTimer::_levelResults)
         .Field("complexSpawner", &LevelTimer::_complexSpawner)
+        .Field("boss", &LevelTimer::_boss)
         .Operation("StartCountdown", &LevelTimer::StartCountdown)
         .Operation("AddTimeToNextLevel", &LevelTimer::AddTimeToNextLevel)
         .Operation("ResetPlayer", &LevelTimer::ResetPlayer)
@@ -218,10 +220,11 @@ void LevelTimer::UpdateTimerBar() const {
     }
 }
 
+// A run always ends on the clock, and one that broke the core is won.
 void LevelTimer::EndGame() {
     GameUtils::Broadcast(Events::kGameOver);
     Engine::Log::Info("Showing Game Over");
-    ShowBonusText(Localization::Localize("game_over"));
+    ShowBonusText(Localization::Localize(_boss && _boss->IsBroken() ? "qel_won" : "game_over"));
     _gameOver = true;
     _gameState->EndGame();
 }

@@ -10,6 +10,7 @@
 
 namespace ZorvikVune::Games::Rivizaru {
 
+class Boss;
 class ComplexPatternSpawner;
 class LevelResults;
 class Player;
@@ -89,6 +90,7 @@ private:
     Engine::Ref<QelGameResults> _results;
     Engine::Ref<LevelResults> _levelResults;
     Engine::Ref<ComplexPatternSpawner> _complexSpawner;
+    Engine::Ref<Boss> _boss;
 
     float _trueTimer = 0;
     float _gameTimer = 0;

@@ -182,18 +182,18 @@ TEST_F(BrickGameTest, AnEscapeStartsTheRunOver) {
     EXPECT_EQ(At<OrbitLapGameResults>("Game").LevelReached, 3);
 }
 
-TEST_F(BrickGameTest, AnEscapeSaysWhatTheTripMadeAndWhetherItWasTheBest) {
+TEST_F(BrickGameTest, AnEscapeSaysThatTheBallWasLostWhatTheTripMadeAndWhetherItWasTheBest) {
     ClearRing();
     Escape();
-    EXPECT_EQ(TripEnd(), "Best trip yet: 250");
+    EXPECT_EQ(TripEnd(), "Ball lost! Best trip yet: 250");
 
     ThrowAt(*Ring().front());
     Escape();
-    EXPECT_EQ(TripEnd(), "Trip over: 50");
+    EXPECT_EQ(TripEnd(), "Ball lost! Trip over: 50");
 
-    // A trip that made nothing leaves the line as it is, and the line goes after a while.
+    // A trip that made nothing still says that the ball got out, and the line goes after a while.
     Escape();
-    EXPECT_EQ(TripEnd(), "Trip over: 50");
+    EXPECT_EQ(TripEnd(), "Ball lost!");
     RunSeconds(3);
     EXPECT_EQ(TripEnd(), "");
 }

@@ -52,15 +52,16 @@ TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_mad
     const BrickBot::Trip trip = BrickBot(driver, Player::Idle).PlayTrip(30);
     ASSERT_TRUE(trip.lost) << Report(trip);
     ASSERT_GT(trip.score, 0);
-    driver.Until("Best trip yet: " + Engine::GroupDigits(trip.score), 1);
+    driver.Until("Ball lost! Best trip yet: " + Engine::GroupDigits(trip.score), 1);
     EXPECT_TRUE(driver.Shows("New trip"));
-    driver.UntilAbsent("Best trip yet*", 5);
+    driver.UntilAbsent("*Best trip yet*", 5);
     EXPECT_EQ(Hub().HighScore(), trip.score);
 
     // A trip that does not beat the best says so, even one that equals it, and the best one stays.
     const BrickBot::Trip second = BrickBot(driver, Player::Idle).PlayTrip(30);
     ASSERT_TRUE(second.lost);
-    driver.Until((second.score > trip.score ? "Best trip yet: " : "Trip over: ") + Engine::GroupDigits(second.score),
+    driver.Until((second.score > trip.score ? "Ball lost! Best trip yet: " : "Ball lost! Trip over: ") +
+                     Engine::GroupDigits(second.score),
                  1);
     const int best = std::max(trip.score, second.score);
 

@@ -42,7 +42,7 @@ const Game kGames[] = {
      "wait 3\nrobot ZV-01AB shake\nwait 4",
      {{"Missed!", false, [](Driver& driver) { driver.Play("robot ZV-01AB shake\nuntil \"Missed!\" 40"); }},
       {"Perfect!", false, [](Driver& driver) { PlayUntil(driver, Tools::ShakeBot(kRobot), "Perfect!"); }}}},
-    {"Orbit Lap", "wait 2", {{"Trip over*", false, [](Driver& driver) { driver.Play("until \"Trip over*\" 60"); }}}},
+    {"Orbit Lap", "wait 2", {{"Ball lost!*", false, [](Driver& driver) { driver.Play("until \"Ball lost!*\" 60"); }}}},
 };
 
 void PrintTo(const Game& game, std::ostream* out) {

@@ -29,9 +29,9 @@ Engine::AnalyticsProperties OnlyResult() {
     return results.at(0);
 }
 
-// Plays from the first wave until the game ends, and gives the score that it made.
+// Plays from the first wave until the game ends, won or lost, and its card shows: gives the score that it made.
 int PlayToTheEnd(Tools::Driver& driver, ShooterBot& bot) {
-    EXPECT_TRUE(bot.PlayUntil("Game over", kCampaignSeconds)) << driver.Report();
+    EXPECT_TRUE(bot.PlayUntil("Score *", kCampaignSeconds)) << driver.Report();
     const int score = Hub().Score();
     testing::Test::RecordProperty("score", score);
     testing::Test::RecordProperty("seconds", static_cast<int>(bot.SecondsPlayed()));

@@ -156,7 +156,7 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_breaks_its_core) {
         << The<Boss>().Damage();
     EXPECT_FALSE(driver.Shows("You broke the core!"));
     // It may pass the last level's gate again, before the clock of one of its repeats runs out.
-    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, 3 * kLevelSeconds)) << driver.Report();
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Your score"); }, 3 * kLevelSeconds)) << driver.Report();
     driver.Wait(1);
     for (const char* text : {"You broke the core!", "Your score", "BEST"}) {
         EXPECT_TRUE(driver.Shows(text)) << text;
@@ -179,7 +179,7 @@ TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
         }
         Tools::KeyboardTunnelPlayer player(driver, kRobot);
         const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
-        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Your score"); }, (last + 2) * kLevelSeconds))
             << driver.Report();
         EXPECT_EQ(Level(), last);
         EXPECT_TRUE(driver.Shows("Your score"));
