@@ -17,9 +17,12 @@ protected:
         LoadObjects(
             "- {name: Shell, template: app/shell/core, SceneFlowControllerSingletonBehaviour: "
             "{baseScenes: [Home, Away]}}");
-        for (const std::string name : {"Home", "Away", "Over"}) {
+        for (const std::string name : {"Home", "Away"}) {
             AddScene(name, fmt::format("- {{name: {0}, template: ui/screen, UiContext: {0}}}", name));
         }
+        AddScene("Over",
+                 "- {name: Over, template: ui/screen, UiContext: Over, Canvas: {order: 50}, "
+                 "Back/Button: {clicked: '/Over:SetActive(false)'}}");
     }
 
     SceneFlowControllerSingletonBehaviour& Flow() { return *SceneFlowControllerSingletonBehaviour::Instance(); }
@@ -87,6 +90,28 @@ TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {
     EXPECT_FALSE(At<UiContext>("Home").IsActive());
     EXPECT_EQ(StateOf("Home"), "Off");
 
+    world.UnloadScene("Over");
+    RunFrames();
+    Change({}, {});
+    Settle();
+    EXPECT_TRUE(At<UiContext>("Home").IsActive());
+    EXPECT_EQ(StateOf("Home"), "On");
+}
+
+// As a game that starts over under the connection screen does.
+TEST_F(SceneFlowTest, ABaseSceneThatComesInUnderAnOverlayStaysUnderItAndLeavesItTheBackKey) {
+    Change({}, {"Home"});
+    Settle();
+    Change({}, {"Over"});
+    Settle();
+    Change({"Home"}, {"Home"});
+    Settle();
+    EXPECT_TRUE(At<UiContext>("Over").IsActive());
+    EXPECT_EQ(StateOf("Over"), "On");
+    EXPECT_FALSE(At<UiContext>("Home").IsActive());
+
+    PressBack();
+    EXPECT_FALSE(At("Over").IsActive());
     world.UnloadScene("Over");
     RunFrames();
     Change({}, {});
