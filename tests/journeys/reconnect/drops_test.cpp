@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -171,5 +172,60 @@ std::string NameOf(const testing::TestParamInfo<ARobotThatGoes::ParamType>& info
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ARobotThatGoes,
                          testing::Combine(testing::ValuesIn(EveryPlace()), testing::ValuesIn(kWays)), NameOf);
+
+// What the robot shows of what a screen asks of it.
+std::map<std::string, std::string> Shown(const std::string& robot) {
+    const Simulation::RobotSnapshot snapshot = Simulation::Snapshot(robot);
+    std::map<std::string, std::string> shown;
+    for (const std::string field : {"light", "aim", "stabilization", "streams", "desktoy", "animation"}) {
+        shown[field] = Simulation::Field(snapshot, field);
+    }
+    return shown;
+}
+
+std::vector<Place> ScreensThatShowTheRobot() {
+    std::vector<Place> places{{"Aim", "include steps/connect.script\ntap Aim\nuntil \"Aim your robot\"\nwait 0.5"}};
+    std::ranges::move(EveryPlace(), std::back_inserter(places));
+    return places;
+}
+
+// A robot of each kind of light: a tail light and a colour, or a display.
+struct Robot {
+    std::string name;
+    std::string connect;
+};
+
+const std::vector<Robot> kRobots = {{"ZV-01AB", "connect"}};
+
+class ARobotThatComesBack : public testing::TestWithParam<std::tuple<Place, Robot>> {};
+
+// A game is paused when its robot comes back, and shows what its play asks once it is resumed.
+TEST_P(ARobotThatComesBack, ShowsWhatTheScreenAsksOfIt) {
+    const auto& [place, robot] = GetParam();
+    Driver driver;
+    const std::string script =
+        Engine::ReplaceAll(place.script, "steps/connect.script", "steps/" + robot.connect + ".script");
+    driver.Play(Engine::ReplaceAll(script, kRobot, robot.name) + "\nwait 1");
+    const auto before = Shown(robot.name);
+    driver.Play(Engine::ReplaceAll(R"(
+robot @ off
+until "Robot disconnected"
+robot @ on
+await robot @ link connected
+wait 12
+)",
+                                   "@", robot.name));
+    if (place.name.ends_with("Play")) {
+        driver.Play("tap Resume\nwait 1");
+    }
+    EXPECT_EQ(Shown(robot.name), before) << driver.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ARobotThatComesBack,
+                         testing::Combine(testing::ValuesIn(ScreensThatShowTheRobot()), testing::ValuesIn(kRobots)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    Engine::ReplaceAll(std::get<1>(info.param).name, "-", "");
+                         });
 
 }  // namespace
