@@ -82,6 +82,8 @@ TEST_F(SceneFlowTest, TheStageIsCoveredWhileTheWipeHidesTheScenesThatItSwaps) {
     EXPECT_FALSE(stage.IsCovered());
 }
 
+// Also a base scene loaded after it, as a game that starts over under the connection screen is; nor does that one take
+// the back key.
 TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {
     Change({}, {"Home"});
     Settle();
@@ -89,29 +91,14 @@ TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {
     Settle();
     EXPECT_FALSE(At<UiContext>("Home").IsActive());
     EXPECT_EQ(StateOf("Home"), "Off");
-
-    world.UnloadScene("Over");
-    RunFrames();
-    Change({}, {});
-    Settle();
-    EXPECT_TRUE(At<UiContext>("Home").IsActive());
-    EXPECT_EQ(StateOf("Home"), "On");
-}
-
-// As a game that starts over under the connection screen does.
-TEST_F(SceneFlowTest, ABaseSceneThatComesInUnderAnOverlayStaysUnderItAndLeavesItTheBackKey) {
-    Change({}, {"Home"});
-    Settle();
-    Change({}, {"Over"});
-    Settle();
     Change({"Home"}, {"Home"});
     Settle();
     EXPECT_TRUE(At<UiContext>("Over").IsActive());
     EXPECT_EQ(StateOf("Over"), "On");
     EXPECT_FALSE(At<UiContext>("Home").IsActive());
-
     PressBack();
     EXPECT_FALSE(At("Over").IsActive());
+
     world.UnloadScene("Over");
     RunFrames();
     Change({}, {});
