@@ -85,6 +85,9 @@ const std::vector<Way> kWays = {
     {"BatteryEmpty", "robot ZV-01AB battery 3", "robot ZV-01AB battery 100"},
     // The connection screen opens by itself as the user leaves, from the sheet, for the menu.
     {"BatteryEmptyAsBackIsPressed", "robot ZV-01AB battery 3\nkey esc", "robot ZV-01AB battery 100"},
+    // Its replies are garbled as it comes back, so that its version may read as 0.0.0 and an update start.
+    {"GarbledReplies", "robot ZV-01AB fault garbled-replies\nrobot ZV-01AB off\nwait 1\nrobot ZV-01AB on",
+     "robot ZV-01AB fault none"},
     // It comes back needing an update, which the connection screen starts.
     {"UpdateStarting", "robot ZV-01AB off\nwait 1\nrobot ZV-01AB firmware old\nrobot ZV-01AB on", ""},
 };
