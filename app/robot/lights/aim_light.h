@@ -30,6 +30,8 @@ public:
     void HoldOn();
     void LetGo();
 
+    bool IsHeldOn() const { return _holds > 0; }
+
     // Again, as the robot puts it out itself at the end of an aim.
     void Reapply() const { ApplyTo(ActiveToy()); }
 

@@ -133,6 +133,10 @@ void Restorer::DisableAimLightAndRestoreUserBodyLight() {
     if (ToyLedSetter* body = AppLedSetter()) {
         body->RestoreUserColor(toy.get());
     }
+    // On the one-processor matrix robot the colour covers the tail light too.
+    if (aim && aim->IsHeldOn()) {
+        aim->Reapply();
+    }
 }
 
 }  // namespace ZorvikVune::RamExtensions

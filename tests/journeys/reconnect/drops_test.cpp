@@ -192,13 +192,17 @@ std::vector<Place> ScreensThatShowTheRobot() {
     return places;
 }
 
-// A robot of each kind of light: a tail light and a colour, or a display.
+// A robot of each command generation and kind of light: a tail light and a colour, or a display. The two-processor
+// matrix robot, whose display a game's loop and its colours both ask for, is not among them yet.
 struct Robot {
     std::string name;
     std::string connect;
 };
 
-const std::vector<Robot> kRobots = {{"ZV-01AB", "connect"}};
+const std::vector<Robot> kRobots = {{"ZV-01AB", "connect"},
+                                    {"ZORVIK-RGB", "connect_classic"},
+                                    {"DX-77C0", "connect_dwix_plus"},
+                                    {"JX-9C3D", "connect_jexo_plus"}};
 
 class ARobotThatComesBack : public testing::TestWithParam<std::tuple<Place, Robot>> {};
 
