@@ -2,8 +2,23 @@
 
 #include "app/shell/flow/scene_flow_controller.h"
 #include "engine/device/input.h"
+#include "engine/ui/canvas.h"
 
 namespace ZorvikVune {
+namespace {
+
+int CanvasOrder(const AndroidBackButtonAction& action) {
+    const auto* canvas = action.Owner().GetInParents<Engine::Canvas>();
+    return canvas ? canvas->Order() : 0;
+}
+
+// A screen that comes in under another, as a game that starts over under the connection screen does, must not take
+// the key from the one in front of it.
+bool InFront(const AndroidBackButtonAction& one, const AndroidBackButtonAction& other) {
+    return std::pair(one.Priority(), CanvasOrder(one)) > std::pair(other.Priority(), CanvasOrder(other));
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(AndroidBackButtonAction);
 REGISTER_COMPONENT(AndroidBackButtonHandler);
@@ -31,7 +46,7 @@ void AndroidBackButtonAction::RemoveBackButtonAction() {
 void AndroidBackButtonHandler::PushBackButtonAction(AndroidBackButtonAction& action) {
     std::erase(_backButtonActions, nullptr);
     const auto firstHigher = std::find_if(_backButtonActions.begin(), _backButtonActions.end(),
-                                          [&](const auto& other) { return other->Priority() > action.Priority(); });
+                                          [&](const auto& other) { return InFront(*other, action); });
     _backButtonActions.emplace(firstHigher, action);
 }
 
