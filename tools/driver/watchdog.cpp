@@ -44,7 +44,7 @@ std::string OpenDriveMode() {
 
 bool IsGameRunning() {
     const auto* game = World::Current().FindFirst<ZorvikVune::GameState>();
-    return game && !game->IsPaused();
+    return game && !game->IsPaused() && !game->HasEnded();
 }
 
 bool HasRobot() {

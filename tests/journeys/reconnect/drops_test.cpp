@@ -21,7 +21,8 @@ constexpr char kRobot[] = "ZV-01AB";
 
 struct Place {
     std::string name;
-    std::string script;  // From a fresh start to the place.
+    std::string script;          // From a fresh start to the place.
+    std::string movesOnTo = {};  // The place that an ended game's card gives way to by itself, if any.
 };
 
 std::vector<Place> DriveModes() {
@@ -47,7 +48,7 @@ const std::vector<Game> kGames = {
     {"Quasar Edge", "QuasarEdge", "tap Start\nwait 2", "tap Start\nuntil \"Game over\" 240"},
     {"Shakedown", "Shakedown", "tap Start\nuntil \"Shake or tap to go on\"\nrobot ZV-01AB shake\nwait 2",
      "tap Start\nuntil \"Shake or tap to go on\""},
-    {"Orbit Lap", "OrbitLap", "tap Start\nwait 2", "tap Start\nuntil \"Trip over*\" 240"},
+    {"Orbit Lap", "OrbitLap", "tap Start\nwait 2", "tap Start\nuntil \"Ball lost!*\" 240"},
 };
 
 std::vector<Place> GameScreens() {
@@ -60,7 +61,7 @@ std::vector<Place> GameScreens() {
         places.push_back({game.id + "Sheet", sheet});
         places.push_back({game.id + "Play", play});
         places.push_back({game.id + "Pause", play + "\ntap PauseButton\nuntil Resume\nwait 0.5"});
-        places.push_back({game.id + "Card", sheet + "\n" + game.toCard + "\nwait 0.5"});
+        places.push_back({game.id + "Card", sheet + "\n" + game.toCard + "\nwait 0.5", sheet});
     }
     return places;
 }
@@ -206,26 +207,47 @@ const std::vector<Robot> kRobots = {{"ZV-01AB", "connect"},
 
 class ARobotThatComesBack : public testing::TestWithParam<std::tuple<Place, Robot>> {};
 
-// A game is paused when its robot comes back, and shows what its play asks once it is resumed.
+// What the robot shows once the place is reached with it.
+std::map<std::string, std::string> ShownAt(const std::string& place, const Robot& robot) {
+    Driver driver;
+    const std::string script = Engine::ReplaceAll(place, "steps/connect.script", "steps/" + robot.connect + ".script");
+    driver.Play(Engine::ReplaceAll(script, kRobot, robot.name) + "\nwait 1");
+    return Shown(robot.name);
+}
+
+// A game is paused when its robot comes back, and shows what its play asks once it is resumed. An ended game's card
+// that gives way meanwhile to a new game's start sheet asks what that sheet asks.
 TEST_P(ARobotThatComesBack, ShowsWhatTheScreenAsksOfIt) {
     const auto& [place, robot] = GetParam();
-    Driver driver;
-    const std::string script =
-        Engine::ReplaceAll(place.script, "steps/connect.script", "steps/" + robot.connect + ".script");
-    driver.Play(Engine::ReplaceAll(script, kRobot, robot.name) + "\nwait 1");
-    const auto before = Shown(robot.name);
-    driver.Play(Engine::ReplaceAll(R"(
+    std::map<std::string, std::string> asked;
+    std::map<std::string, std::string> shown;
+    bool movedOn = false;
+    {
+        Driver driver;
+        const std::string script =
+            Engine::ReplaceAll(place.script, "steps/connect.script", "steps/" + robot.connect + ".script");
+        driver.Play(Engine::ReplaceAll(script, kRobot, robot.name) + "\nwait 1");
+        asked = Shown(robot.name);
+        driver.Play(Engine::ReplaceAll(R"(
 robot @ off
 until "Robot disconnected"
 robot @ on
 await robot @ link connected
 wait 12
 )",
-                                   "@", robot.name));
-    if (place.name.ends_with("Play")) {
-        driver.Play("tap Resume\nwait 1");
+                                       "@", robot.name));
+        if (place.name.ends_with("Play")) {
+            driver.Play("tap Resume\nwait 1");
+        }
+        shown = Shown(robot.name);
+        movedOn = !place.movesOnTo.empty() && driver.Shows("Start");
+        if (!movedOn) {
+            EXPECT_EQ(shown, asked) << driver.Report();
+        }
     }
-    EXPECT_EQ(Shown(robot.name), before) << driver.Report();
+    if (movedOn) {
+        EXPECT_EQ(shown, ShownAt(place.movesOnTo, robot));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ARobotThatComesBack,
