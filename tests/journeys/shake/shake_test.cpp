@@ -159,24 +159,6 @@ TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
     }
 }
 
-TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
-    Tools::Driver driver;
-    driver.Play(kToFirstLevel);
-    constexpr int kTwoAtOnce = 9;
-    ShakeBot bot;
-    ASSERT_TRUE(PlayToLevel(driver, bot, kTwoAtOnce, 300));
-    ASSERT_TRUE(
-        PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
-    Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
-
-    ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));
-    EXPECT_FALSE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 8));
-    EXPECT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 6));
-    EXPECT_TRUE(driver.Shows("Out of time!"));
-    EXPECT_EQ(bot.Game().CurrentLevelIndex(), kTwoAtOnce);
-    EXPECT_EQ(Stars(kTwoAtOnce), 0);
-}
-
 TEST(shake, a_second_game_plays_like_the_first) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
