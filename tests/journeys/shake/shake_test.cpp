@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/preferences.h"
-#include "engine/scene/world.h"
 #include "native/simulation/simulation.h"
 #include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
