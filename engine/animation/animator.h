@@ -34,6 +34,7 @@ struct AnimatorState {
 //
 // A parameter reads back at once; states change at the next evaluation, one step a layer. An unknown parameter, state
 // or layer is harmless. Deactivating the object takes the animator back to its first states and initial parameters.
+// One that is switched on while the animators run is drawn in the state to which its parameters lead at once.
 class Animator final : public Component {
 public:
     static void Describe(Schema<Animator>& schema);
