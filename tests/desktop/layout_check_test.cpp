@@ -1,6 +1,5 @@
-#include "tools/driver/layout.h"
-
 #include "tests/support/world_test.h"
+#include "tools/driver/layout.h"
 
 namespace Tools {
 namespace {
