@@ -237,6 +237,17 @@ std::vector<FloorText> LinesBeside(const RobotSnapshot& robot, bool otherSide) {
     return lines;
 }
 
+// What a line keeps clear of the others' letters and bodies.
+const Vec2 kLabelGap(4, 1);
+
+bool Covers(const FloorBody& body, const Box& box) {
+    if (!body.isRound) {
+        return OverlapOf(body.box, box) > 0;
+    }
+    const Vec2 center = body.box.Center();
+    return glm::distance(center, glm::clamp(center, box.min, box.max)) < body.box.Size().x / 2;
+}
+
 void PaintLabels(Painter& painter, const Bench& bench, const Palette& palette) {
     for (const FloorText& line : FloorTexts(bench)) {
         const Color color = line.isStatus                    ? palette.amber
@@ -252,8 +263,8 @@ std::vector<FloorBody> FloorBodies(const Bench& bench) {
     std::vector<FloorBody> bodies;
     const RobotSnapshot* selected = bench.Selected();
     for (const RobotSnapshot& robot : bench.Robots()) {
-        const float reach = RadiusOf(robot.model) + (&robot == selected ? kRingGap + 1 : 0);
-        bodies.push_back({&robot, Box::Around(PlaceOf(robot), Vec2(2 * reach))});
+        const float reach = RadiusOf(robot.model) + (&robot == selected ? kRingGap : 0);
+        bodies.push_back({&robot, Box::Around(PlaceOf(robot), Vec2(2 * reach)), true});
     }
     if (selected && selected->picture && *selected->picture != Simulation::Picture()) {
         bodies.push_back({nullptr, CloseUpPlace(bench)});
@@ -278,13 +289,11 @@ std::vector<FloorText> FloorTexts(const Bench& bench) {
     std::vector<FloorText> placed;
     for (const RobotSnapshot* robot : order) {
         const auto isFree = [&](const FloorText& line) {
-            const auto covers = [&](const Box& box) {
-                return OverlapOf(line.box, box) + OverlapOf(line.letters, box) > 0;
-            };
+            const Box room{line.letters.min - kLabelGap, line.letters.max + kLabelGap};
             return kFloor.Contains(line.letters.min) && kFloor.Contains(line.letters.max) &&
-                   std::ranges::none_of(bodies, [&](auto& body) { return body.robot != robot && covers(body.box); }) &&
-                   std::ranges::none_of(placed,
-                                        [&](auto& other) { return covers(other.box) || covers(other.letters); });
+                   std::ranges::none_of(bodies,
+                                        [&](auto& body) { return body.robot != robot && Covers(body, room); }) &&
+                   std::ranges::none_of(placed, [&](auto& other) { return OverlapOf(room, other.letters) > 0; });
         };
         for (const bool otherSide : {false, true}) {
             if (const auto lines = LinesBeside(*robot, otherSide); std::ranges::all_of(lines, isFree)) {

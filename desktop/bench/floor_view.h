@@ -24,6 +24,9 @@ struct FloorText {
 struct FloorBody {
     const Simulation::RobotSnapshot* robot = nullptr;
     Engine::Box box;
+
+    // A robot and its ring fill the circle in their box.
+    bool isRound = false;
 };
 
 // The names and statuses that the floor shows, each beside its robot, and none over another or over a body not its own.

@@ -49,6 +49,9 @@ struct Thing {
     // A panel or picture that a text is meant to lie on, if it lies wholly on it.
     bool isGround = false;
 
+    // Of what is round, the circle in its box.
+    bool isRound = false;
+
     // Where it comes in the drawing; and for a text, the opaque card that it is drawn on, if any, which hides what was
     // drawn before it.
     size_t order = 0;
@@ -56,9 +59,19 @@ struct Thing {
     size_t cardOrder = 0;
 };
 
+bool Touch(const Thing& a, const Thing& b) {
+    if (!a.isRound && !b.isRound) {
+        return Overlap(a.box, b.box);
+    }
+    const Thing& round = a.isRound ? a : b;
+    const Box& box = a.isRound ? b.box : a.box;
+    const Vec2 center = round.box.Center();
+    return glm::distance(center, glm::clamp(center, box.min, box.max)) < round.box.Size().x / 2 - kSlackUnits;
+}
+
 // Where the front one's card hides the back one, they do not meet.
 bool Meet(const Thing& a, const Thing& b) {
-    if (!Overlap(a.box, b.box)) {
+    if (!Touch(a, b)) {
         return false;
     }
     const Box shared = Engine::Intersection(a.box, b.box);
@@ -220,7 +233,10 @@ std::vector<std::string> BenchFaults(const Desktop::Bench& bench) {
     }
     std::vector<Thing> bodies;
     for (const Desktop::FloorBody& body : Desktop::FloorBodies(bench)) {
-        bodies.push_back({body.robot ? body.robot->name : "the close-up", body.box, body.robot});
+        bodies.push_back({.name = body.robot ? body.robot->name : "the close-up",
+                          .box = body.box,
+                          .owner = body.robot,
+                          .isRound = body.isRound});
     }
     const std::vector<std::string> clashes = Faults("the bench", texts, bodies);
     faults.insert(faults.end(), clashes.begin(), clashes.end());
