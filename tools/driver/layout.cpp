@@ -105,13 +105,13 @@ bool RunsPast(const Box& inner, const Box& outer) {
            glm::any(glm::greaterThan(inner.max, outer.max + kSlackUnits));
 }
 
-// A line's box holds the room between lines too, an eighth of it above and below the letters.
+// A line's box holds the room between lines too: a fifth of its height, half above the letters and half below.
 Box Ink(const Box& letters) {
     const float room = letters.Size().y * 0.1f;
     return {letters.min + Vec2(0, room), letters.max - Vec2(0, room)};
 }
 
-// Each text against every other, each against every body of another owner, and each within its room.
+// Each text against every other, and against every body that is not its own.
 std::vector<std::string> Faults(const std::string& screen, const std::vector<Thing>& texts,
                                 const std::vector<Thing>& bodies) {
     std::vector<std::string> faults;
@@ -139,7 +139,10 @@ std::optional<Thing> ControlOf(const Engine::ScreenItem& item) {
     if (!item.object->Get<Engine::Control>() || IsBackdrop(item.box)) {
         return std::nullopt;
     }
-    return Thing{item.text.empty() ? item.object->Name() : item.text, item.box, item.object, item.object};
+    return Thing{.name = item.text.empty() ? item.object->Name() : item.text,
+                 .box = item.box,
+                 .owner = item.object,
+                 .object = item.object};
 }
 
 // A panel or picture that is part of what the screen shows, if it is not a backdrop.
@@ -152,7 +155,8 @@ std::optional<Thing> BodyOf(const Engine::ScreenItem& item) {
     if (!draws || IsBackdrop(item.box)) {
         return std::nullopt;
     }
-    return Thing{item.object->Name(), item.box, item.object, item.object, true};
+    return Thing{
+        .name = item.object->Name(), .box = item.box, .owner = item.object, .object = item.object, .isGround = true};
 }
 
 }  // namespace
@@ -172,7 +176,8 @@ std::vector<std::string> PhoneWatch::Look() {
         orders[shown[order].object] = order;
     }
     const auto placed = [&](Thing thing) {
-        thing.order = orders[thing.object];
+        const auto own = orders.find(thing.object);
+        thing.order = own == orders.end() ? 0 : own->second;
         for (const Engine::Object* above = thing.object; above; above = above->Parent()) {
             const auto panel = above->Get<Engine::Panel>();
             if (const auto order = orders.find(above); order != orders.end() && panel && panel->IsOpaque()) {
@@ -203,7 +208,8 @@ std::vector<std::string> PhoneWatch::Look() {
         if (!settled(text, text.letters, Part::Text) || text.alpha < kLeastSettledAlpha || text.text.empty()) {
             continue;
         }
-        const Thing thing = placed({text.text, Ink(text.letters), text.object, text.object});
+        const Thing thing =
+            placed({.name = text.text, .box = Ink(text.letters), .owner = text.object, .object = text.object});
         texts.push_back(thing);
         const bool hasRoom = text.frame.Size().x > 0 && text.frame.Size().y > 0;
         if (hasRoom && RunsPast(thing.box, text.frame)) {
