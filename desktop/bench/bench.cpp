@@ -207,11 +207,14 @@ void Bench::Select(size_t index) {
 }
 
 void Bench::FollowRobots() {
-    const auto before = std::exchange(_robots, Simulation::Snapshots());
-    for (size_t i = 0; i < std::min(before.size(), _robots.size()); ++i) {
-        if (before[i].link == LinkState::Disconnected && _robots[i].link != LinkState::Disconnected) {
-            Select(i);
+    const std::vector<size_t> changed = Simulation::Refresh(_robots);
+    _linked.resize(_robots.size());
+    for (const size_t index : changed) {
+        const bool linked = _robots[index].link != LinkState::Disconnected;
+        if (linked && !_linked[index]) {
+            Select(index);
         }
+        _linked[index] = linked;
     }
     if (!Selected()) {
         return;

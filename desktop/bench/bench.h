@@ -79,6 +79,7 @@ private:
     HeldPhone _phone;
     Voice _voice;
     std::vector<Simulation::RobotSnapshot> _robots;
+    std::vector<bool> _linked;  // As each robot was when it last changed.
     size_t _selected = 0;
     std::deque<Engine::Vec2> _trail;
 

@@ -13,7 +13,10 @@ namespace {
 class FileErrors final : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
-    std::string message(int /*error*/) const override { return "it is not a regular file"; }
+    std::string message(int error) const override {
+        return static_cast<FileError>(error) == FileError::TooLarge ? "it is larger than the app reads"
+                                                                    : "it is not a regular file";
+    }
 };
 
 constexpr size_t kReadChunkBytes = 64 * 1024;
@@ -75,26 +78,47 @@ bool WriteAll(const FileHandle& handle, std::string_view bytes, std::error_code&
     return true;
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::error_code& error, size_t limit) {
+bool ReadRegularFileInPieces(const std::filesystem::path& file, std::error_code& error, std::uintmax_t limit,
+                             const std::function<void(std::string_view)>& piece) {
     const FileHandle handle = OpenRegularFile(file, O_RDONLY, error);
     if (!handle) {
-        return std::nullopt;
+        return false;
     }
-    std::string bytes;
+    struct stat status {};
+    if (fstat(handle.Descriptor(), &status) != 0) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        error = FileError::TooLarge;
+        return false;
+    }
     std::array<char, kReadChunkBytes> chunk{};
-    while (bytes.size() < limit) {
-        const ssize_t count = read(handle.Descriptor(), chunk.data(), std::min(chunk.size(), limit - bytes.size()));
+    for (std::uintmax_t total = 0;;) {
+        const ssize_t count = read(handle.Descriptor(), chunk.data(), chunk.size());
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
             error.assign(errno, std::generic_category());
-            return std::nullopt;
+            return false;
         }
         if (count == 0) {
-            break;
+            return true;
         }
-        bytes.append(chunk.data(), static_cast<size_t>(count));
+        total += static_cast<std::uintmax_t>(count);
+        if (total > limit) {
+            error = FileError::TooLarge;
+            return false;
+        }
+        piece({chunk.data(), static_cast<size_t>(count)});
+    }
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::error_code& error, size_t limit) {
+    std::string bytes;
+    if (!ReadRegularFileInPieces(file, error, limit, [&](std::string_view piece) { bytes += piece; })) {
+        return std::nullopt;
     }
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,11 @@ private:
     int _descriptor = -1;
 };
 
-// What OpenRegularFile refuses.
-enum class FileError { NotRegular = 1 };
+// The most that the app reads of any one file into memory. Readers of files that are smaller by nature pass less.
+constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+
+// What OpenRegularFile and ReadRegularFile refuse.
+enum class FileError { NotRegular = 1, TooLarge };
 const std::error_category& FileErrorCategory();
 inline std::error_code make_error_code(FileError error) {
     return {static_cast<int>(error), FileErrorCategory()};
@@ -46,9 +50,14 @@ FileHandle OpenRegularFile(const std::filesystem::path& file, int flags, std::er
 // Writes every byte, as often as the system takes only some.
 bool WriteAll(const FileHandle& handle, std::string_view bytes, std::error_code& error);
 
-// A regular file's bytes, up to the limit, or the error.
+// Hands a regular file's bytes to `piece` a chunk at a time, and says whether it read them all. One larger than the
+// limit is refused before any of it is read, and so is one that grows past it while it is read.
+bool ReadRegularFileInPieces(const std::filesystem::path& file, std::error_code& error, std::uintmax_t limit,
+                             const std::function<void(std::string_view)>& piece);
+
+// A regular file's bytes, or the error, as ReadRegularFileInPieces reads them.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::error_code& error,
-                                           size_t limit = SIZE_MAX);
+                                           size_t limit = kMaxFileBytes);
 
 }  // namespace Engine
 

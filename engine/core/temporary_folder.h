@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace Engine {
 
@@ -8,6 +9,11 @@ namespace Engine {
 class TemporaryFolder {
 public:
     TemporaryFolder();
+
+    // One of a kind that is held by this process for as long as it lasts. What a process that was killed left of
+    // that kind, which nothing holds any longer, is removed first.
+    explicit TemporaryFolder(std::string_view kind);
+
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();
@@ -16,6 +22,8 @@ public:
 
 private:
     std::filesystem::path _path;
+    // Open on the folder, and locked, while one of a kind is held.
+    int _hold = -1;
 };
 
 }  // namespace Engine

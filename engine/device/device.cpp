@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
@@ -37,9 +38,56 @@ void RequireWritable(const std::filesystem::path& folder) {
     }
 }
 
+// Also for a link that leads nowhere yet, which writing would make.
+bool LeadsOutOf(const std::filesystem::path& link, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const std::filesystem::path target =
+        std::filesystem::weakly_canonical(link.parent_path() / std::filesystem::read_symlink(link, ignored), ignored);
+    const auto [end, inside] = std::ranges::mismatch(folder, target);
+    return end != folder.end();
+}
+
+constexpr std::string_view kSetAsideLink = ".link-";
+
+// A link is renamed, not followed; the app then makes its own file or folder in its place.
+void SetAside(const std::filesystem::path& link) {
+    std::filesystem::path aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
+        aside = fmt::format("{}{}{}", link.string(), kSetAsideLink, number);
+    }
+    const auto target = std::filesystem::read_symlink(link, error);
+    std::filesystem::rename(link, aside, error);
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot set aside the link {}: {}", link.string(), error.message()));
+    }
+    Log::Warning("{} is a link to {}, out of the profile, where the app would write; it is kept as {} and not followed",
+                 link.string(), target.string(), aside.filename().string());
+}
+
+// What the app writes in the profile is to stay in it: a link that leads out would have it write into another
+// program's files, or a folder elsewhere.
+void SetAsideLinksOut(const std::filesystem::path& folder) {
+    const std::filesystem::path canonical = std::filesystem::canonical(folder);
+    std::error_code error;
+    std::vector<std::filesystem::path> links;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const bool setAside = name.find(kSetAsideLink) != std::string::npos;
+        if (entry->is_symlink() && !setAside && LeadsOutOf(entry->path(), canonical)) {
+            links.push_back(entry->path());
+        }
+    }
+    std::ranges::for_each(links, SetAside);
+}
+
 // An advisory lock, which the system lets go of when the process ends, even when it is killed.
 FileHandle LockProfile(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / Device::kLockFile;
+    if (std::filesystem::is_symlink(file) && LeadsOutOf(file, std::filesystem::canonical(folder))) {
+        SetAside(file);
+    }
     std::error_code error;
     FileHandle lock = OpenRegularFile(file, O_RDWR | O_CREAT, error);
     if (!lock) {
@@ -80,6 +128,7 @@ void Device::Configure(DeviceSetup setup) {
         setup.profileFolder = std::filesystem::absolute(setup.profileFolder);
         RequireWritable(setup.profileFolder);
         _profileLock = LockProfile(setup.profileFolder);
+        SetAsideLinksOut(setup.profileFolder);
     }
     _setup = std::move(setup);
     if (!_setup.profileFolder.empty()) {

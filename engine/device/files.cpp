@@ -2,15 +2,24 @@
 
 #include <fcntl.h>
 
-#include "engine/core/regular_file.h"
+#include "engine/core/log.h"
 #include "engine/device/storage.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit) {
     std::error_code ignored;
-    return ReadRegularFile(file, ignored);
+    return ReadFile(file, limit, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit, std::error_code& error) {
+    auto bytes = ReadRegularFile(file, error, limit);
+    if (error == FileError::TooLarge) {
+        Log::Warning("{} is larger than the {} KB that the app reads of such a file, so it is not read", file.string(),
+                     limit / 1024);
+    }
+    return bytes;
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
@@ -35,8 +44,22 @@ bool Files::Exists(const std::filesystem::path& path) const {
     return std::filesystem::exists(path, ignored);
 }
 
-std::optional<std::string> Files::Read(const std::filesystem::path& file) {
-    return Fails() ? std::nullopt : ReadFile(file);
+bool Files::IsFolder(const std::filesystem::path& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const std::filesystem::path& file, size_t limit) {
+    std::error_code ignored;
+    return Read(file, limit, ignored);
+}
+
+std::optional<std::string> Files::Read(const std::filesystem::path& file, size_t limit, std::error_code& error) {
+    if (Fails()) {
+        error = std::make_error_code(std::errc::io_error);
+        return std::nullopt;
+    }
+    return ReadFile(file, limit, error);
 }
 
 bool Files::Write(const std::filesystem::path& file, std::string_view bytes) {

@@ -7,12 +7,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/regular_file.h"
 #include "engine/scene/system.h"
 
 namespace Engine {
 
-// All of a file's bytes, if it can be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// All of a file's bytes, if it can be read. One larger than the limit is not read, with a warning that names it.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit = kMaxFileBytes);
+std::optional<std::string> ReadFile(const std::filesystem::path& file, size_t limit, std::error_code& error);
 
 // Makes the folders on the way, and replaces a file that is there. The error, if given, tells why it failed.
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
@@ -22,7 +24,9 @@ bool WriteFile(const std::filesystem::path& file, std::string_view bytes, std::e
 class Files final : public System {
 public:
     bool Exists(const std::filesystem::path& path) const;
-    std::optional<std::string> Read(const std::filesystem::path& file);
+    bool IsFolder(const std::filesystem::path& path) const;
+    std::optional<std::string> Read(const std::filesystem::path& file, size_t limit = kMaxFileBytes);
+    std::optional<std::string> Read(const std::filesystem::path& file, size_t limit, std::error_code& error);
     bool Write(const std::filesystem::path& file, std::string_view bytes);
     bool Write(const std::filesystem::path& file, std::string_view bytes, std::error_code& error);
 

@@ -16,7 +16,6 @@ constexpr double kStallSeconds = 20;
 // A server that trickles can hold off the stall timer for good; a download has this long in all.
 constexpr float kDownloadSeconds = 120;
 constexpr long kMaxRedirects = 10;
-constexpr size_t kMaxBodyBytes = 64 * 1024 * 1024;
 
 // A headless run steps its clock as fast as it can, and would time out any server if its frames did not wait for it.
 constexpr int kHeadlessWaitMs = 5;
@@ -29,7 +28,8 @@ struct Release {
 // One request in libcurl's hands.
 class Exchange {
 public:
-    Exchange(CURLM* multi, const HttpRequest& request) : _multi(multi), _timeoutSeconds(request.timeoutSeconds) {
+    Exchange(CURLM* multi, const HttpRequest& request)
+        : _multi(multi), _maxBodyBytes(request.maxBodyBytes), _timeoutSeconds(request.timeoutSeconds) {
         const char* protocols = request.httpsOnly ? "https" : "http,https";
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, protocols);
@@ -64,7 +64,9 @@ public:
 
     HttpReply TakeReply(CURLcode result) {
         if (result != CURLE_OK) {
-            return {.error = curl_easy_strerror(result)};
+            return {.error = _tooLarge ? fmt::format("the reply is larger than {} KB", _maxBodyBytes / 1024)
+                                       : curl_easy_strerror(result),
+                    .tooLarge = _tooLarge};
         }
         long status = 0;
         curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
@@ -100,7 +102,8 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
-        if (self._body.size() + count > kMaxBodyBytes) {
+        if (self._body.size() + count > self._maxBodyBytes) {
+            self._tooLarge = true;
             return CURL_WRITEFUNC_ERROR;
         }
         self._body.append(bytes, count);
@@ -112,6 +115,8 @@ private:
     std::unique_ptr<curl_slist, Release> _headers;
     std::unique_ptr<CURL, Release> _handle{curl_easy_init()};
     std::string _body;
+    size_t _maxBodyBytes;
+    bool _tooLarge = false;
     double _timeoutSeconds;
     double _startedAt = Time::RealNow();
     double _lastHeardAt = _startedAt;
@@ -195,21 +200,26 @@ Transfer Http::Send(const HttpRequest& request) {
     return Start(request, false);
 }
 
-Transfer Http::Download(const std::string& url, bool httpsOnly) {
-    return Start({.url = url, .timeoutSeconds = kDownloadSeconds, .httpsOnly = httpsOnly}, true);
+Transfer Http::Download(const std::string& url, bool httpsOnly, size_t maxBytes) {
+    return Start({.url = url, .timeoutSeconds = kDownloadSeconds, .httpsOnly = httpsOnly, .maxBodyBytes = maxBytes},
+                 true);
 }
 
-Transfer Http::Read(const std::string& url) {
+Transfer Http::Read(const std::string& url, size_t maxBytes) {
     const auto path = Uri::FilePath(url);
     if (!path) {
-        return Download(url);
+        return Download(url, false, maxBytes);
     }
     Transfer transfer;
     *transfer._state = {.url = url, .done = true};
-    if (auto bytes = Use<Files>().Read(*path)) {
-        transfer._state->reply.body = std::move(*bytes);
+    HttpReply& reply = transfer._state->reply;
+    std::error_code error;
+    if (auto bytes = Use<Files>().Read(*path, maxBytes, error)) {
+        reply.body = std::move(*bytes);
     } else {
-        transfer._state->reply.error = "The file cannot be read";
+        reply.tooLarge = error == FileError::TooLarge;
+        reply.error =
+            reply.tooLarge ? fmt::format("The file is larger than {} KB", maxBytes / 1024) : "The file cannot be read";
     }
     return transfer;
 }

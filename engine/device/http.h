@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/regular_file.h"
 #include "engine/core/routine.h"
 #include "engine/device/uri.h"
 #include "engine/scene/system.h"
@@ -25,6 +26,9 @@ struct HttpRequest {
 
     // Refuses plain HTTP, also as the target of a redirect.
     bool httpsOnly = false;
+
+    // A longer body ends the exchange with an error.
+    size_t maxBodyBytes = kMaxFileBytes;
 };
 
 struct HttpReply {
@@ -36,6 +40,9 @@ struct HttpReply {
 
     // Why there is no reply, or only a part of one; empty otherwise.
     std::string error;
+
+    // The body was longer than the request allowed.
+    bool tooLarge = false;
 };
 
 // A request under way. It is given up when its last handle is dropped.
@@ -77,10 +84,10 @@ public:
     Transfer Send(const HttpRequest& request);
 
     // Gets a web address, for which a status outside 200 to 299 is an error. It is given two minutes.
-    Transfer Download(const std::string& url, bool httpsOnly = false);
+    Transfer Download(const std::string& url, bool httpsOnly = false, size_t maxBytes = kMaxFileBytes);
 
     // As Download, but a "file://" address is read too, and at once.
-    Transfer Read(const std::string& url);
+    Transfer Read(const std::string& url, size_t maxBytes = kMaxFileBytes);
 
     void Run(Phase phase) override;
 

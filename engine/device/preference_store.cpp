@@ -1,22 +1,20 @@
 #include "engine/device/preference_store.h"
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <sqlite3.h>
 
+#include "engine/device/preference_pages.h"
 #include "engine/device/storage.h"
 
 namespace Engine {
 namespace {
 
-// How long a write waits for another copy of the app that uses the same profile.
+// How long a statement waits for another program that has the file open. No other copy of the app can: the profile
+// is locked before the store is opened, and a store that stays busy is tried again by the preferences each second.
 constexpr int kBusyTimeoutMs = 250;
-
-// Opening can meet another copy that is making the same new file, which SQLite answers at once with "database is
-// locked" rather than wait; so opening is tried again for this long.
-constexpr auto kOpenPatience = std::chrono::seconds(5);
-constexpr auto kOpenRetryPause = std::chrono::milliseconds(10);
 
 int Bind(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
@@ -35,7 +33,50 @@ std::string TextOf(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
+std::optional<Preference> ValueOf(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return ClampedInt(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            return ClampedFloat(sqlite3_column_double(row, column));
+        case SQLITE_TEXT:
+            return TextOf(row, column);
+        default:
+            return std::nullopt;
+    }
+}
+
+// The table in the order of its keys and then against it, each as far as the damage lets SQLite read.
+void ReadFromEitherEnd(const std::filesystem::path& file, PreferenceMap& found) {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* sql : {"SELECT key, value FROM preferences ORDER BY key",
+                                "SELECT key, value FROM preferences ORDER BY key DESC"}) {
+            sqlite3_stmt* rows = nullptr;
+            if (sqlite3_prepare_v2(database, sql, -1, &rows, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(rows) == SQLITE_ROW) {
+                    if (auto value = ValueOf(rows, 1)) {
+                        found.try_emplace(TextOf(rows, 0), std::move(*value));
+                    }
+                }
+            }
+            sqlite3_finalize(rows);
+        }
+    }
+    sqlite3_close(database);
+}
+
 }  // namespace
+
+int ClampedInt(std::int64_t stored) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+float ClampedFloat(double stored) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isnan(stored) ? 0.0f : static_cast<float>(std::clamp(stored, -kLargest, kLargest));
+}
 
 void PreferenceStore::Release::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -57,27 +98,12 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     sqlite3_busy_timeout(database, kBusyTimeoutMs);
 
     // A commit to the write-ahead log outlives the process without waiting for the disk. A new file has nothing to
-    // lose. Each statement can be run again.
-    const auto giveUpAt = std::chrono::steady_clock::now() + kOpenPatience;
-    for (;;) {
-        try {
-            Execute(isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
-            Execute(
-                "PRAGMA journal_mode = WAL;"
-                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                "PRAGMA synchronous = NORMAL");
-            break;
-        } catch (const std::runtime_error&) {
-            const int code = sqlite3_errcode(database) & 0xFF;
-            if (code != SQLITE_BUSY && code != SQLITE_LOCKED) {
-                throw;
-            }
-            if (std::chrono::steady_clock::now() >= giveUpAt) {
-                throw std::runtime_error("another copy of the app keeps this profile busy; close it and start again");
-            }
-            std::this_thread::sleep_for(kOpenRetryPause);
-        }
-    }
+    // lose.
+    Execute(isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+    Execute(
+        "PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "PRAGMA synchronous = NORMAL");
     _replace = Prepare("REPLACE INTO preferences (key, value) VALUES (?, ?)");
     _delete = Prepare("DELETE FROM preferences WHERE key = ?");
 }
@@ -86,17 +112,42 @@ PreferenceMap PreferenceStore::ReadAll() {
     PreferenceMap values;
     const Statement rows = Prepare("SELECT key, value FROM preferences");
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const std::string key = TextOf(rows.get(), 0);
-        const int type = sqlite3_column_type(rows.get(), 1);
-        if (type == SQLITE_INTEGER) {
-            values[key] = sqlite3_column_int(rows.get(), 1);
-        } else if (type == SQLITE_FLOAT) {
-            values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1));
-        } else if (type == SQLITE_TEXT) {
-            values[key] = TextOf(rows.get(), 1);
+        if (auto value = ValueOf(rows.get(), 1)) {
+            values[TextOf(rows.get(), 0)] = std::move(*value);
         }
     }
     return values;
+}
+
+PreferenceMap PreferenceStore::ReadUnlocked(const std::filesystem::path& file) {
+    PreferenceMap values;
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?immutable=1";
+    sqlite3_stmt* rows = nullptr;
+    int result = sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_prepare_v2(database, "SELECT key, value FROM preferences", -1, &rows, nullptr);
+    }
+    while (result == SQLITE_OK && (result = sqlite3_step(rows)) == SQLITE_ROW) {
+        if (auto value = ValueOf(rows, 1)) {
+            values[TextOf(rows, 0)] = std::move(*value);
+        }
+        result = SQLITE_OK;
+    }
+    sqlite3_finalize(rows);
+    const std::string error = sqlite3_errmsg(database);
+    sqlite3_close(database);
+    if (result != SQLITE_DONE) {
+        throw std::runtime_error(error);
+    }
+    return values;
+}
+
+PreferenceMap PreferenceStore::Salvage(const std::filesystem::path& file) {
+    PreferenceMap found;
+    ReadFromEitherEnd(file, found);
+    ReadPreferencePages(file, found);
+    return found;
 }
 
 void PreferenceStore::Write(const std::set<std::string>& keys, const PreferenceMap& values) {
@@ -130,6 +181,9 @@ int PreferenceStore::Check(int result) const {
     // SQLite says only "disk I/O error" when the disk has no room for the index of its log.
     if (result == SQLITE_FULL || Storage::MeansFull({sqlite3_system_errno(_database.get()), std::generic_category()})) {
         throw Full("database or disk is full");
+    }
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
+        throw Busy(sqlite3_errmsg(_database.get()));
     }
     throw std::runtime_error(sqlite3_errmsg(_database.get()));
 }

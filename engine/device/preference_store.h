@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -27,9 +28,24 @@ public:
         using runtime_error::runtime_error;
     };
 
+    // Another program holds the file.
+    class Busy : public std::runtime_error {
+    public:
+        using runtime_error::runtime_error;
+    };
+
     explicit PreferenceStore(const std::filesystem::path& file);
 
     PreferenceMap ReadAll();
+
+    // What the file holds, read without taking a lock or writing anything, as a full disk lets: without what its log
+    // may hold.
+    static PreferenceMap ReadUnlocked(const std::filesystem::path& file);
+
+    // What can still be read of a damaged file: the rows that SQLite reaches from either end of the table, and then
+    // those that the pages of the table still hold where SQLite cannot reach them, as after damage to the file's
+    // header or its list of tables. Reads the file up to a size that no store of ours reaches.
+    static PreferenceMap Salvage(const std::filesystem::path& file);
 
     // In one transaction. A key that has no value is deleted.
     void Write(const std::set<std::string>& keys, const PreferenceMap& values);
@@ -49,5 +65,9 @@ private:
     Statement _replace;
     Statement _delete;
 };
+
+// A stored value as the app reads it: whatever wrote it, a count beyond the range of an int is the end of the range.
+int ClampedInt(std::int64_t stored);
+float ClampedFloat(double stored);
 
 }  // namespace Engine

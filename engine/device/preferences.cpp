@@ -36,23 +36,71 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Open(const std::filesystem::path& file) {
-    const auto load = [&] {
-        auto store = std::make_unique<PreferenceStore>(file);
-        _values = store->ReadAll();
-        _unsavedKeys.clear();
-        _store = std::move(store);
-        _file = file;
-    };
+    _values.clear();
+    _unsavedKeys.clear();
+    _store.reset();
+    _storeUnread = true;
+    _foundDamaged = false;
+    _file = file;
     try {
         try {
-            load();
+            Attach();
         } catch (const PreferenceStore::Damaged& damage) {
-            Log::Warning("The preferences are damaged ({}). They are kept as {}, and the app starts afresh.",
-                         damage.what(), SetAside(file));
-            load();
+            const std::string aside = SetAside(file);
+            Attach();
+            BringBack(aside);
+            Log::Warning(
+                "The preferences are damaged ({}). They are kept as {}, and the {} values that could be read "
+                "of them go on in a new file.",
+                damage.what(), aside, _values.size());
         }
+    } catch (const PreferenceStore::Busy& error) {
+        WaitForStore(error);
+    } catch (const PreferenceStore::Full& error) {
+        WaitForStore(error);
+        Use<Storage>().ReportFull("the preferences");
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot keep preferences in {}: {}", file.string(), error.what()));
+    }
+}
+
+// What the file holds is taken; a value of this session gives way to it unless the session began from what the file
+// held, so that a session that could not read the file overwrites none of it.
+void Preferences::Attach() {
+    auto store = std::make_unique<PreferenceStore>(_file);
+    for (auto& [key, value] : store->ReadAll()) {
+        if (_storeUnread || !_unsavedKeys.contains(key)) {
+            _unsavedKeys.erase(key);
+            _values.insert_or_assign(key, std::move(value));
+        }
+    }
+    _store = std::move(store);
+    _storeUnread = false;
+}
+
+void Preferences::BringBack(const std::string& aside) {
+    _foundDamaged = true;
+    for (auto& [key, value] : PreferenceStore::Salvage(aside)) {
+        if (_values.try_emplace(key, std::move(value)).second) {
+            MarkChanged(key);
+        }
+    }
+}
+
+// The session starts in memory, and the file is tried again each second, as a failed write is.
+void Preferences::WaitForStore(const std::runtime_error& error) {
+    Log::Error("Could not open the preferences, which are tried again each second: {}", error.what());
+    _failing = true;
+    _retryAt = Time::RealNow() + kRetrySeconds;
+    // What it held before, which a full disk may still let the session start from.
+    if (std::filesystem::exists(_file)) {
+        try {
+            _values = PreferenceStore::ReadUnlocked(_file);
+            _storeUnread = false;
+        } catch (const std::runtime_error& unread) {
+            Log::Warning("The preferences cannot be read either ({}), so what they hold is kept as it is",
+                         unread.what());
+        }
     }
 }
 
@@ -104,7 +152,7 @@ void Preferences::MarkChanged(std::string_view key) {
 
 bool Preferences::Save() {
     try {
-        if (!_file.empty() && !_unsavedKeys.empty()) {
+        if (!_file.empty() && (!_unsavedKeys.empty() || !_store)) {
             WriteChanges();
         }
         _unsavedKeys.clear();
@@ -126,7 +174,7 @@ bool Preferences::Save() {
 
 void Preferences::WriteChanges() {
     if (!_store) {
-        _store = std::make_unique<PreferenceStore>(_file);
+        Attach();
     }
     try {
         _store->Write(_unsavedKeys, _values);
@@ -148,7 +196,8 @@ void Preferences::StartAfresh(std::string_view damage) {
 }
 
 void Preferences::Run(Phase phase) {
-    if (phase == Phase::EndOfFrame && !_unsavedKeys.empty() && (!_failing || Time::RealNow() >= _retryAt)) {
+    const bool waiting = !_unsavedKeys.empty() || (!_store && !_file.empty());
+    if (phase == Phase::EndOfFrame && waiting && (!_failing || Time::RealNow() >= _retryAt)) {
         Save();
     }
 }

@@ -24,9 +24,14 @@ public:
     Preferences();
     ~Preferences() override;
 
-    // Until this is called nothing is stored. A damaged file is set aside with a warning; any other failure throws.
-    // One that turns out damaged only when written is set aside too, and all that is in memory goes to a new one.
+    // Until this is called nothing is stored. A damaged file is set aside with a warning, and what can still be read
+    // of it goes to a new one. A file that is busy, or a disk that is full, leaves the values in memory, and the file
+    // is tried again each second. Any other failure throws. One that turns out damaged only when written is set aside
+    // too, and all that is in memory goes to a new one.
     void Open(const std::filesystem::path& file);
+
+    // Whether Open found the file damaged, for the user to hear of it.
+    bool FoundDamaged() const { return _foundDamaged; }
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -55,6 +60,9 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Preference value);
     void MarkChanged(std::string_view key);
+    void Attach();
+    void BringBack(const std::string& aside);
+    void WaitForStore(const std::runtime_error& error);
     void WriteChanges();
     void StartAfresh(std::string_view damage);
 
@@ -62,6 +70,9 @@ private:
     std::set<std::string> _unsavedKeys;
     bool _failing = false;
     double _retryAt = 0;
+    // Until the file has been read, what it holds outweighs what the session set.
+    bool _storeUnread = true;
+    bool _foundDamaged = false;
     // Empty while the values are kept in memory alone.
     std::filesystem::path _file;
     // Missing while a new file, in place of a damaged one, could not be made.

@@ -50,9 +50,11 @@ public:
 
     static DataNode Load(const std::filesystem::path& file, const std::filesystem::path& includeRoot, int depth,
                          Budget& budget) {
-        // One byte more than a file may hold tells that it is too long.
         std::error_code error;
-        const std::optional<std::string> text = ReadRegularFile(file, error, kMaxBytes + 1);
+        const std::optional<std::string> text = ReadRegularFile(file, error, kMaxBytes);
+        if (error == FileError::TooLarge) {
+            throw DataError(fmt::format("{}:1: expected a file of at most {} KB", file.string(), kMaxBytes / 1024));
+        }
         if (!text) {
             throw DataError(fmt::format("{}: the file cannot be read: {}", file.string(), error.message()));
         }

@@ -81,30 +81,39 @@ void Body::Advance(float seconds) {
     _secondsSincePressing = std::min(1.0f, _secondsSincePressing + seconds);
 }
 
-void Body::KeepInsideWalls() {
-    constexpr float kReach = kFloorSideMetres / 2 - kRobotRadiusMetres;
-    if (std::abs(_position.x) > kReach || std::abs(_position.y) > kReach) {
-        const glm::vec2 inside = glm::clamp(_position, -kReach, kReach);
-        Touch(glm::normalize(_position - inside));
-        _position = inside;
-    }
+bool Body::IsAtRest() const {
+    return _speed == 0 && _velocity == 0 && _facing == _targetFacing && _turnRate == 0 && _motorTurnRate == 0 &&
+           _twistRate == 0 && _tilt == _targetTilt && _tiltRate == glm::vec2() && _shakeSecondsLeft == 0 &&
+           _secondsSincePressing >= 1 && !_impact;
 }
 
-void Body::PushApart(Body& other) {
+bool Body::KeepInsideWalls() {
+    constexpr float kReach = kFloorSideMetres / 2 - kRobotRadiusMetres;
+    if (std::abs(_position.x) <= kReach && std::abs(_position.y) <= kReach) {
+        return false;
+    }
+    const glm::vec2 inside = glm::clamp(_position, -kReach, kReach);
+    Touch(glm::normalize(_position - inside));
+    _position = inside;
+    return true;
+}
+
+bool Body::PushApart(Body& other) {
     constexpr float kReach = 2 * kRobotRadiusMetres;
     if (std::abs(other._position.x - _position.x) >= kReach || std::abs(other._position.y - _position.y) >= kReach) {
-        return;
+        return false;
     }
     const glm::vec2 between = other._position - _position;
     const float distance = glm::length(between);
     if (distance >= kReach) {
-        return;
+        return false;
     }
     const glm::vec2 towards = distance > 0 ? between / distance : glm::vec2(1, 0);
     _position -= towards * (kReach - distance) / 2.0f;
     other._position += towards * (kReach - distance) / 2.0f;
     Touch(towards);
     other.Touch(-towards);
+    return true;
 }
 
 void Body::Touch(glm::vec2 towards) {

@@ -39,9 +39,9 @@ public:
     void Shake();
 
     void Advance(float seconds);
-    // These move it clear of what it overlaps.
-    void KeepInsideWalls();
-    void PushApart(Body& other);
+    // These move it clear of what it overlaps, and say whether they had to.
+    bool KeepInsideWalls();
+    bool PushApart(Body& other);
     // The closing speed in metres a second, once for each collision.
     std::optional<float> TakeImpact();
 
@@ -53,6 +53,8 @@ public:
     float Velocity() const { return _velocity; }
     float Odometer() const { return _odometerMetres; }
     bool IsShaking() const { return _shakeSecondsLeft > 0; }
+    // Nothing moves it, so that Advance would change nothing.
+    bool IsAtRest() const;
 
 private:
     void Touch(glm::vec2 towards);

@@ -127,6 +127,17 @@ std::vector<RobotSnapshot> Snapshots() {
     });
 }
 
+std::vector<size_t> Refresh(std::vector<RobotSnapshot>& snapshots) {
+    return WithWorld([&](World& world) {
+        const std::vector<size_t> changed = world.TakeChanged();
+        snapshots.resize(world.robots.size());
+        for (const size_t index : changed) {
+            snapshots[index] = world.robots[index].Snapshot();
+        }
+        return changed;
+    });
+}
+
 RobotSnapshot Snapshot(std::string_view robot) {
     return WithRobot(robot, [](Robot& found) { return found.Snapshot(); });
 }

@@ -132,6 +132,10 @@ void ClearVoice();
 
 std::vector<RobotSnapshot> Snapshots();
 RobotSnapshot Snapshot(std::string_view robot);
+// Brings a copy of Snapshots() up to date, and gives the places of the robots that it changed: after a reset all of
+// them, and otherwise only those that may have changed since the last call, so that robots standing still cost a frame
+// nothing. For one caller.
+std::vector<size_t> Refresh(std::vector<RobotSnapshot>& snapshots);
 
 // One of FieldNames() as text: a number, "on" or "off", a word, or a list joined with commas. Besides these,
 // "commands:16/07" counts one command by its device and command ids in hexadecimal, and "pixel:ROW/COLUMN" is a colour.

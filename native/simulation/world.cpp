@@ -1,11 +1,15 @@
 #include "native/simulation/world.h"
 
+#include <algorithm>
 #include <numbers>
+#include <numeric>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "native/simulation/simulation.h"
 
 namespace Simulation {
 namespace {
@@ -14,6 +18,14 @@ constexpr double kTickSeconds = std::chrono::duration<double>(World::kTick).coun
 // After the machine has been suspended, the robots go on from where they were.
 constexpr double kLongestRealStepSeconds = 0.25;
 constexpr float kStartRingMetres = 1.2f;
+// A robot reaches only those in its own square of the floor and the eight round it.
+constexpr float kSquareMetres = 2 * kRobotRadiusMetres;
+constexpr int kSquaresAlongASide = static_cast<int>(kFloorSideMetres / kSquareMetres) + 1;
+
+int SquareAlong(float metres) {
+    const int square = static_cast<int>(std::floor((metres + kFloorSideMetres / 2) / kSquareMetres));
+    return std::clamp(square, 0, kSquaresAlongASide - 1);
+}
 
 // Made as the library loads, so that it outlives every static object of the program.
 World world;
@@ -59,14 +71,48 @@ void World::Reset(const std::vector<RobotSetup>& setups) {
         radio->ForgetRobots();
     }
     robots = std::move(placed);
+    // All begin awake, and those with nothing to do are still after the first tick.
+    _stirring.resize(robots.size());
+    std::iota(_stirring.begin(), _stirring.end(), size_t{0});
+    _stillness.assign(robots.size(), {});
+    _stillBySquare.assign(kSquaresAlongASide * kSquaresAlongASide, {});
+    _changed.clear();
+    _allChanged = true;
+    _byName.clear();
+    for (size_t index = 0; index < robots.size(); ++index) {
+        _byName.emplace(robots[index].name, index);
+    }
     bluetooth = Bluetooth::On;
     voice.reset();
     _secondsOwed = 0;
 }
 
 Robot* World::Find(std::string_view name) {
-    const auto found = std::ranges::find(robots, name, &Robot::name);
-    return found == robots.end() ? nullptr : &*found;
+    const auto found = _byName.find(name);
+    if (found == _byName.end()) {
+        return nullptr;
+    }
+    Wake(found->second);
+    return &robots[found->second];
+}
+
+std::vector<size_t> World::TakeChanged() {
+    std::vector<size_t> changed;
+    if (std::exchange(_allChanged, false)) {
+        changed.resize(robots.size());
+        std::iota(changed.begin(), changed.end(), size_t{0});
+        for (Stillness& stillness : _stillness) {
+            stillness.changed = false;
+        }
+    } else {
+        changed = std::exchange(_changed, {});
+        std::ranges::sort(changed);
+        for (const size_t index : changed) {
+            _stillness[index].changed = false;
+        }
+    }
+    _changed.clear();
+    return changed;
 }
 
 void World::Step(double seconds) {
@@ -109,20 +155,87 @@ void World::StopClock() {
 
 void World::Tick() {
     _now += kTick;
-    for (Robot& robot : robots) {
-        robot.Advance(static_cast<float>(kTickSeconds));
+    for (const size_t index : _stirring) {
+        robots[index].Advance(static_cast<float>(kTickSeconds));
     }
-    if (std::ranges::any_of(robots, [](const Robot& robot) { return robot.body.Velocity() != 0; })) {
-        for (auto robot = robots.begin(); robot != robots.end(); ++robot) {
-            for (auto other = robot + 1; other != robots.end(); ++other) {
-                robot->body.PushApart(other->body);
+    // By their places in _stirring.
+    std::vector<bool> pushed;
+    if (std::ranges::any_of(_stirring, [&](size_t index) { return robots[index].body.Velocity() != 0; })) {
+        WakeThoseInReach();
+        pushed.resize(_stirring.size());
+        for (size_t robot = 0; robot < _stirring.size(); ++robot) {
+            Body& body = robots[_stirring[robot]].body;
+            for (size_t other = robot + 1; other < _stirring.size(); ++other) {
+                if (body.PushApart(robots[_stirring[other]].body)) {
+                    pushed[robot] = pushed[other] = true;
+                }
             }
-            robot->body.KeepInsideWalls();
+            if (body.KeepInsideWalls()) {
+                pushed[robot] = true;
+            }
         }
     }
     for (const auto& radio : _radios) {
         radio->Tick();
     }
+    LetSettle(pushed);
+}
+
+void World::NoteChange(size_t index) {
+    if (!std::exchange(_stillness[index].changed, true)) {
+        _changed.push_back(index);
+    }
+}
+
+void World::Wake(size_t index) {
+    NoteChange(index);
+    Stillness& stillness = _stillness[index];
+    if (std::exchange(stillness.stirring, true)) {
+        return;
+    }
+    std::erase(_stillBySquare[stillness.square], index);
+    _stirring.insert(std::ranges::lower_bound(_stirring, index), index);
+}
+
+void World::WakeThoseInReach() {
+    std::vector<size_t> inReach;
+    for (const size_t index : _stirring) {
+        const glm::vec2 place = robots[index].body.Position();
+        const int x = SquareAlong(place.x);
+        const int y = SquareAlong(place.y);
+        for (int row = std::max(0, y - 1); row <= std::min(kSquaresAlongASide - 1, y + 1); ++row) {
+            for (int column = std::max(0, x - 1); column <= std::min(kSquaresAlongASide - 1, x + 1); ++column) {
+                const auto& still = _stillBySquare[static_cast<size_t>(row * kSquaresAlongASide + column)];
+                inReach.insert(inReach.end(), still.begin(), still.end());
+            }
+        }
+    }
+    for (const size_t index : inReach) {
+        Wake(index);
+    }
+}
+
+// A robot pushed in this tick stays awake for the next, so that what it was pushed into is pushed in turn.
+void World::LetSettle(const std::vector<bool>& pushed) {
+    size_t kept = 0;
+    for (size_t place = 0; place < _stirring.size(); ++place) {
+        const size_t index = _stirring[place];
+        const Robot& robot = robots[index];
+        NoteChange(index);
+        if (robot.link != LinkState::Disconnected || !robot.body.IsAtRest() || (!pushed.empty() && pushed[place])) {
+            _stirring[kept++] = index;
+            continue;
+        }
+        Stillness& stillness = _stillness[index];
+        stillness.stirring = false;
+        stillness.square = SquareOf(robot.body.Position());
+        _stillBySquare[stillness.square].push_back(index);
+    }
+    _stirring.resize(kept);
+}
+
+size_t World::SquareOf(glm::vec2 position) {
+    return static_cast<size_t>(SquareAlong(position.y) * kSquaresAlongASide + SquareAlong(position.x));
 }
 
 }  // namespace Simulation

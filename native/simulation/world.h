@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "native/simulation/robot.h"
@@ -55,7 +56,10 @@ public:
     // The robots of these setups where a reset puts them; throws a RobotSetupError for the first one that is refused.
     static std::vector<Robot> Place(const std::vector<RobotSetup>& setups);
     void Reset(const std::vector<RobotSetup>& setups);
+    // Everything that reaches a robot that may be standing still finds it here, which wakes it.
     Robot* Find(std::string_view name);
+    // The places in the list of the robots that may have changed since the last call, or all of them after a reset.
+    std::vector<size_t> TakeChanged();
     Milliseconds Now() const { return _now; }
     bool RunsInRealTime() const { return _realTime; }
 
@@ -64,9 +68,29 @@ public:
     void StopClock();
 
 private:
+    struct Stillness {
+        bool stirring = true;
+        bool changed = false;
+        size_t square = 0;
+    };
+
     void Tick();
+    void NoteChange(size_t index);
+    void Wake(size_t index);
+    void WakeThoseInReach();
+    void LetSettle(const std::vector<bool>& pushed);
+    static size_t SquareOf(glm::vec2 position);
 
     std::mutex _mutex;
+    // A robot that nothing moves and no link holds stands still, and costs a tick nothing until it is woken: by Find,
+    // or by a robot that rolls up to it. Those awake by their places in the list, in order; those still, by the square
+    // of the floor that they stand on.
+    std::vector<size_t> _stirring;
+    std::vector<std::vector<size_t>> _stillBySquare;
+    std::vector<Stillness> _stillness;
+    std::vector<size_t> _changed;
+    bool _allChanged = true;
+    std::unordered_map<std::string_view, size_t> _byName;
     std::vector<std::unique_ptr<Radio>> _radios;
     Milliseconds _now{0};
     double _secondsOwed = 0;

@@ -91,11 +91,14 @@ using ReplyEvent = Engine::Event<Toys::IToy&, const Record&...>;
 #define ZORVIK_MESSAGE(id, Name) ZORVIK_RECEIVING_ROW(id, Name, Name##EventArgs)
 #define ZORVIK_SIGNAL(id, Name) ZORVIK_RECEIVING_ROW(id, Name)
 
-// Its destructor is virtual so that one interface of a robot can be cast to another.
+// Not polymorphic: a robot is reached through the toy it is, and cast from there to what it has. A virtual destructor
+// here would give each model a table of its own for every row it lists.
 #define ZORVIK_INTERFACE(Interface, ...) \
     struct Interface {                   \
-        virtual ~Interface() = default;  \
         __VA_ARGS__;                     \
+                                         \
+    protected:                           \
+        ~Interface() = default;          \
     }
 
 #define ZORVIK_SENDING_ROW(id, Name, pack, ...)                                         \

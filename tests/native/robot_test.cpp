@@ -97,6 +97,30 @@ TEST_F(RobotTest, DrivesAlongItsAimAndMeetsTheWallOnce) {
     EXPECT_THAT(Heard(0x18, 0x12), ElementsAre(SizeIs(16)));
 }
 
+// A robot standing still costs a tick and a copy nothing, yet one rolled into is pushed, and the copy learns of it.
+TEST_F(RobotTest, ARobotStandingStillIsPushedWhenRolledIntoAndOnlyWhatChangedIsCopiedAgain) {
+    Simulation::Reset({{"ZJ-1"}, {"ZV-2"}, {"ZV-3"}});
+    std::vector<Simulation::RobotSnapshot> copy;
+    EXPECT_THAT(Simulation::Refresh(copy), ElementsAre(0, 1, 2));
+    Step(1);
+    EXPECT_THAT(Simulation::Refresh(copy), ElementsAre(0, 1, 2));
+    Step(1);
+    EXPECT_THAT(Simulation::Refresh(copy), IsEmpty());
+
+    // Turned to face the robot to its west, and rolled into it.
+    const ZCB_Handle robot = Connect("ZJ-1");
+    Ask(robot, 0x16, 0x07, {0, 0, 180, 0}, 0x12);
+    Step(1);
+    Ask(robot, 0x16, 0x06, {}, 0x12);
+    EXPECT_THAT(Simulation::Refresh(copy), ElementsAre(0));
+    Ask(robot, 0x16, 0x07, {255, 0, 90, 0}, 0x12);
+    Step(5);
+    EXPECT_THAT(Simulation::Refresh(copy), ElementsAre(0, 1));
+    EXPECT_FLOAT_EQ(copy[1].x, -1.76f);
+    EXPECT_LT(copy[0].x, -1.2f);
+    EXPECT_FLOAT_EQ(copy[2].x, 1.2f);
+}
+
 TEST_F(RobotTest, ATimedDriveTurnsCounterClockwiseAndReportsItsEnd) {
     const ZCB_Handle robot = Connect("JX-9C3D");
     Ask(robot, 0x16, 0x4C, {0, 90, 127, 0x3F, 0x80, 0, 0}, 0x11);

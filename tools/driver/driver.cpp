@@ -34,7 +34,7 @@ int FramesIn(float seconds) {
 Driver::Driver(Desktop::Launch launch)
     : _launch(std::move(launch)), _sink([this](auto level, std::string_view line) { Record(level, line); }) {
     if (_launch.profileFolder.empty()) {
-        _launch.profileFolder = _temporaryProfile.Path();
+        _launch.profileFolder = _temporaryProfile.emplace("profile").Path();
     }
     Simulation::Reset(_launch.settings.robots, _launch.settings.bluetooth);
     _desk = std::make_unique<Desktop::Desk>(_launch, Desktop::Pace::Stepped);

@@ -100,7 +100,8 @@ private:
     void Record(Engine::Log::Level level, std::string_view line);
     void CheckLayout();
 
-    Engine::TemporaryFolder _temporaryProfile;
+    // Made when no profile is given; one that a killed player left is removed when the next makes its own.
+    std::optional<Engine::TemporaryFolder> _temporaryProfile;
     Desktop::Launch _launch;
     std::deque<std::string> _log;
     std::vector<std::string> _exceptions;

@@ -164,7 +164,10 @@ private:
         _profile.Timestamp = Warehouse::Timestamp::Now();
         _profile.BotID = BotIdOf(_endpoint->ToyType, _profile.Chassis);
         _endpoint->BotProfiler = this;
-        _endpoint->Call();
+        // With no warehouse set there is nobody to tell, and that is no failure.
+        if (_endpoint->HasServiceAddress()) {
+            _endpoint->Call();
+        }
 
         // The endpoint waits for this reply too, as this scene is about to be unloaded.
         if (const std::string root = ServiceSettings::Get(ServiceSettings::kEventApi); !root.empty()) {

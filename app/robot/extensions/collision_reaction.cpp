@@ -30,13 +30,13 @@ private:
 
     void ListenTo(const Zorvik::Toys::ToyPtr& toy) {
         if (const auto former = std::exchange(_source, nullptr)) {
-            former->CollisionDetectedNotifyHandler.UnsubscribeAll(this);
+            former->As<ICollisionDetectedNotify>()->CollisionDetectedNotifyHandler.UnsubscribeAll(this);
         }
         if (toy && toy->ToyType() == Zorvik::Toys::ToyTypes::ZorvikJexo) {
             toy->As<IConfigureCollisionDetectionCommand>()->ConfigureCollisionDetection(kThreshold, kSpeed, kThreshold,
                                                                                         kSpeed, kDeadTime);
-            _source = toy->As<ICollisionDetectedNotify>();
-            _source->CollisionDetectedNotifyHandler.Subscribe(this, &Self::OnCollision);
+            _source = toy.get();
+            toy->As<ICollisionDetectedNotify>()->CollisionDetectedNotifyHandler.Subscribe(this, &Self::OnCollision);
         }
     }
 
@@ -53,7 +53,7 @@ private:
     float _minTimeBetweenCollisions = 0;  // Real seconds.
     bool _onlyTriggerIfEnabled = false;
 
-    Engine::Ref<ICollisionDetectedNotify> _source;
+    Engine::Ref<Zorvik::Toys::IToy> _source;
     double _lastCollisionTime = 0;
 };
 

@@ -60,10 +60,19 @@ bool BundleFolder::Recover() {
 }
 
 bool BundleFolder::ClearTemp() {
-    // The folder is the deployment's own, so a file in its place, which would fail every deployment, goes.
+    // The folders are the deployment's own, so a file, a FIFO or anything else in their place, which would fail every
+    // deployment, goes.
+    auto& files = Engine::Use<Engine::Files>();
+    for (const std::string& folder : {AssetPaths::RootDeployPath(), AssetPaths::RootTempPath()}) {
+        if (files.Exists(folder) && !files.IsFolder(folder)) {
+            Engine::Log::Warning("{} is not a folder, and is removed to make way for one", folder);
+            if (!Remove(folder)) {
+                return false;
+            }
+        }
+    }
     std::error_code error;
-    if (Engine::Use<Engine::Files>().Remove(_temp, error) ||
-        (error == std::errc::not_a_directory && Remove(AssetPaths::RootTempPath()))) {
+    if (files.Remove(_temp, error)) {
         return true;
     }
     Engine::Log::Error("Cannot empty {}: {}", _temp, error.message());

@@ -1,5 +1,6 @@
 #include "app/services/content/content_client.h"
 
+#include "app/services/content/manifest_check.h"
 #include "app/services/web/endpoint.h"
 #include "app/services/web/logger.h"
 
@@ -26,7 +27,8 @@ std::string UnreadableReply(const std::exception& error) {
 
 void Client::Download(const std::string& name, const Semver& version, FetchHandler& handler) const {
     Log().Debug(fmt::format("Fetching bundle {} (v{}) from backend server", name, version.ToString()));
-    HTTP::Get(RequestUrl(_baseUri, kBundlesRoute, BundleQuery(name, version)), handler);
+    HTTP::Get(RequestUrl(_baseUri, kBundlesRoute, BundleQuery(name, version)), handler,
+              ZorvikVune::AssetManagement::kMaxBundleRecordBytes);
 }
 
 void Client::FetchHandler::Success(int, const std::string& body) {

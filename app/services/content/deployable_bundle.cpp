@@ -3,6 +3,7 @@
 #include "app/services/content/asset_paths.h"
 #include "app/services/content/bundle_fetch_handler.h"
 #include "app/services/content/file_writer.h"
+#include "app/services/content/manifest_check.h"
 #include "app/services/content/md5_check.h"
 #include "app/services/content/own_firmware.h"
 #include "app/services/content/package.h"
@@ -125,6 +126,7 @@ Engine::Routine DeployableBundle::Install() {
     }
 
     bool complete = _folder.ClearTemp();
+    _bytesLeft = kMaxBundleBytes;
     std::vector<std::string> damaged;
     for (auto asset = _bundle->Assets.begin(); complete && asset != _bundle->Assets.end(); ++asset) {
         if (_isRemote) {
@@ -162,13 +164,14 @@ void DeployableBundle::LeaveOut(const std::vector<std::string>& damaged, std::ve
         "The app's own bundle {} is damaged, and what does not match its record is left out until the app is installed "
         "again: {}",
         _bundleName, fmt::join(damaged, ", "));
+    Engine::Use<Package::Faults>().Report();
 }
 
 Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched) {
     const std::string tempPath = AssetPaths::GetTempPath(asset->File);
-    const auto deployed = MD5Check::ReadFileAndGenerateMD5Hash(AssetPaths::GetDeployPath(asset->File));
-    if (deployed && Engine::EqualsIgnoringCase(deployed->digest, asset->MD5)) {
-        *fetched = FileWriter::WriteBytes(deployed->bytes, tempPath);
+    const std::string deployedPath = AssetPaths::GetDeployPath(asset->File);
+    if (MD5Check::CheckFileMD5(deployedPath, asset->MD5)) {
+        *fetched = FileWriter::CopyFile(deployedPath, tempPath);
         if (*fetched) {
             Log::Info("Copied old asset {}", asset->File);
         } else {
@@ -180,15 +183,22 @@ Engine::Routine DeployableBundle::FetchRemote(const Asset* asset, bool* fetched)
     Log::Info("Retrieving remote asset {} from url {} ", asset->File, asset->Ref);
     const bool httpsOnly = Engine::Uri::Scheme(CmsClient().BaseUri()) != "http";
     for (int attempt = 0; attempt < kMaxEndpointAttempts; ++attempt) {
-        const Engine::Transfer transfer = Engine::Use<Engine::Http>().Download(asset->Ref, httpsOnly);
+        const Engine::Transfer transfer = Engine::Use<Engine::Http>().Download(asset->Ref, httpsOnly, _bytesLeft);
         co_await transfer.Finished();
         const Engine::HttpReply& reply = transfer.Reply();
+        if (reply.tooLarge) {
+            // Another try would fetch as much again.
+            Log::Error("Refusing bundle {}: its files come to more than the {} KB that a bundle may hold", _bundleName,
+                       kMaxBundleBytes / 1024);
+            break;
+        }
         if (!reply.error.empty()) {
             Log::Error("File {} failed to stream with error {} ", transfer.Url(), reply.error);
         } else if (!MD5Check::HasDigest(reply.body, asset->MD5)) {
             Log::Error("File {} does not have the digest in its manifest", asset->Ref);
         } else {
             // Downloading again would not help a file that cannot be written; the writer has said why.
+            _bytesLeft -= reply.body.size();
             *fetched = FileWriter::WriteBytes(reply.body, tempPath);
             if (*fetched) {
                 Log::Info("Streamed asset {}", asset->File);

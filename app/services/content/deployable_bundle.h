@@ -47,6 +47,8 @@ private:
     std::optional<Zorvik::Platform::Content::Bundle> _bundle;
     bool _isRemote = false;
     DeployResult _result = DeployResult::DeployFailed;
+    // What is left of the most that one installation may fetch.
+    size_t _bytesLeft = 0;
 };
 
 }  // namespace ZorvikVune::AssetManagement

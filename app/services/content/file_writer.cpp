@@ -1,5 +1,6 @@
 #include "app/services/content/file_writer.h"
 
+#include "app/services/content/manifest_check.h"
 #include "engine/device/files.h"
 #include "engine/scene/world.h"
 
@@ -29,7 +30,7 @@ bool WriteStreamedData(const Engine::Transfer& transfer, const std::string& path
 }
 
 std::optional<Bundle> LoadBundle(const std::string& path) {
-    const auto text = Engine::Use<Engine::Files>().Read(path);
+    const auto text = Engine::Use<Engine::Files>().Read(path, kMaxBundleRecordBytes);
     if (!text) {
         Engine::Log::Error("BundleEditor: Could not read {}", path);
         return std::nullopt;
@@ -42,7 +43,7 @@ bool WriteBundle(const std::string& path, const Bundle& bundle) {
 }
 
 bool CopyFile(const std::string& source, const std::string& destination) {
-    const auto bytes = Engine::Use<Engine::Files>().Read(source);
+    const auto bytes = Engine::Use<Engine::Files>().Read(source, kMaxBundleBytes);
     return bytes && WriteBytes(*bytes, destination);
 }
 

@@ -48,6 +48,10 @@ std::vector<FirmwareFile> CheckManifest(const Zorvik::Platform::Content::Bundle&
     if (bundle.Assets.empty()) {
         throw std::runtime_error("it lists no assets");
     }
+    if (bundle.Assets.size() > kMaxBundleAssets) {
+        throw std::runtime_error(fmt::format("it lists {} files, more than the {} that a bundle may",
+                                             bundle.Assets.size(), kMaxBundleAssets));
+    }
     std::vector<FirmwareFile> firmwareFiles;
     for (const Asset& asset : bundle.Assets) {
         const auto firmware = ReadFirmware(asset);

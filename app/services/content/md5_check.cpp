@@ -1,5 +1,6 @@
 #include "app/services/content/md5_check.h"
 
+#include "app/services/content/manifest_check.h"
 #include "engine/core/text.h"
 #include "engine/device/files.h"
 #include "engine/device/md5.h"
@@ -8,7 +9,7 @@
 namespace ZorvikVune::AssetManagement::MD5Check {
 
 std::optional<HashedFile> ReadFileAndGenerateMD5Hash(const std::string& path) {
-    auto bytes = Engine::Use<Engine::Files>().Read(path);
+    auto bytes = Engine::Use<Engine::Files>().Read(path, kMaxBundleBytes);
     if (!bytes) {
         return std::nullopt;
     }
@@ -16,8 +17,12 @@ std::optional<HashedFile> ReadFileAndGenerateMD5Hash(const std::string& path) {
 }
 
 std::optional<std::string> GenerateMD5HashString(const std::string& path) {
-    const auto file = ReadFileAndGenerateMD5Hash(path);
-    return file ? std::optional(file->digest) : std::nullopt;
+    std::error_code error;
+    const auto digest = Engine::Md5OfFile(path, kMaxBundleBytes, error);
+    if (error == Engine::FileError::TooLarge) {
+        Engine::Log::Warning("{} is larger than any bundle may be, so it is not read", path);
+    }
+    return digest ? std::optional(Engine::ToUpper(*digest)) : std::nullopt;
 }
 
 bool CheckFileMD5(const std::string& path, std::string_view digest) {

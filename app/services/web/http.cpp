@@ -48,8 +48,10 @@ void HTTP::Describe(Engine::Schema<HTTP>& schema) {
     schema.Rank(kWebClientRank).Field("parent", &HTTP::_parent);
 }
 
-void HTTP::Get(const std::string& url, Engine::Ref<ResponseHandler> handler) {
-    Perform(JsonRequest("GET", url, std::nullopt), std::move(handler));
+void HTTP::Get(const std::string& url, Engine::Ref<ResponseHandler> handler, size_t maxBodyBytes) {
+    Engine::HttpRequest request = JsonRequest("GET", url, std::nullopt);
+    request.maxBodyBytes = maxBodyBytes;
+    Perform(std::move(request), std::move(handler));
 }
 
 void HTTP::Post(const std::string& url, const JSON::Node& body, Engine::Ref<ResponseHandler> handler) {

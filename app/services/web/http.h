@@ -29,7 +29,9 @@ class HTTP final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<HTTP>& schema);
 
-    static void Get(const std::string& url, Engine::Ref<ResponseHandler> handler);
+    // A reply longer than the limit is a failure.
+    static void Get(const std::string& url, Engine::Ref<ResponseHandler> handler,
+                    size_t maxBodyBytes = Engine::kMaxFileBytes);
     static void Post(const std::string& url, const JSON::Node& body, Engine::Ref<ResponseHandler> handler);
 
 private:

@@ -17,8 +17,14 @@ bool CheckForAgeOfConsentBehaviour::IsStoreReachable() {
 }
 
 Engine::Routine CheckForAgeOfConsentBehaviour::Check() {
+    const std::string address = ServiceSettings::Get(ServiceSettings::kAgeGate);
+    if (address.empty()) {
+        Engine::Log::Info("veldomar - no age of consent service is set, so none is asked.");
+        _state = AgeOfConsentStates::CheckFailed;
+        co_return;
+    }
     Engine::Log::Info("veldomar - pinging for age of consent.");
-    const Engine::Transfer request = Engine::Use<Engine::Http>().Read(ServiceSettings::Get(ServiceSettings::kAgeGate));
+    const Engine::Transfer request = Engine::Use<Engine::Http>().Read(address);
     const double deadline = Engine::Time::Now() + kTimeoutSeconds;
     while (!request.IsDone() && Engine::Time::Now() < deadline) {
         co_await Engine::NextFrame();

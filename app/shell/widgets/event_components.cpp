@@ -1,6 +1,7 @@
 // Components by which data reacts to an object's life, to presses and to what happens to the app.
 
 #include "app/shell/flow/ui_flow.h"
+#include "engine/device/preferences.h"
 #include "engine/device/storage.h"
 #include "engine/scene/world.h"
 #include "engine/ui/pointer.h"
@@ -38,6 +39,26 @@ private:
     }
 
     WiredEvent<> _storageFull;
+};
+
+// Lets data tell the user, once a run, that the stored scores and settings were found damaged at the start, so that
+// a first run or lost scores do not come without a word.
+class InvokeEventOnDamagedPreferences final : public Component {
+public:
+    static void Describe(Schema<InvokeEventOnDamagedPreferences>& schema) {
+        schema.Field("damaged", &InvokeEventOnDamagedPreferences::_damaged);
+    }
+
+private:
+    void FirstFrame() override {
+        if (Engine::Use<Engine::Preferences>().FoundDamaged() && !std::exchange(_told, true)) {
+            _damaged.Invoke();
+        }
+    }
+
+    // The core object lasts the run.
+    bool _told = false;
+    WiredEvent<> _damaged;
 };
 
 class SceneObjectDestroyer final : public Component {
@@ -200,6 +221,7 @@ private:
 
 REGISTER_COMPONENT(ApplicationQuitter);
 REGISTER_COMPONENT(InvokeEventOnStorageFull);
+REGISTER_COMPONENT(InvokeEventOnDamagedPreferences);
 REGISTER_COMPONENT(SceneObjectDestroyer);
 REGISTER_COMPONENT(InvokeEventsOnAwakeAndDestroyBehaviour);
 REGISTER_COMPONENT(InvokeEventsOnEnableAndDisableBehaviour);

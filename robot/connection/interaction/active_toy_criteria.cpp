@@ -14,6 +14,19 @@ std::string GetToyName(const IToy* toy) {
     return toy ? toy->Name() : "NULL";
 }
 
+namespace {
+
+// Several criteria follow the same robots, and one line tells of one change.
+void LogChange(const IToy* former, const IToy* current) {
+    static std::tuple<const IToy*, const IToy*, std::int64_t> lastLogged;
+    const std::tuple change{former, current, Engine::Time::FrameCount()};
+    if (std::exchange(lastLogged, change) != change) {
+        Engine::Log::Info("Active toy changed from {} to {}", GetToyName(former), GetToyName(current));
+    }
+}
+
+}  // namespace
+
 const ToyPtr& AbstractActiveToyCriteria::ActiveToy() {
     Reevaluate();
     if (!_activeToy || !_isListening) {
@@ -25,9 +38,13 @@ const ToyPtr& AbstractActiveToyCriteria::ActiveToy() {
 
 void AbstractActiveToyCriteria::Reevaluate() {
     const ToyPtr current = CurrentChoice();
+    // A criteria that looks for the first time learns of the robot there is; that robot has not changed.
+    const bool firstLook = !std::exchange(_hasLooked, true);
     if (current != _activeToy) {
         const ToyPtr former = std::exchange(_activeToy, current);
-        Engine::Log::Info("Active toy changed from {} to {}", GetToyName(former.get()), GetToyName(current.get()));
+        if (!firstLook) {
+            LogChange(former.get(), current.get());
+        }
         ActiveToyChanged.Raise(former, current);
     }
 }

@@ -40,6 +40,7 @@ private:
     ToyPtr _activeToy;
     std::string _activeToyName = "Uninitialized Toy";
     bool _isListening = false;
+    bool _hasLooked = false;
 };
 
 // The robot at a place in the list, where 0 is the one connected longest.

@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+
 #include "app/services/content/asset_paths.h"
 #include "app/services/content/deploy_assets.h"
 #include "app/services/content/deployed_firmware.h"
 #include "app/services/content/file_writer.h"
+#include "app/services/content/manifest_check.h"
+#include "app/services/content/package.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
@@ -248,6 +252,24 @@ TEST_F(DeploymentTest, AFileWhereTheTemporaryFolderBelongsGivesWayAndAFailureNam
     }
 }
 
+TEST_F(DeploymentTest, AFileOrAFifoWhereAFolderOfTheContentBelongsGivesWay) {
+    for (const std::string& place : {AssetPaths::RootDeployPath(), AssetPaths::RootTempPath()}) {
+        for (const bool fifo : {false, true}) {
+            SCOPED_TRACE(place + (fifo ? " as a FIFO" : " as a file"));
+            fs::remove_all(AssetPaths::RootDeployPath());
+            fs::create_directories(fs::path(place).parent_path());
+            if (fifo) {
+                ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+            } else {
+                Engine::WriteFile(place, "in the way");
+            }
+            EXPECT_TRUE(Deploy());
+            EXPECT_EQ(Deployed(), kOld);
+            EXPECT_TRUE(Logged(place + " is not a folder"));
+        }
+    }
+}
+
 TEST_F(DeploymentTest, AServiceThatAnswersRubbishCostsAWarning) {
     Offer({});
     for (const char* reply : {"<html>", "[]", R"({"Version": "1.2.3.4"})", R"({"Timestamp": "soon"})"}) {
@@ -257,6 +279,83 @@ TEST_F(DeploymentTest, AServiceThatAnswersRubbishCostsAWarning) {
         EXPECT_TRUE(Logged("Failed to download bundle Core with error 400 Bad Request")) << reply;
         EXPECT_EQ(Deployed(), kOld);
     }
+}
+
+// A file of the content that has grown huge, as a sparse one does at no cost to the disk, is neither read whole nor
+// trusted: the deployed copy is deployed again, and the package's own is left out and the user told, without a byte of
+// it in the log.
+TEST_F(DeploymentTest, AHugeFileOfTheContentIsRedeployedOrRefusedWithoutBeingRead) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{2} << 30;
+    const auto grow = [](const std::string& file) { fs::resize_file(file, kHuge); };
+    struct Case {
+        std::string file;
+        const char* warning;
+        bool told;
+    };
+    const Case cases[] = {
+        {AssetPaths::GetDeployPath("Core/sub/same"), "Core/sub/same is missing or damaged, so bundle Core is deployed",
+         false},
+        {AssetPaths::GetPrebundlePath("Core/sub/same"), "installed again: Core/sub/same", true},
+        {AssetPaths::GetPrebundledBundlePath("Core"), "larger than 1024 KB", true},
+    };
+    for (const Case& huge : cases) {
+        SCOPED_TRACE(huge.file);
+        fs::remove_all(AssetPaths::RootDeployPath());
+        Package(kOld);
+        Configure();
+        ASSERT_TRUE(Deploy());
+        log.clear();
+        Configure();
+        if (huge.told) {
+            // So that the package is read again.
+            fs::remove(AssetPaths::GetDeployPath("Core/a.fw"));
+        }
+        grow(huge.file);
+        EXPECT_TRUE(Deploy());
+        EXPECT_TRUE(Logged(huge.warning));
+        EXPECT_EQ(Use<Package::Faults>().WereFound(), huge.told);
+        EXPECT_LT(fmt::to_string(fmt::join(log, "\n")).size(), 20'000u);
+        if (!huge.told) {
+            EXPECT_EQ(Deployed(), kOld);
+        }
+    }
+}
+
+TEST_F(DeploymentTest, AMissingOrDamagedRecordOfThePackageIsTold) {
+    for (const char* record : {"", "{\"Manifest\": rubbish that no log shows"}) {
+        Configure();
+        fs::remove(AssetPaths::GetPrebundledBundlePath("Core"));
+        if (*record) {
+            Engine::WriteFile(AssetPaths::GetPrebundledBundlePath("Core"), record);
+        }
+        EXPECT_TRUE(Deploy());
+        EXPECT_TRUE(Use<Package::Faults>().WereFound()) << record;
+        EXPECT_FALSE(Logged("rubbish"));
+    }
+}
+
+TEST_F(DeploymentTest, ABundleOfTooManyFilesOrTooManyBytesIsRefusedByName) {
+    DeployOld();
+    Content many = kNew;
+    for (size_t file = 0; file < kMaxBundleAssets; ++file) {
+        many.files[fmt::format("Core/many/{}", file)] = "x";
+    }
+    Offer(BundleOf(many));
+    EXPECT_FALSE(Deploy("requireRemoteBundleSuccess: true"));
+    EXPECT_TRUE(Logged(fmt::format("Refusing bundle Core: it lists {} files", many.files.size())));
+    EXPECT_TRUE(server.Requests("/files/").empty());
+
+    // Each half of what a bundle may hold, and a byte more.
+    Content large = kNew;
+    const std::string half(kMaxBundleBytes / 2 + 1, 'x');
+    large.files["Core/large/1"] = half;
+    large.files["Core/large/2"] = half;
+    Offer(BundleOf(large));
+    EXPECT_FALSE(Deploy("requireRemoteBundleSuccess: true"));
+    EXPECT_TRUE(Logged("Refusing bundle Core: its files come to more than"));
+    EXPECT_EQ(server.Requests("/files/Core/large/2").size(), 1u);
+    EXPECT_EQ(Deployed(), kOld);
+    EXPECT_FALSE(fs::exists(AssetPaths::GetTempPath("Core")));
 }
 
 enum class Mishap { OneFailure, DiskGone, Kill };

@@ -1,10 +1,12 @@
 #include <csignal>
+#include <limits>
 #include <thread>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/temporary_folder.h"
 #include "engine/device/analytics.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
@@ -42,6 +44,15 @@ std::uint32_t ReadBigEndian(const std::string& bytes, size_t at, int size) {
 
 void RunSql(sqlite3* database, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+}
+
+// The app's table with those rows, as another program could have written it, and the connection that wrote it.
+sqlite3* OpenTableWith(const std::filesystem::path& file, const std::string& rows) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    RunSql(database, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    RunSql(database, "INSERT INTO preferences VALUES " + rows);
+    return database;
 }
 
 // A store as the app makes it, which reads well, but whose list of free pages claims more than a page can hold: the
@@ -172,27 +183,95 @@ TEST_F(ProfileTest, AChangeMadeWhileAnotherProcessHoldsTheStoreIsSavedWhenItLets
     EXPECT_EQ(reopened.GetInt("held"), 2);
 }
 
-TEST_F(ProfileTest, TwoAppsOpeningOneFreshProfileBothGetTheirStore) {
-    constexpr int kProfiles = 40;
-    int failures = 0;
-    for (int profile = 0; profile < kProfiles; ++profile) {
-        const auto file = folder.Path() / fmt::format("preferences-{}.db", profile);
-        std::vector<std::string> errors(2);
-        const auto open = [&](std::string& error) {
-            try {
-                PreferenceStore store(file);
-                store.Write({"key"}, {{"key", 1}});
-            } catch (const std::runtime_error& fault) {
-                error = fault.what();
+// One mechanism keeps a second copy of the app off the profile: its lock. Any other program that holds the store at
+// the start is waited for as a failed write is, and the session starts from what the file holds.
+TEST_F(ProfileTest, AStoreHeldByAnotherProgramAtTheStartIsReadAndTriedEachSecond) {
+    const auto file = folder.Path() / "preferences.db";
+    sqlite3* other = OpenTableWith(file, "('HighScore', 950)");
+    RunSql(other, "BEGIN EXCLUSIVE");
+
+    UseFolder();
+    EXPECT_TRUE(Logged("Could not open the preferences, which are tried again each second"));
+    EXPECT_EQ(preferences.GetInt("HighScore"), 950);
+    preferences.SetInt("Kicks", 3);
+    RunFrames();
+    RunSql(other, "COMMIT");
+    sqlite3_close(other);
+    Time::Drive::SkipReal(1);
+    RunFrames();
+
+    EXPECT_EQ(preferences.GetInt("HighScore"), 950);
+    Preferences reopened;
+    reopened.Open(file);
+    EXPECT_EQ(reopened.GetInt("HighScore"), 950);
+    EXPECT_EQ(reopened.GetInt("Kicks"), 3);
+}
+
+TEST_F(ProfileTest, AStoredNumberBeyondItsTypeReadsAsTheEndOfItsRange) {
+    sqlite3_close(OpenTableWith(folder.Path() / "preferences.db",
+                                "('LaunchCount', 2147483648), ('Low', -9000000000), ('Far', 1e300), ('Near', -1e300)"));
+    UseFolder();
+    EXPECT_EQ(preferences.GetInt("LaunchCount"), std::numeric_limits<int>::max());
+    EXPECT_EQ(preferences.GetInt("Low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(preferences.GetFloat("Far"), std::numeric_limits<float>::max());
+    EXPECT_EQ(preferences.GetFloat("Near"), -std::numeric_limits<float>::max());
+}
+
+// A store as the app leaves it, with values enough for a dozen pages, then damaged: what SQLite or the pages still
+// hold comes back, each as it was, and the start says that the file was damaged.
+TEST_F(ProfileTest, WhatADamagedStoreStillHoldsIsBroughtBack) {
+    constexpr int kScores = 300;
+    const auto file = folder.Path() / "preferences.db";
+    const auto value = [](int score) { return fmt::format("{}-{}", score, kFillerValue); };
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+        int leastBack;
+    };
+    const auto flip = [](std::string& bytes, size_t from, size_t count) {
+        for (size_t at = from; at < from + count; ++at) {
+            bytes[at] = static_cast<char>(~bytes[at]);
+        }
+    };
+    const Damage damages[] = {
+        {"the file's header", [&](std::string& bytes) { flip(bytes, 0, 40); }, kScores},
+        {"the list of tables", [&](std::string& bytes) { flip(bytes, 100, 40); }, kScores},
+        {"a page of the table", [&](std::string& bytes) { flip(bytes, 5 * 4096 + 8, 300); }, kScores * 3 / 4},
+        {"a cut file", [&](std::string& bytes) { bytes.resize(bytes.size() / 2); }, kScores / 3},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        UseFolder();
+        for (int score = 0; score < kScores; ++score) {
+            preferences.SetString(fmt::format("score-{}", score), value(score));
+        }
+        preferences.SetInt("LaunchCount", 12);
+        RunFrames();
+        Use<Device>().Configure({});
+        preferences.Open(folder.Path() / "elsewhere.db");
+
+        std::string bytes = ReadFile(file).value();
+        damage.apply(bytes);
+        ASSERT_TRUE(WriteFile(file, bytes));
+        UseFolder();
+        EXPECT_TRUE(preferences.FoundDamaged());
+        int back = 0;
+        for (int score = 0; score < kScores; ++score) {
+            const std::string key = fmt::format("score-{}", score);
+            if (preferences.Has(key)) {
+                ++back;
+                EXPECT_EQ(preferences.GetString(key), value(score)) << key;
             }
-        };
-        std::jthread first(open, std::ref(errors[0]));
-        std::jthread second(open, std::ref(errors[1]));
-        first.join();
-        second.join();
-        failures += static_cast<int>(std::ranges::count_if(errors, [](const auto& error) { return !error.empty(); }));
+        }
+        EXPECT_GE(back, damage.leastBack);
+        RunFrames();
+        Preferences reopened;
+        reopened.Open(file);
+        EXPECT_FALSE(reopened.FoundDamaged());
+        EXPECT_EQ(reopened.GetString("score-0"), preferences.GetString("score-0"));
     }
-    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(ProfileTest, AProfileThatCannotBeWrittenIsNamedInTheError) {
@@ -274,6 +353,46 @@ TEST_F(ProfileTest, AFifoWhereAFileShouldBeIsRefusedWithItsName) {
         std::error_code error;
         return !WriteFile(written, "{}", error) && error.message() == "it is not a regular file";
     });
+}
+
+// Each link leads out of the profile, to what another program keeps; the last leads nowhere yet.
+TEST_F(ProfileTest, ALinkOutOfTheProfileIsSetAsideAndNothingOutsideIsWritten) {
+    const TemporaryFolder outside;
+    const auto profile = folder.Path();
+    WriteFile(outside.Path() / "other.db", "another program's");
+    WriteFile(outside.Path() / "other.jsonl", "another program's\n");
+    std::filesystem::create_directories(outside.Path() / "other-folder");
+    const std::pair<const char*, std::filesystem::path> links[] = {
+        {"preferences.db", outside.Path() / "other.db"},
+        {"analytics.jsonl", outside.Path() / "other.jsonl"},
+        {"Data", outside.Path() / "other-folder"},
+        {"in-use.lock", outside.Path() / "not-yet"},
+    };
+    for (const auto& [name, target] : links) {
+        std::filesystem::create_symlink(target, profile / name);
+    }
+    std::filesystem::create_symlink("crashes.log", profile / "inside");
+
+    UseFolder();
+    preferences.SetInt("HighScore", 950);
+    RunFrames();
+    Use<Analytics>().LogEvent("Started");
+    EXPECT_TRUE(WriteFile(profile / "Data/Core/langs.csv", "Key,English\n"));
+    for (const auto& [name, target] : links) {
+        EXPECT_TRUE(
+            Logged(fmt::format("{} is a link to {}, out of the profile", (profile / name).string(), target.string())))
+            << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(profile / name)) << name;
+        EXPECT_TRUE(std::filesystem::is_symlink(profile / (std::string(name) + ".link-1"))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(profile / "inside"));
+    EXPECT_EQ(ReadFile(outside.Path() / "other.db"), "another program's");
+    EXPECT_EQ(ReadFile(outside.Path() / "other.jsonl"), "another program's\n");
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path() / "other-folder"));
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "not-yet"));
+    Preferences reopened;
+    reopened.Open(profile / "preferences.db");
+    EXPECT_EQ(reopened.GetInt("HighScore"), 950);
 }
 
 TEST_F(ProfileTest, ACrashIsRecordedAndStillEndsTheApp) {

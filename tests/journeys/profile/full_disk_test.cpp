@@ -104,4 +104,35 @@ TEST(profile, a_full_disk_is_told_once_and_what_was_not_stored_is_stored_when_th
     EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("LaunchCount"), launches + 2);
 }
 
+// The app opens on a disk that is full at the start, says so, and starts from what it had stored, which it overwrites
+// with nothing that it did not read.
+TEST(profile, a_disk_full_at_the_start_is_told_and_what_was_stored_is_kept) {
+    const Engine::TemporaryFolder folder;
+    SmallDisk disk(folder.Path() / "disk");
+    if (!disk.IsMounted()) {
+        GTEST_SKIP() << "a file system of 2 MB cannot be mounted here (" << disk.Refusal() << ")";
+    }
+    const fs::path profile = folder.Path() / "disk/profile";
+    {
+        Tools::Driver driver({.profileFolder = profile});
+        driver.Play("include steps/first_run.script");
+        Engine::Use<Engine::Preferences>().SetInt("HighScore", 950);
+        driver.Wait(1);
+    }
+    disk.LeaveFree(kLeftFreeBytes);
+    {
+        Tools::Driver driver({.profileFolder = profile});
+        driver.Play(R"(
+            until "This phone is full"
+            tap "Got it"
+            until "Choose your robot"
+        )");
+        EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("HighScore"), 950);
+    }
+    disk.FreeRoom();
+    Tools::Driver driver({.profileFolder = profile});
+    driver.Play("until \"Choose your robot\"");
+    EXPECT_EQ(Engine::Use<Engine::Preferences>().GetInt("HighScore"), 950);
+}
+
 }  // namespace

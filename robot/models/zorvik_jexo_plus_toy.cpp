@@ -1,0 +1,12 @@
+#include "robot/models/zorvik_jexo_plus_toy.h"
+
+#include "robot/models/model.h"
+
+namespace Zorvik::Toys {
+
+ToyPtr MakeZorvikJexoPlusToy(std::shared_ptr<Bridge::INativeBridgeAdapter> adapter, NativeHandle nativeToy,
+                             const std::string& discoveryString) {
+    return MakeModel<IZorvikJexoPlusToy>(std::move(adapter), nativeToy, discoveryString);
+}
+
+}  // namespace Zorvik::Toys
