@@ -51,6 +51,21 @@ bool Holds(const Transition& transition, const std::vector<double>& values, bool
     });
 }
 
+// The first transition out of the state whose conditions hold, or null.
+const Transition* DueTransition(const StateMachine::Layer& layer, int state, const std::vector<double>& values,
+                                bool playedOut) {
+    for (const auto* transitions : {&layer.fromAnyState, &layer.states[state].transitions}) {
+        for (const Transition& transition : *transitions) {
+            const bool wouldSpin =
+                transitions == &layer.fromAnyState && transition.target == state && transition.triggers.empty();
+            if (!wouldSpin && Holds(transition, values, playedOut)) {
+                return &transition;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool IsDue(float eventTime, float after, float until, bool loop) {
     if (!loop) {
         return after < eventTime && eventTime <= until;
@@ -272,9 +287,19 @@ void Animator::WhenDisabled() {
 
 void Animator::Evaluate() {
     if (!_hadFirstFrame) {
-        // Enabled during this phase: nobody is listening yet, but it must not be drawn without its pose.
+        // Enabled during this phase: nobody is listening yet, but it must not be drawn without its pose, nor in a first
+        // state that its parameters already lead out of. The next evaluation enters and leaves those states as ever.
         for (size_t layer = 0; layer < _playheads.size(); ++layer) {
             Begin(layer, 0, 0);
+            for (size_t steps = _source.machine->layers[layer].states.size(); steps > 0; --steps) {
+                const Transition* due =
+                    DueTransition(_source.machine->layers[layer], _playheads[layer].state, _values, false);
+                if (!due || !due->triggers.empty()) {
+                    break;
+                }
+                PoseLayer(layer);
+                Begin(layer, due->target, 0);
+            }
         }
         Pose();
         return;
@@ -322,18 +347,11 @@ void Animator::Step(size_t layer) {
 void Animator::TakeTransition(size_t layer) {
     const Playhead& playhead = _playheads[layer];
     const StateMachine::Layer& states = _source.machine->layers[layer];
-    for (const auto* transitions : {&states.fromAnyState, &states.states[playhead.state].transitions}) {
-        for (const Transition& transition : *transitions) {
-            const bool wouldSpin = transitions == &states.fromAnyState && transition.target == playhead.state &&
-                                   transition.triggers.empty();
-            if (!wouldSpin && Holds(transition, _valuesAtStart, playhead.time >= 1)) {
-                for (const int trigger : transition.triggers) {
-                    _values[trigger] = 0;
-                }
-                Enter(layer, transition.target, 0);
-                return;
-            }
+    if (const Transition* due = DueTransition(states, playhead.state, _valuesAtStart, playhead.time >= 1)) {
+        for (const int trigger : due->triggers) {
+            _values[trigger] = 0;
         }
+        Enter(layer, due->target, 0);
     }
 }
 

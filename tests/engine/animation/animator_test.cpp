@@ -111,6 +111,35 @@ TEST_F(AnimatorTest, StartsAgainWhenItsObjectIsReactivated) {
     EXPECT_EQ(At("A").LocalPosition().x, 0);
 }
 
+// An animator that another one switches on while the animators run is drawn before it has had a frame of its own. It is
+// drawn in the state that its parameters lead to, as it will be from then on, and not for one frame in its first.
+TEST_F(AnimatorTest, IsFirstDrawnWhereItsParametersLeadAtOnce) {
+    world.Data().AddDocument(
+        "outer.animator.yaml",
+        "parameters: {go: false}\nstates: {Idle: {to: {Shown: go}}, Shown: {set: {Inner/active: true}}}");
+    world.Data().AddDocument("inner.animator.yaml", R"(
+parameters: {prevent: false}
+states:
+  Shown: {set: {Lamp/AnimatedLamp.label: shown}, to: {Hidden: prevent}}
+  Hidden: {set: {Lamp/AnimatedLamp.label: hidden}, to: {Shown: not prevent}}
+)");
+    LoadObjects(R"(
+- name: Outer
+  Animator: outer
+  children: [{name: Inner, active: false, Animator: inner, children: [{name: Lamp, AnimatedLamp: {}}]}]
+)");
+    Animator& inner = At<Animator>("Outer/Inner");
+    inner.StateEntered.Subscribe(this, [this](auto& state) { reports.push_back("+" + state.name); });
+    inner.SetBool("prevent", true);
+    At<Animator>("Outer").SetBool("go", true);
+    AnimatedLamp& lamp = At<AnimatedLamp>("Outer/Inner/Lamp");
+    for (int frame = 1; frame <= 3; ++frame) {
+        RunFrames();
+        EXPECT_EQ(lamp.label, "hidden") << "frame " << frame;
+    }
+    EXPECT_THAT(reports, ElementsAre("+Shown", "+Hidden"));
+}
+
 TEST_F(AnimatorTest, DrivesFieldsAndFiresEventsInEachTurnOfALoopAndInEachCopy) {
     Load(R"(
 states:
