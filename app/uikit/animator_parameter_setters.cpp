@@ -35,7 +35,7 @@ struct AnimatorParameterSetter {
 
     UiElementEventStateEnum sendOn = UiElementEventStateEnum::OnPointerDown;
     ParameterType type = ParameterType::Trigger;
-    std::string name;
+    Engine::DataName name;
     float floatVlaue = 0;
     int intVlaue = 0;
     Engine::Comparison relationalOperator = Engine::Comparison::EqualTo;
@@ -60,6 +60,14 @@ protected:
     }
 
 private:
+    void WhenRead() const override {
+        for (const AnimatorParameterSetter& entry : _events) {
+            if (_setter) {
+                _setter->RequireParameter(entry.name);
+            }
+        }
+    }
+
     void WhenPointerDown(const Engine::PointerEvent&) override { Send(UiElementEventStateEnum::OnPointerDown); }
     void WhenPointerUp(const Engine::PointerEvent&) override { Send(UiElementEventStateEnum::OnPointerUp); }
 

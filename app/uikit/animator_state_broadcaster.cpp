@@ -76,6 +76,18 @@ bool AnimatorStateBroadcasterBehaviour::GetBool(const std::string& name) const {
     return animator && animator->GetBool(name);
 }
 
+void AnimatorStateBroadcasterBehaviour::RequireParameter(const Engine::DataName& name) const {
+    if (const Engine::Animator* animator = Animator()) {
+        animator->RequireParameter(name);
+    }
+}
+
+void AnimatorStateBroadcasterBehaviour::RequireState(const Engine::DataName& name) const {
+    if (const Engine::Animator* animator = Animator()) {
+        animator->RequireState(name);
+    }
+}
+
 void AnimatorStateBroadcasterBehaviour::FirstFrame() {
     if (Engine::Animator* animator = Animator()) {
         animator->StateEntered.Subscribe(this, &AnimatorStateBroadcasterBehaviour::OnStateEntered);

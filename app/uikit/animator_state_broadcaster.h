@@ -60,6 +60,10 @@ public:
     void SetParameter(const SerializableAnimatorControllerParameter& parameter);
     bool GetBool(const std::string& name) const;
 
+    // For the check of data that names a parameter or state of the animator; with no animator any name passes.
+    void RequireParameter(const Engine::DataName& name) const;
+    void RequireState(const Engine::DataName& name) const;
+
     // Raised before the animator is changed.
     Engine::Event<const std::string&> TriggerSet;
     Engine::Event<const std::string&, int> IntSet;

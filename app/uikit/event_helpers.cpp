@@ -141,6 +141,9 @@ public:
             .Field("onStateEntered", &AbstractStateEnteredEvent::_onStateEntered);
     }
 
+protected:
+    const AnimatorStateBroadcasterBehaviour* Broadcaster() const { return _broadcaster.Get(); }
+
 private:
     static constexpr int kMinFrames = 2;
 
@@ -189,9 +192,15 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (Broadcaster()) {
+            Broadcaster()->RequireState(_stateName);
+        }
+    }
+
     bool Matches(const AnimatorStateEventArgs& args) const override { return args.State.Name == _stateName; }
 
-    std::string _stateName;
+    Engine::DataName _stateName;
 };
 
 class OnTransitionTagEnteredEvent final : public AbstractStateEnteredEvent {

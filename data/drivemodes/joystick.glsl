@@ -3,6 +3,8 @@ uniform float _PuckFloatX;
 uniform float _PuckFloatY;
 uniform float _Reach;
 uniform vec4 _Tint;
+// Where across the screen, in screen widths, the touch began; the stick is drawn the same wherever that was.
+uniform float _StartX;
 
 float Inside(float distanceToMiddle, float radius) {
     return clamp((radius - distanceToMiddle) * uSize.x + 0.5, 0.0, 1.0);

@@ -1,6 +1,7 @@
 #include "desktop/bench/bench.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "desktop/bench/layout.h"
@@ -19,10 +20,16 @@ constexpr float kMaxTiltDegrees = 32;
 constexpr float kFineTiltDegreesPerSecond = 45;
 constexpr float kTopTiltDegreesPerSecond = 180;
 constexpr float kTiltSpeedUpSeconds = 0.5f;
-// Q and E twist like a wrist, up to a quick flick; Z and C turn slowly and evenly, for a fine aim.
-constexpr float kTwistDegreesPerSecond = 480;
-constexpr float kTwistRampSeconds = 0.5f;
-constexpr float kFineTwistDegreesPerSecond = 30;
+// Q and E twist like a wrist: the rate at so many seconds of holding, in between and after the last as straight lines.
+// They start gently and stay at a pace that a hold can be timed to, 24 degrees more for each tenth of a second, for
+// the first quarter turn; held on, they speed up to a quick flick, and are half way round within a second.
+struct TwistStep {
+    float seconds;
+    float degreesPerSecond;
+};
+constexpr std::array kQuickTwist{TwistStep{0, 0}, TwistStep{0.25f, 240}, TwistStep{0.5f, 240}, TwistStep{0.75f, 720}};
+// Z and C turn evenly, for a fine aim, and every press of them, however short, first turns a step at this rate.
+constexpr float kFineStepDegreesPerSecond = 125;
 constexpr float kDragDegreesPerUnit = 0.25f;
 
 constexpr float kPhoneTiltDegrees = 35;
@@ -53,11 +60,6 @@ float AlongSlider(const Box& slider, Vec2 position) {
     return Engine::InverseLerp(slider.min.x, slider.max.x, position.x);
 }
 
-// Speeds up towards the wanted rate, but stops or turns at once.
-float Ramp(float rate, float wanted, float change) {
-    return Engine::MoveTowards(rate * wanted > 0 ? rate : 0, wanted, change);
-}
-
 // Goes the way held at no less than the fine rate, and speeds up from there; stops or turns at once.
 float SpeedUp(float rate, float way, float change) {
     if (way == 0) {
@@ -79,6 +81,32 @@ float Bench::Voice::Hertz() const {
     return kLowestHertz * std::exp2(pitch * kOctaves);
 }
 
+float Bench::QuickTwistRate(float heldSeconds) {
+    const auto next =
+        std::ranges::find_if(kQuickTwist, [&](const TwistStep& step) { return step.seconds > heldSeconds; });
+    if (next == kQuickTwist.end()) {
+        return kQuickTwist.back().degreesPerSecond;
+    }
+    const TwistStep& last = *(next - 1);
+    return Engine::Lerp(last.degreesPerSecond, next->degreesPerSecond,
+                        (heldSeconds - last.seconds) / (next->seconds - last.seconds));
+}
+
+float Bench::FineTwistDegrees(float heldSeconds) {
+    return kFineStepDegreesPerSecond * kFineStepSeconds +
+           kFineTwistDegreesPerSecond * std::max(heldSeconds - kFineStepSeconds, 0.0f);
+}
+
+// Each straight piece of the curve turns by its mean rate.
+float Bench::QuickTwistDegrees(float heldSeconds) {
+    float degrees = 0;
+    for (size_t i = 0; i + 1 < kQuickTwist.size() && kQuickTwist[i].seconds < heldSeconds; ++i) {
+        const float end = std::min(heldSeconds, kQuickTwist[i + 1].seconds);
+        degrees += (kQuickTwist[i].degreesPerSecond + QuickTwistRate(end)) / 2 * (end - kQuickTwist[i].seconds);
+    }
+    return degrees + kQuickTwist.back().degreesPerSecond * std::max(0.0f, heldSeconds - kQuickTwist.back().seconds);
+}
+
 bool Bench::IsLow(const RobotSnapshot& robot) {
     return robot.battery <= kLowBatteryPercent;
 }
@@ -90,6 +118,10 @@ std::string_view Bench::BatteryButtonLabel(const RobotSnapshot& robot) {
 void Bench::SetKey(char key, bool held) {
     if (held ? !_heldKeys.insert(key).second : _heldKeys.erase(key) == 0) {
         return;
+    }
+    if ((key == 'Z' || key == 'C') && held) {
+        _fineStepSeconds = kFineStepSeconds;
+        _fineStepWay = key == 'Z' ? 1 : -1;
     }
     if (key == 'F' && held && Selected()) {
         Simulation::Shake(Selected()->name);
@@ -239,10 +271,14 @@ void Bench::HandleRobot(float seconds) {
         TiltRobot({});
     }
 
+    // A quick twist starts again from a standstill when it turns the other way.
     const float twist = Axis('E', 'Q');
-    const float twistRate = twist != 0 ? Ramp(_twistRate, twist * kTwistDegreesPerSecond,
-                                              kTwistDegreesPerSecond * seconds / kTwistRampSeconds)
-                                       : Axis('C', 'Z') * kFineTwistDegreesPerSecond;
+    const bool sameWay = twist == std::exchange(_quickWay, twist);
+    _quickSeconds = twist != 0 && sameWay ? _quickSeconds + seconds : seconds;
+    const float fine =
+        _fineStepSeconds > 0 ? _fineStepWay * kFineStepDegreesPerSecond : Axis('C', 'Z') * kFineTwistDegreesPerSecond;
+    _fineStepSeconds -= seconds;
+    const float twistRate = twist != 0 ? twist * QuickTwistRate(_quickSeconds) : fine;
     if (std::exchange(_twistRate, twistRate) != twistRate) {
         Simulation::Twist(Selected()->name, twistRate);
     }

@@ -59,6 +59,14 @@ public:
     void ShowUnopenedPage() { _unopenedPageSeconds = kUnopenedPageSeconds; }
     bool ShowsUnopenedPage() const { return _unopenedPageSeconds > 0; }
 
+    // The robot's twist, in degrees a second, once Q or E has been held so long, and how far it has turned by then. Z
+    // and C twist it evenly, and however short a tap of them is, it turns the robot a small step.
+    static float QuickTwistRate(float heldSeconds);
+    static float QuickTwistDegrees(float heldSeconds);
+    static float FineTwistDegrees(float heldSeconds);
+    static constexpr float kFineTwistDegreesPerSecond = 90;
+    static constexpr float kFineStepSeconds = 0.05f;
+
     static bool IsLow(const Simulation::RobotSnapshot& robot);
     static std::string_view BatteryButtonLabel(const Simulation::RobotSnapshot& robot);
 
@@ -91,6 +99,12 @@ private:
     Engine::Vec2 _tilt;
     Engine::Vec2 _tiltRate;
     float _twistRate = 0;
+    // Which way the quick twist is held, and for how long.
+    float _quickWay = 0;
+    float _quickSeconds = 0;
+    // What is left of the step of a tap of the fine twist, and its way.
+    float _fineStepSeconds = 0;
+    float _fineStepWay = 0;
     float _swingCharge = 0;
     bool _showsPhoneSettings = false;
     float _unopenedPageSeconds = 0;

@@ -19,6 +19,8 @@ constexpr float kCloseUpInset = 14;
 // The side of the square that a robot's lights fill, in robot radii; the Jexo Plus's face leaves room for its studs.
 constexpr float kMatrixSide = 1.3f;
 constexpr float kJexoPlusFaceSide = 1.05f;
+// Between the selected robot and the ring round it.
+constexpr float kRingGap = 14;
 
 Color ToColor(Simulation::Rgb rgb) {
     return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
@@ -217,28 +219,91 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-// The selected robot and its name go before the names of others, which move to the other side of their robot to keep
-// out of the way, and are left out only where neither side is free.
-void PaintLabel(Painter& painter, const RobotSnapshot& robot, const RobotSnapshot& selected, const Palette& palette) {
-    const bool isSelected = &robot == &selected;
-    const auto isInTheWay = [&](const Box& label) {
-        return !isSelected && (label.Overlaps(LabelOf(selected)) ||
-                               label.Overlaps(Box::Around(PlaceOf(selected), Vec2(2 * kRobotRadius))));
-    };
-    Box label = LabelOf(robot);
-    if (isInTheWay(label)) {
-        label = LabelOf(robot, true);
-        if (isInTheWay(label) || !kFloor.Contains(label.Center())) {
-            return;
+const Engine::TextStyle kLabelStyle{.size = 22, .weight = Engine::FontWeight::Medium};
+
+// A robot's name on the side that LabelOf gives, and beyond it, away from the robot, its status.
+std::vector<FloorText> LinesBeside(const RobotSnapshot& robot, bool otherSide) {
+    const Box name = LabelOf(robot, otherSide);
+    const Vec2 nextLine(0, name.Size().y * Engine::Sign(name.min.y - PlaceOf(robot).y));
+    std::vector<FloorText> lines;
+    const auto add = [&](std::string_view text, const Box& box, bool isStatus) {
+        if (!text.empty()) {
+            const Vec2 size(Engine::MeasureText(text, kLabelStyle).x, kLabelStyle.size);
+            lines.push_back({&robot, std::string(text), box, Box::Around(box.Center(), size), isStatus});
         }
+    };
+    add(robot.name, name, false);
+    add(StatusOf(robot), {name.min + nextLine, name.max + nextLine}, true);
+    return lines;
+}
+
+// What a line keeps clear of the others' letters and bodies.
+const Vec2 kLabelGap(4, 1);
+
+bool Covers(const FloorBody& body, const Box& box) {
+    if (!body.isRound) {
+        return OverlapOf(body.box, box) > 0;
     }
-    const Engine::TextStyle style{.size = 22, .weight = Engine::FontWeight::Medium};
-    const Vec2 nextLine(0, label.Size().y * Engine::Sign(label.min.y - PlaceOf(robot).y));
-    painter.DrawText(robot.name, label, style, isSelected ? palette.text : palette.quiet);
-    painter.DrawText(StatusOf(robot), {label.min + nextLine, label.max + nextLine}, style, palette.amber);
+    const Vec2 center = body.box.Center();
+    return glm::distance(center, glm::clamp(center, box.min, box.max)) < body.box.Size().x / 2;
+}
+
+void PaintLabels(Painter& painter, const Bench& bench, const Palette& palette) {
+    for (const FloorText& line : FloorTexts(bench)) {
+        const Color color = line.isStatus                    ? palette.amber
+                            : line.robot == bench.Selected() ? palette.text
+                                                             : palette.quiet;
+        painter.DrawText(line.text, line.box, kLabelStyle, color);
+    }
 }
 
 }  // namespace
+
+std::vector<FloorBody> FloorBodies(const Bench& bench) {
+    std::vector<FloorBody> bodies;
+    const RobotSnapshot* selected = bench.Selected();
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        const float reach = RadiusOf(robot.model) + (&robot == selected ? kRingGap : 0);
+        bodies.push_back({&robot, Box::Around(PlaceOf(robot), Vec2(2 * reach)), true});
+    }
+    if (selected && selected->picture && *selected->picture != Simulation::Picture()) {
+        bodies.push_back({nullptr, CloseUpPlace(bench)});
+    }
+    return bodies;
+}
+
+// The selected robot's name goes first, then the others' in turn. Each goes below its robot, or above it where that is
+// in the way, and is left out where neither side is free.
+std::vector<FloorText> FloorTexts(const Bench& bench) {
+    const RobotSnapshot* selected = bench.Selected();
+    if (!selected) {
+        return {};
+    }
+    std::vector<const RobotSnapshot*> order{selected};
+    for (const RobotSnapshot& robot : bench.Robots()) {
+        if (&robot != selected) {
+            order.push_back(&robot);
+        }
+    }
+    const std::vector<FloorBody> bodies = FloorBodies(bench);
+    std::vector<FloorText> placed;
+    for (const RobotSnapshot* robot : order) {
+        const auto isFree = [&](const FloorText& line) {
+            const Box room{line.letters.min - kLabelGap, line.letters.max + kLabelGap};
+            return kFloor.Contains(line.letters.min) && kFloor.Contains(line.letters.max) &&
+                   std::ranges::none_of(bodies,
+                                        [&](auto& body) { return body.robot != robot && Covers(body, room); }) &&
+                   std::ranges::none_of(placed, [&](auto& other) { return OverlapOf(room, other.letters) > 0; });
+        };
+        for (const bool otherSide : {false, true}) {
+            if (const auto lines = LinesBeside(*robot, otherSide); std::ranges::all_of(lines, isFree)) {
+                placed.insert(placed.end(), lines.begin(), lines.end());
+                break;
+            }
+        }
+    }
+    return placed;
+}
 
 Box CloseUpPlace(const Bench& bench) {
     const Vec2 inwards[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
@@ -270,10 +335,8 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     for (const RobotSnapshot& robot : bench.Robots()) {
         PaintRobot(painter, robot, palette);
     }
-    for (const RobotSnapshot& robot : bench.Robots()) {
-        PaintLabel(painter, robot, *selected, palette);
-    }
-    painter.DrawCircle(PlaceOf(*selected), RadiusOf(selected->model) + 14,
+    PaintLabels(painter, bench, palette);
+    painter.DrawCircle(PlaceOf(*selected), RadiusOf(selected->model) + kRingGap,
                        {.color = palette.text.WithAlpha(0.7f), .outline = 2});
 }
 

@@ -10,7 +10,7 @@ namespace Desktop {
 // The colours of the app's theme that the desk is painted in.
 struct Palette {
     static Engine::Color Named(std::string_view name) {
-        return Engine::World::Current().Data().ThemeColor(name).value();
+        return Engine::World::Current().Data().RequireThemeColor(name);
     }
 
     Engine::Color desk = Named("scrim");

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/state_machine.h"
+#include "engine/core/text.h"
+#include "engine/scene/message.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -47,6 +49,21 @@ bool Holds(const Transition& transition, const std::vector<double>& values, bool
     return std::all_of(transition.tests.begin(), transition.tests.end(), [&](const StateMachine::Test& test) {
         return Compare<double>(test.parameter < 0 ? playedOut : values[test.parameter], test.comparison, test.value);
     });
+}
+
+// The first transition out of the state whose conditions hold, or null.
+const Transition* DueTransition(const StateMachine::Layer& layer, int state, const std::vector<double>& values,
+                                bool playedOut) {
+    for (const auto* transitions : {&layer.fromAnyState, &layer.states[state].transitions}) {
+        for (const Transition& transition : *transitions) {
+            const bool wouldSpin =
+                transitions == &layer.fromAnyState && transition.target == state && transition.triggers.empty();
+            if (!wouldSpin && Holds(transition, values, playedOut)) {
+                return &transition;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool IsDue(float eventTime, float after, float until, bool loop) {
@@ -109,17 +126,89 @@ std::vector<const AnimatorState*> Animator::ReportedStates() const {
 }
 
 void Animator::Set(std::string_view name, double value) {
-    if (const int index = Prepare() ? _source.machine->FindParameter(name) : -1; index >= 0) {
+    // As from an event that data wires to a setter, and that carries no name this time.
+    if (name.empty()) {
+        return;
+    }
+    SetAt(RequireIndex(name), value);
+}
+
+double Animator::Get(std::string_view name) const {
+    return GetAt(RequireIndex(name));
+}
+
+void Animator::SetAt(int index, double value) {
+    if (Prepare()) {
         _values[index] = value;
     }
 }
 
-double Animator::Get(std::string_view name) const {
+double Animator::GetAt(int index) const {
+    return _values.empty() ? Parameters()[index].initial : _values[index];
+}
+
+AnimatorValue<bool> Animator::Bool(std::string_view name) {
+    constexpr ParameterType kType = ParameterType::Bool;
+    return {*this, RequireIndex(name, &kType)};
+}
+
+AnimatorValue<int> Animator::Int(std::string_view name) {
+    constexpr ParameterType kType = ParameterType::Int;
+    return {*this, RequireIndex(name, &kType)};
+}
+
+AnimatorValue<float> Animator::Float(std::string_view name) {
+    constexpr ParameterType kType = ParameterType::Float;
+    return {*this, RequireIndex(name, &kType)};
+}
+
+AnimatorTrigger Animator::Trigger(std::string_view name) {
+    constexpr ParameterType kType = ParameterType::Trigger;
+    return AnimatorTrigger({*this, RequireIndex(name, &kType)});
+}
+
+void Animator::RequireParameter(const DataName& name) const {
+    std::vector<std::string_view> known;
+    std::ranges::transform(Parameters(), std::back_inserter(known), &AnimatorParameter::name);
+    name.Require(known, "a parameter of its animator");
+}
+
+void Animator::RequireState(const DataName& name) const {
+    std::vector<std::string_view> known;
+    if (_source.machine) {
+        for (const StateMachine::Layer& layer : _source.machine->layers) {
+            std::ranges::transform(layer.states, std::back_inserter(known), &AnimatorState::name);
+        }
+    }
+    name.Require(known, "a state of its animator");
+}
+
+int Animator::RequireIndex(std::string_view name, const ParameterType* type) const {
     const int index = _source.machine ? _source.machine->FindParameter(name) : -1;
     if (index < 0) {
-        return 0;
+        std::vector<std::string_view> known;
+        std::ranges::transform(Parameters(), std::back_inserter(known), &AnimatorParameter::name);
+        FailName(fmt::format("has no parameter '{}'{}", name, DidYouMean(known, name)));
     }
-    return _values.empty() ? Parameters()[index].initial : _values[index];
+    if (type && Parameters()[index].type != *type) {
+        FailName(fmt::format("has '{}' as {}, not as {}", name, ToLower(EnumName(Parameters()[index].type)),
+                             ToLower(EnumName(*type))));
+    }
+    return index;
+}
+
+int Animator::RequireStateIndex(std::string_view name, int layer) const {
+    const int index = _source.machine->layers[layer].FindState(name);
+    if (index < 0) {
+        std::vector<std::string_view> known;
+        std::ranges::transform(_source.machine->layers[layer].states, std::back_inserter(known), &AnimatorState::name);
+        FailName(fmt::format("has no state '{}' in layer {}{}", name, layer, DidYouMean(known, name)));
+    }
+    return index;
+}
+
+void Animator::FailName(std::string_view fault) const {
+    throw std::invalid_argument(fmt::format("the animator of {} {}", Owner().DebugName(), fault));
 }
 
 const AnimatorState& Animator::CurrentState(int layer) const {
@@ -136,7 +225,7 @@ float Animator::NormalizedTime(int layer) const {
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (Prepare() && HasLayer(layer)) {
-        _playheads[layer].nextState = _source.machine->layers[layer].FindState(state);
+        _playheads[layer].nextState = RequireStateIndex(state, layer);
         _playheads[layer].nextTime = normalizedTime > 0 ? normalizedTime : 0;
     }
 }
@@ -198,9 +287,19 @@ void Animator::WhenDisabled() {
 
 void Animator::Evaluate() {
     if (!_hadFirstFrame) {
-        // Enabled during this phase: nobody is listening yet, but it must not be drawn without its pose.
+        // Enabled during this phase: nobody is listening yet, but it must not be drawn without its pose, nor in a first
+        // state that its parameters already lead out of. The next evaluation enters and leaves those states as ever.
         for (size_t layer = 0; layer < _playheads.size(); ++layer) {
             Begin(layer, 0, 0);
+            for (size_t steps = _source.machine->layers[layer].states.size(); steps > 0; --steps) {
+                const Transition* due =
+                    DueTransition(_source.machine->layers[layer], _playheads[layer].state, _values, false);
+                if (!due || !due->triggers.empty()) {
+                    break;
+                }
+                PoseLayer(layer);
+                Begin(layer, due->target, 0);
+            }
         }
         Pose();
         return;
@@ -248,18 +347,11 @@ void Animator::Step(size_t layer) {
 void Animator::TakeTransition(size_t layer) {
     const Playhead& playhead = _playheads[layer];
     const StateMachine::Layer& states = _source.machine->layers[layer];
-    for (const auto* transitions : {&states.fromAnyState, &states.states[playhead.state].transitions}) {
-        for (const Transition& transition : *transitions) {
-            const bool wouldSpin = transitions == &states.fromAnyState && transition.target == playhead.state &&
-                                   transition.triggers.empty();
-            if (!wouldSpin && Holds(transition, _valuesAtStart, playhead.time >= 1)) {
-                for (const int trigger : transition.triggers) {
-                    _values[trigger] = 0;
-                }
-                Enter(layer, transition.target, 0);
-                return;
-            }
+    if (const Transition* due = DueTransition(states, playhead.state, _valuesAtStart, playhead.time >= 1)) {
+        for (const int trigger : due->triggers) {
+            _values[trigger] = 0;
         }
+        Enter(layer, due->target, 0);
     }
 }
 

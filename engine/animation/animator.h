@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message.h"
 
 namespace Engine {
 
 struct StateMachine;
+class Animator;
 
 enum class ParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 ENUM_NAMES(ParameterType, Float, Int, Bool, Trigger);
@@ -30,13 +32,61 @@ struct AnimatorState {
     bool isFirst = false;
 };
 
+// A parameter of one animator, found by its name once (Animator::Bool and its kin). A name that the animator's file
+// does not give, or gives for a parameter of another type, fails where the handle is made. One made empty, or whose
+// animator is gone, does nothing and reads as zero.
+template <class T>
+class AnimatorValue {
+public:
+    AnimatorValue() = default;
+
+    void Set(T value) const;
+    T Get() const;
+
+private:
+    friend class Animator;
+    AnimatorValue(Animator& animator, int index);
+
+    Ref<Animator> _animator;
+    int _index = -1;
+};
+
+// A trigger stays set until a transition uses it.
+class AnimatorTrigger {
+public:
+    AnimatorTrigger() = default;
+
+    void Set() const { _value.Set(true); }
+    void Reset() const { _value.Set(false); }
+    bool IsSet() const { return _value.Get(); }
+
+private:
+    friend class Animator;
+    explicit AnimatorTrigger(AnimatorValue<bool> value) : _value(value) {}
+
+    AnimatorValue<bool> _value;
+};
+
 // Runs the states of an .animator.yaml file (see docs/animators.md), which pose its object and those below it.
 //
-// A parameter reads back at once; states change at the next evaluation, one step a layer. An unknown parameter, state
-// or layer is harmless. Deactivating the object takes the animator back to its first states and initial parameters.
+// A parameter reads back at once; states change at the next evaluation, one step a layer. A parameter or state is
+// named as the file names it: any other name is a fault where it is written (see docs/architecture.md, Names), and
+// throws. Setting the empty name sets nothing. Deactivating the object takes the animator back to its first states and
+// initial parameters. One that is
+// switched on while the animators run is drawn in the state to which its parameters lead at once.
 class Animator final : public Component {
 public:
     static void Describe(Schema<Animator>& schema);
+
+    // Handles to parameters, for code that sets one more than once.
+    AnimatorValue<bool> Bool(std::string_view name);
+    AnimatorValue<int> Int(std::string_view name);
+    AnimatorValue<float> Float(std::string_view name);
+    AnimatorTrigger Trigger(std::string_view name);
+
+    // For the check of data that names a parameter or state of this animator (Component::WhenRead).
+    void RequireParameter(const DataName& name) const;
+    void RequireState(const DataName& name) const;
 
     void SetBool(std::string_view name, bool value) { Set(name, value); }
     void SetInt(std::string_view name, int value) { Set(name, value); }
@@ -113,9 +163,17 @@ private:
     void FirstFrame() override { _hadFirstFrame = true; }
     void WhenDisabled() override;
 
+    template <class T>
+    friend class AnimatorValue;
+
     void PlayFromStart(std::string_view state) { Play(state); }
     void Set(std::string_view name, double value);
     double Get(std::string_view name) const;
+    void SetAt(int index, double value);
+    double GetAt(int index) const;
+    int RequireIndex(std::string_view name, const ParameterType* type = nullptr) const;
+    int RequireStateIndex(std::string_view name, int layer) const;
+    [[noreturn]] void FailName(std::string_view fault) const;
     bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(_playheads); }
     bool Prepare();
     void Rewind();
@@ -147,5 +205,24 @@ private:
     // Counts rewinds, so that an evaluation can tell that a handler has cut it short.
     unsigned _run = 0;
 };
+
+template <class T>
+AnimatorValue<T>::AnimatorValue(Animator& animator, int index) : _animator(&animator), _index(index) {}
+
+template <class T>
+void AnimatorValue<T>::Set(T value) const {
+    if (_animator) {
+        _animator->SetAt(_index, static_cast<double>(value));
+    }
+}
+
+template <class T>
+T AnimatorValue<T>::Get() const {
+    if constexpr (std::is_same_v<T, bool>) {
+        return _animator && _animator->GetAt(_index) != 0;
+    } else {
+        return _animator ? static_cast<T>(_animator->GetAt(_index)) : T{};
+    }
+}
 
 }  // namespace Engine

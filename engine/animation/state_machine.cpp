@@ -13,6 +13,15 @@ int IndexOfName(const std::vector<T>& items, std::string_view name) {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
+template <class T>
+std::vector<std::string_view> NamesOf(const std::vector<T>& items) {
+    std::vector<std::string_view> names;
+    for (const T& item : items) {
+        names.push_back(item.name);
+    }
+    return names;
+}
+
 const std::vector<DataNode>& EntriesOf(const DataNode& node, std::string_view key) {
     static const DataNode kNothing;
     const DataNode* found = node.Find(key);
@@ -172,7 +181,8 @@ private:
         for (const DataNode& entry : entries) {
             const int target = layer.FindState(entry.Key());
             if (target < 0) {
-                entry.Fail(fmt::format("there is no state '{}'", entry.Key()));
+                entry.Fail(fmt::format("there is no state '{}'{}", entry.Key(),
+                                       DidYouMean(NamesOf(layer.states), entry.Key())));
             }
             for (const std::string& alternative : Split(ReplaceAll(entry.Text(), " or ", "|"), '|')) {
                 Machine::Transition& transition = transitions.emplace_back();
@@ -201,7 +211,8 @@ private:
         if (name != "end") {
             test.parameter = _machine.FindParameter(name);
             if (test.parameter < 0) {
-                at.Fail(fmt::format("there is no parameter '{}'", name));
+                at.Fail(
+                    fmt::format("there is no parameter '{}'{}", name, DidYouMean(NamesOf(_machine.parameters), name)));
             }
             if (!negated && _machine.parameters[test.parameter].type == ParameterType::Trigger) {
                 transition.triggers.push_back(test.parameter);

@@ -46,8 +46,7 @@ void SoundEvent::Read(const DataNode& node, const Reader&) {
 
 Audio::Audio()
     : _catalog(std::async(std::launch::async,
-                          [&data = World::Current().Data()] { return std::make_unique<SoundCatalog>(data); })),
-      _sceneCueRoomDecibels(Mixer::kDeepestRoomDecibels) {}
+                          [&data = World::Current().Data()] { return std::make_unique<SoundCatalog>(data); })) {}
 
 Audio::~Audio() = default;
 
@@ -162,13 +161,9 @@ void Audio::SetMasterVolume(float decibels) {
     ApplyGains();
 }
 
-void Audio::SetSceneLevels(float musicDecibels, float effectsDecibels, float cueRoomDecibels) {
+void Audio::SetSceneLevels(float musicDecibels, float effectsDecibels) {
     _sceneMusicDecibels = musicDecibels;
     _sceneEffectsDecibels = effectsDecibels;
-    _sceneCueRoomDecibels = cueRoomDecibels;
-    if (_mixer) {
-        _mixer->SetCueRoom(cueRoomDecibels);
-    }
     ApplyGains();
 }
 
@@ -255,7 +250,6 @@ void Audio::Run(Phase phase) {
 // What already plays goes on from where the clock says that it has got to.
 void Audio::HandOver(std::unique_ptr<Mixer> mixer) {
     _mixer = std::move(mixer);
-    _mixer->SetCueRoom(_sceneCueRoomDecibels);
     _mixedUntil = Time::RealNow();
     for (const Voice& voice : _voices) {
         PlayOnMixer(voice, Time::RealNow() - voice.startedAt);

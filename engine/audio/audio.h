@@ -61,9 +61,8 @@ public:
     // The mixer's "MasterVolume", over everything: 0 dB is full and -80 dB off.
     void SetMasterVolume(float decibels);
     float MasterVolume() const { return _masterDecibels; }
-    // What a scene plays its music and its effects at, in dB over their made levels, and how far its music makes room
-    // while only cues play (`Mixer::SetCueRoom`); 0, 0 and the mixer's deepest room outside such a scene.
-    void SetSceneLevels(float musicDecibels, float effectsDecibels, float cueRoomDecibels);
+    // What a scene plays its music and its effects at, in dB over their made levels; 0 outside such a scene.
+    void SetSceneLevels(float musicDecibels, float effectsDecibels);
 
     // For the host. The folder is the one that the sound maker wrote. False, after a warning, with no sound device.
     bool OpenSpeaker(const std::filesystem::path& soundFolder);
@@ -138,7 +137,6 @@ private:
     float _masterDecibels = 0;
     float _sceneMusicDecibels = 0;
     float _sceneEffectsDecibels = 0;
-    float _sceneCueRoomDecibels;
     PlayingId _lastId = 0;
 
     // Gives the speaker, or the reason that there is none. Being last, it is waited for before the rest goes.

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/audio/mixer.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 
 // How loud a scene plays its music and its effects, in dB over the made levels, while it is enabled. A game whose
 // loudest moments leave the master limiter room plays a little higher, so that every game is heard as loud as the
-// others; one whose cues are sparse and short has its music make more room for them, in dB.
+// others.
 class MixLevels final : public Component {
 public:
     static void Describe(Schema<MixLevels>& schema);
@@ -18,7 +17,6 @@ private:
 
     float _music = 0;
     float _effects = 0;
-    float _cueRoom = Mixer::kDeepestRoomDecibels;
 };
 
 }  // namespace Engine

@@ -20,6 +20,9 @@ constexpr std::size_t kMostVoices = 32;
 // limiter could hold.
 constexpr int kMostOfOneSound = 2;
 constexpr int kMostOfOneKind = 1;
+// Of the notes and chords from which a game makes its music as it plays, a few ring together, the oldest tail giving
+// way in the same way, so that a quick run of them does not pile up into a peak.
+constexpr int kMostBackgroundNotes = 3;
 constexpr float kGiveWaySeconds = 0.01f;
 constexpr float kTogetherSeconds = 0.03f;
 // What a recording is read in, in its own samples.
@@ -29,16 +32,14 @@ constexpr float kGainRampSeconds = 0.01f;
 
 // The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
 // it, down to the deepest cut. It dips at once, so that a short cue is heard over it, stays down a moment while the
-// cue's tail rings, and comes back slowly, so that it is not heard pumping. Impacts, and a gun's stream, stand over it
-// with the usual cut; while only cues play, a scene may have it make more room (`SetCueRoom`).
+// cue's tail rings, and comes back slowly, so that it is not heard pumping. No deeper than that, or it is heard to
+// pump: what must stand further over it is made louder.
 constexpr float kRoomThresholdDecibels = -42;
 constexpr float kRoomPerDecibel = 0.5f;
 constexpr float kLevelSeconds = 0.01f;
 constexpr float kRoomAttackSeconds = 0.01f;
 constexpr float kRoomHoldSeconds = 0.3f;
 constexpr float kRoomReleaseSeconds = 1;
-// Nearer than this to the room that it moves to, the music's gain is there.
-constexpr float kRoomCloseEnough = 0.001f;
 // How often the room is worked out, in samples.
 constexpr std::size_t kRoomBlock = 32;
 
@@ -215,6 +216,8 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
              !GiveWay([kind](const Voice& voice) { return voice.kind == kind; }, kMostOfOneKind))) {
             return;
         }
+    } else if (!loop && !GiveWay([](const Voice& voice) { return voice.music; }, kMostBackgroundNotes)) {
+        return;
     }
     double position = secondsIn * kSampleRate;
     if (loop) {
@@ -257,11 +260,6 @@ bool Mixer::IsPlaying(PlayingId id) const {
     return Find(id) != nullptr;
 }
 
-void Mixer::SetCueRoom(float decibels) {
-    const std::lock_guard lock(_lock);
-    _cueRoomDecibels = std::min(decibels, kDeepestRoomDecibels);
-}
-
 void Mixer::SetPaused(bool paused) {
     const std::lock_guard lock(_lock);
     _paused = paused;
@@ -275,6 +273,7 @@ void Mixer::Render(std::span<float> output) {
     }
     _music.assign(output.size(), 0.0f);
     _effects.assign(output.size(), 0.0f);
+    _room.resize(output.size());
     MixVoices(_music, _effects);
     MakeRoom(_music, _effects);
     const float master = Gain(kMasterGainDecibels);
@@ -285,11 +284,15 @@ void Mixer::Render(std::span<float> output) {
             Capture& capture = *_capture;
             if (capture.output.size() % Capture::kBlockSamples == 0) {
                 capture.limiting.push_back(0);
+                capture.room.push_back(0);
+                capture.musicGain.push_back(0);
             }
             capture.output.push_back(output[index]);
             capture.music.push_back(out.music);
             capture.effects.push_back(out.effects);
             capture.limiting.back() = std::min(capture.limiting.back(), Decibels(out.gain));
+            capture.room.back() = std::min(capture.room.back(), Decibels(_room[index]));
+            capture.musicGain.back() = std::min(capture.musicGain.back(), Decibels(out.gain * _room[index]));
         }
     }
 }
@@ -357,23 +360,16 @@ bool Mixer::GiveWay(Test test, int most) {
 }
 
 void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {
-    // What made the room last goes on setting it through the tail that follows.
-    bool cues = false;
-    bool others = false;
     for (Voice& voice : _voices) {
         voice.AddTo(voice.music ? music : effects);
-        if (!voice.music && voice.fadeStep == 0) {
-            (voice.kind == EffectKind::Cue ? cues : others) = true;
-        }
     }
-    _onlyCuesPlay = others ? false : cues || _onlyCuesPlay;
     std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
 }
 
 // The effects' level is followed block by block, and the music's gain moves smoothly towards the room that it leaves.
 void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
     const float levelShare = FollowShare(kLevelSeconds, kRoomBlock);
-    const float deepest = Gain(_onlyCuesPlay ? _cueRoomDecibels : kDeepestRoomDecibels);
+    const float deepest = Gain(kDeepestRoomDecibels);
     for (std::size_t start = 0; start < music.size(); start += kRoomBlock) {
         const std::size_t count = std::min(kRoomBlock, music.size() - start);
         float square = 0;
@@ -387,20 +383,13 @@ void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
         if (wanted < _roomGain) {
             _heldSeconds = 0;
             _roomGain += (wanted - _roomGain) * FollowShare(kRoomAttackSeconds, count);
-        } else if (_roomGain < deepest) {
-            // An impact that comes in under the deeper room of cues takes back at once what it does not need, and
-            // from there the room is held and let go as ever.
-            _heldSeconds = 0;
-            _roomGain += (deepest - _roomGain) * FollowShare(kRoomAttackSeconds, count);
-            if (deepest - _roomGain < kRoomCloseEnough) {
-                _roomGain = deepest;
-            }
         } else if ((_heldSeconds += static_cast<float>(count) / kSampleRate) > kRoomHoldSeconds) {
             _roomGain += (wanted - _roomGain) * FollowShare(kRoomReleaseSeconds, count);
         }
         for (std::size_t index = 0; index < count; ++index) {
-            music[start + index] *=
+            _room[start + index] =
                 std::lerp(from, _roomGain, static_cast<float>(index + 1) / static_cast<float>(count));
+            music[start + index] *= _room[start + index];
         }
     }
 }

@@ -28,6 +28,10 @@ struct Capture {
     std::vector<float> music;     // The music in it, as heard: made room for, and through the master stage.
     std::vector<float> effects;   // All the rest, so that the two add up to the output.
     std::vector<float> limiting;  // The master limiter's deepest cut in dB, 0 or less, in each block of 400 ms.
+    // The music's deepest gain in each block, in dB under its free level: the room that it makes for the effects, and
+    // that with the limiter's cut.
+    std::vector<float> room;
+    std::vector<float> musicGain;
     // Where each sound began, in samples, with its category.
     std::vector<std::pair<std::size_t, std::string>> starts;
 
@@ -47,14 +51,15 @@ public:
     // seldom working.
     static constexpr float kMasterGainDecibels = 2.5f;
     // The most that the background is turned down while effects play, in dB.
-    static constexpr float kDeepestRoomDecibels = -4.5f;
+    static constexpr float kDeepestRoomDecibels = -4;
 
     explicit Mixer(std::filesystem::path soundFolder);
     ~Mixer();
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
     // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
-    // cue or impact, where too many already play; one that would begin with the one it replaces is left out.
+    // cue or impact, where too many already play, and a background sound that is not a loop that of the oldest such;
+    // one that would begin with the one it replaces is left out.
     void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
               EffectKind kind = EffectKind::Other);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
@@ -62,8 +67,6 @@ public:
     void SetGain(PlayingId id, float gain);
     void FadeOut(PlayingId id, float seconds);
     bool IsPlaying(PlayingId id) const;
-    // How far the background is turned down while only cues play, in dB: no less than the deepest room for the rest.
-    void SetCueRoom(float decibels);
     void SetPaused(bool paused);
 
     // The next samples that the speaker plays.
@@ -98,11 +101,10 @@ private:
     // allocate.
     std::vector<float> _music;
     std::vector<float> _effects;
-    float _effectsLevel = 0;  // The effects' mean square, followed.
-    float _roomGain = 1;      // What the music is turned down by.
-    float _heldSeconds = 0;   // How long the room has been kept since the effects last asked for more.
-    float _cueRoomDecibels = kDeepestRoomDecibels;
-    bool _onlyCuesPlay = false;  // Of the effects that played last.
+    std::vector<float> _room;  // The room's gain on each sample of the music.
+    float _effectsLevel = 0;   // The effects' mean square, followed.
+    float _roomGain = 1;       // What the music is turned down by.
+    float _heldSeconds = 0;    // How long the room has been kept since the effects last asked for more.
     bool _paused = false;
     std::optional<Capture> _capture;
     std::size_t _mostCaptured = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 
 #include <cxxabi.h>
 
@@ -62,6 +63,32 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
     pieces.emplace_back(text);
     return pieces;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : a) {
+        size_t diagonal = row[0]++;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t substituted = diagonal + (letter == b[j - 1] ? 0 : 1);
+            diagonal = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, substituted});
+        }
+    }
+    return row.back();
+}
+
+std::string DidYouMean(const std::vector<std::string_view>& names, std::string_view name) {
+    // A misspelling this far from a known name, in letters changed, added or dropped, is worth pointing out.
+    constexpr size_t kLikelyMisspelling = 3;
+    const std::string lower = ToLower(name);
+    const auto nearest = std::ranges::min_element(
+        names, {}, [&](std::string_view known) { return EditDistance(ToLower(known), lower); });
+    if (nearest == names.end() || EditDistance(ToLower(*nearest), lower) > kLikelyMisspelling) {
+        return "";
+    }
+    return "; did you mean '" + std::string(*nearest) + "'?";
 }
 
 std::string GroupDigits(long long number) {

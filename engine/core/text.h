@@ -28,6 +28,12 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // 1234567 as "1,234,567".
 std::string GroupDigits(long long number);
 
+// Letters changed, added or dropped to make one text of the other.
+size_t EditDistance(std::string_view a, std::string_view b);
+
+// "; did you mean 'x'?" for the one of `names` nearest to a misspelt `name`, in any case, or empty if none is near.
+std::string DidYouMean(const std::vector<std::string_view>& names, std::string_view name);
+
 // The name of a type as it is written in code.
 std::string TypeName(const std::type_info& type);
 

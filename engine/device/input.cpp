@@ -86,6 +86,11 @@ bool Input::Take(const PointerInput& event) {
 }
 
 bool Input::Take(const KeyChange& change) {
+    // As on a phone, the back key puts away the keyboard of the field that has it, and does nothing else.
+    if (_typing && change.key == Key::Back && change.pressed) {
+        _keystrokes.push_back({.key = change.key});
+        return true;
+    }
     const auto bit = static_cast<size_t>(change.key);
     if (change.pressed != _held[bit]) {
         if (_pressed[bit] || _released[bit]) {

@@ -80,7 +80,8 @@ public:
     bool WasReleased(Key key) const { return _released[static_cast<size_t>(key)]; }
     const std::vector<Keystroke>& Keystrokes() const { return _keystrokes; }
 
-    // Set by a text field while it has the focus, so that the host leaves the letter keys to it.
+    // Set by a text field while it has the focus, so that the host leaves the letter keys to it. A press of the back
+    // key is then a keystroke for the field alone: WasPressed does not see it.
     bool IsTyping() const { return _typing; }
     void SetTyping(bool typing) { _typing = typing; }
 

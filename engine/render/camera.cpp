@@ -63,6 +63,20 @@ bool Camera::Sees(const Mat4& placement, Vec3 min, Vec3 max) const {
     return IsInView(WorldToScreenMatrix(Owner().WorldMatrix()) * placement, min, max);
 }
 
+Box Camera::ScreenBoundsOf(const Renderer& renderer) const {
+    const Mat4 placement = renderer.IsInWorldSpace() ? Mat4(1) : renderer.Owner().DrawMatrix();
+    const Mat4 toScreen = WorldToScreenMatrix(Owner().DrawMatrix()) * placement;
+    Box bounds = kEmptyBox;
+    for (const Vec3& point : renderer.OutlinePoints()) {
+        const Vec4 seen = toScreen * Vec4(point, 1);
+        if (!_orthographic && seen.z < _near) {
+            return kEmptyBox;
+        }
+        Include(bounds, Vec2(seen) / seen.w);
+    }
+    return bounds;
+}
+
 void Camera::Paint(Painter& painter) {
     PaintBackground(painter);
     PaintRenderers(painter);

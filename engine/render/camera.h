@@ -56,6 +56,10 @@ public:
     // Whether any of a box, placed in the world by a matrix, may be in view.
     bool Sees(const Mat4& placement, Vec3 min, Vec3 max) const;
 
+    // The upright rectangle of the screen around what a renderer draws, where this camera draws it between physics
+    // steps, also where it reaches past the screen's edges. Empty for what lies behind a perspective camera.
+    Box ScreenBoundsOf(const Renderer& renderer) const;
+
     void Paint(Painter& painter) override;
     bool CoversScreen() const override;
 

@@ -31,6 +31,13 @@ using Kind = DrawList::Kind;
 // sampling a page. The painter's own are made in the frame after the first, which at the start is one of those that
 // the first scene change waits, so that the first screen's frame has none of them to wait for. A mesh's, which only a
 // game's scene draws, are made later, in a frame of their own, as the first screen waits for each of them too.
+//
+// These go by the frame, and not by what a scene needs as a material does (WarmUpMaterial), because the scenes that
+// need them cannot wait for them: the painter's ways draw the first screen, and a game's scene is drawn in the frame
+// that it is loaded, when it is too late to make its code without that frame waiting. The start's first frames are
+// the one stretch that comes before all of it, in every run; each group has a frame of its own there, so that no frame
+// waits for all of them. The numbers say only which of those frames; the bench leaves out the frames up to
+// Graphics::kLastWarmUpFrame.
 constexpr std::int64_t kPainterWarmUpFrame = 2;
 constexpr std::int64_t kMeshWarmUpFrame = 30;
 constexpr std::array kScreenKinds{Kind::Opaque, Kind::Flat, Kind::Shape, Kind::Textured};
@@ -44,7 +51,10 @@ constexpr std::int64_t kUnderPassWarmUpFrame = 45;
 constexpr std::int64_t kOverWarmUpFrame = Graphics::kLastWarmUpFrame;
 
 // A software rasteriser starts on what it has been given only when it is flushed, and until then the main thread sets
-// up triangles alone. Handed over in parts, a frame's triangles are set up and filled side by side.
+// up triangles alone. Handed over in parts, a frame's triangles are set up and filled side by side. The part is a
+// count of triangles, and not what a scene draws, because what it trades is the cost of a flush against the time the
+// rasteriser would wait: both go by triangles, whatever draws them, and a driver that draws as it is given them takes
+// a flush as nothing.
 constexpr size_t kIndicesPerHandOver = 3 * 1500;
 
 // A smoothly sampled GL texture; it is bound when it has been made.

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "engine/core/text.h"
@@ -46,6 +48,21 @@ std::vector<Vec4> ReadParameter(const DataNode& node) {
     return vectors;
 }
 
+// The names of the uniforms that the shader's text declares, as in "uniform vec4 _Tint;" or "uniform vec4 _theta[2];".
+std::vector<std::string> DeclaredUniforms(std::string_view shader) {
+    static const std::regex kDeclaration(R"(\buniform\s+\w+\s+(\w+))");
+    std::vector<std::string> names;
+    for (auto match = std::cregex_iterator(shader.data(), shader.data() + shader.size(), kDeclaration);
+         match != std::cregex_iterator(); ++match) {
+        names.push_back((*match)[1].str());
+    }
+    return names;
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
+}
+
 std::string ReadShader(DataFiles& data, std::string_view name, const DataNode& at) {
     if (!data.Has(name, kShaderEnding)) {
         at.Fail(fmt::format("there is no shader '{}{}'", name, kShaderEnding));
@@ -71,9 +88,20 @@ Material::Definition ReadDefinition(DataFiles& data, std::string_view name) {
             resolution->Fail("expected a share of the pixels, above 0 and up to 1");
         }
     }
+    definition.names = DeclaredUniforms(definition.shader);
     if (const DataNode* parameters = document.Find("parameters")) {
         for (const DataNode& parameter : parameters->Entries()) {
+            if (!definition.shader.empty() &&
+                std::ranges::find(definition.names, parameter.Key()) == definition.names.end()) {
+                parameter.Fail(fmt::format("its shader has no uniform '{}'{}", parameter.Key(),
+                                           DidYouMean(Views(definition.names), parameter.Key())));
+            }
             definition.parameters[parameter.Key()] = ReadParameter(parameter);
+        }
+    }
+    if (definition.shader.empty()) {
+        for (const auto& [parameter, value] : definition.parameters) {
+            definition.names.push_back(parameter);
         }
     }
     if (const DataNode* seeThrough = document.Find("seeThrough")) {
@@ -116,10 +144,18 @@ Material Material::Copy() const {
     return _definition ? Material(std::make_shared<Definition>(*_definition)) : Material();
 }
 
+void Material::Definition::Require(std::string_view parameter) const {
+    if (std::ranges::find(names, parameter) == names.end()) {
+        throw std::invalid_argument(fmt::format("the material '{}' has no parameter '{}'{}", name, parameter,
+                                                DidYouMean(Views(names), parameter)));
+    }
+}
+
 Vec4 Material::GetVector(std::string_view name, size_t index) const {
     if (!_definition) {
         return Vec4(0);
     }
+    _definition->Require(name);
     const auto found = _definition->parameters.find(name);
     return found != _definition->parameters.end() && index < found->second.size() ? found->second[index] : Vec4(0);
 }
@@ -131,6 +167,7 @@ Color Material::GetColor(std::string_view name) const {
 
 void Material::SetVectors(std::string_view name, std::vector<Vec4> values) {
     if (_definition) {
+        _definition->Require(name);
         _definition->parameters[std::string(name)] = std::move(values);
     }
 }

@@ -15,7 +15,9 @@ class DataNode;
 struct Reader;
 
 // A handle to a shader and the values of its parameters, or to none. Data names one by its .material.yaml file, and
-// all who name the same file share the values. An empty handle ignores what is set and reads as zero.
+// all who name the same file share the values. An empty handle ignores what is set and reads as zero. A parameter is
+// one of the uniforms that the shader declares: the file that gives another fails at its line, and code that sets or
+// reads another throws.
 class Material {
 public:
     struct Definition {
@@ -37,6 +39,12 @@ public:
 
         // Whatever its type in the shader, a value is kept as a list of vectors.
         std::map<std::string, std::vector<Vec4>, std::less<>> parameters;
+
+        // What may be set: the uniforms that the shader declares, or without a shader the parameters of the file.
+        std::vector<std::string> names;
+
+        // Throws unless the name is one of `names`.
+        void Require(std::string_view parameter) const;
     };
 
     Material() = default;

@@ -12,6 +12,7 @@ public:
 
 private:
     Extent LocalExtent() const override { return {_mesh.Min(), _mesh.Max()}; }
+    std::vector<Vec3> OutlinePoints() const override;
     void Draw(Painter& painter, Color color) const override { painter.DrawMesh(_mesh, color); }
 
     Mesh _mesh;

@@ -29,6 +29,16 @@ Box Renderer::Bounds() const {
     return Box::Around(placement * Vec4((extent.min + extent.max) / 2.0f, 1), size);
 }
 
+std::vector<Vec3> Renderer::OutlinePoints() const {
+    const Extent extent = LocalExtent();
+    std::vector<Vec3> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners.emplace_back(corner & 1 ? extent.max.x : extent.min.x, corner & 2 ? extent.max.y : extent.min.y,
+                             corner & 4 ? extent.max.z : extent.min.z);
+    }
+    return corners;
+}
+
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     if (!IsActiveAndEnabled() || !camera.IsActiveAndEnabled() || !camera.Draws(Owner().GetLayer())) {
         return false;

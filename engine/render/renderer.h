@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/scene/component.h"
@@ -54,6 +55,10 @@ protected:
     void WhenDisabled() override;
 
     virtual Extent LocalExtent() const = 0;
+
+    // Points of the object's own space around which what it draws lies: the corners of its extent, or of a solid's
+    // faces, which seen in perspective lie much closer round it.
+    virtual std::vector<Vec3> OutlinePoints() const;
 
     // The painter is in the object's own space, or in the world's if IsInWorldSpace, as the extent then is too.
     virtual void Draw(Painter& painter, Color color) const = 0;

@@ -77,6 +77,10 @@ protected:
 
     virtual void WhenDisabled() {}
 
+    // Once all the objects read from a file or a template are read, before any is created: here a field that names
+    // what another field holds is checked, and fails where it is written (see DataName).
+    virtual void WhenRead() const {}
+
     // Only if WhenCreated ran. What is destroyed along with the component can still be reached.
     virtual void WhenDestroyed() {}
 
@@ -84,6 +88,9 @@ protected:
     virtual void WhenFocusChanged(bool /*focused*/) {}
     virtual void WhenBackgroundChanged(bool /*inBackground*/) {}
     virtual void WhenQuitting() {}
+
+    // When the pause of the object changes (Object::SetPaused), for a created component of an active object.
+    virtual void WhenPauseChanged(bool /*paused*/) {}
 
 private:
     friend class LifeCycle;

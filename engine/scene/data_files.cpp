@@ -158,6 +158,18 @@ std::optional<Color> DataFiles::ThemeColor(std::string_view name) {
     return color;
 }
 
+Color DataFiles::RequireThemeColor(std::string_view name) {
+    if (const auto color = ThemeColor(name)) {
+        return *color;
+    }
+    const DataNode& colors = Document("ui/theme", ".yaml").Require("colors");
+    std::vector<std::string_view> known;
+    for (const DataNode& entry : colors.Entries()) {
+        known.push_back(entry.Key());
+    }
+    colors.Fail(fmt::format("the theme has no colour '{}'{}", name, DidYouMean(known, name)));
+}
+
 const std::vector<std::string>& DataFiles::Index() {
     if (!_index) {
         _index.emplace();

@@ -48,6 +48,9 @@ public:
     // One of the `colors` of ui/theme.yaml.
     std::optional<Color> ThemeColor(std::string_view name);
 
+    // One that code names: without it the theme's `colors` are at fault, and it fails there.
+    Color RequireThemeColor(std::string_view name);
+
 private:
     // With the lock held.
     const std::vector<std::string>& Index();

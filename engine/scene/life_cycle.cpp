@@ -124,7 +124,7 @@ void LifeCycle::RunAfterFrame() {
 void LifeCycle::RunHook(const std::vector<Component*>& components, Component::Hook hook) {
     RunFirstFrames();
     for (Component* component : components) {
-        if (component->_live) {
+        if (component->_live && !(component->GetTypeInfo().pausable && component->_owner->IsPaused())) {
             Call(*component, hook);
         }
     }
@@ -136,6 +136,23 @@ void LifeCycle::TellFocus(Component& component, bool focused) {
 
 void LifeCycle::TellBackground(Component& component, bool inBackground) {
     Log::Guarded(&component, [&] { component.WhenBackgroundChanged(inBackground); });
+}
+
+void LifeCycle::TellPause(Object& object, bool paused) {
+    if (!object._active) {
+        return;
+    }
+    for (const auto& component : object._components) {
+        if (component->_created && !component->_destroyed) {
+            Log::Guarded(component.get(), [&] { component->WhenPauseChanged(paused); });
+        }
+    }
+    // A hook may add or move children, so the walk goes by index.
+    for (size_t child = 0; child < object._children.size(); ++child) {
+        if (Object& below = *object._children[child]; !below._pausedSelf) {
+            TellPause(below, paused);
+        }
+    }
 }
 
 void LifeCycle::TellQuitting(Component& component) {

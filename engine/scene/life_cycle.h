@@ -26,6 +26,8 @@ public:
     static void TellFocus(Component& component, bool focused);
     static void TellBackground(Component& component, bool inBackground);
     static void TellQuitting(Component& component);
+    // To the created components of the active objects below, but for those that stay paused by a pause of their own.
+    static void TellPause(Object& object, bool paused);
 
     void DestroyLater(Object& object) { _doomedObjects.emplace_back(object); }
     void DestroyLater(Component& component) { _doomedComponents.emplace_back(component); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <typeindex>
 #include <vector>
 
@@ -13,9 +12,6 @@
 
 namespace Engine {
 namespace {
-
-// A misspelling this far from a known name, in letters changed, added or dropped, is worth pointing out.
-constexpr size_t kLikelyMisspelling = 3;
 
 std::vector<std::string_view> CollectAnsweredNames(const std::type_info& kind) {
     std::vector<std::string_view> names;
@@ -31,29 +27,6 @@ std::vector<std::string_view> CollectAnsweredNames(const std::type_info& kind) {
         }
     }
     return names;
-}
-
-size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const char letter : a) {
-        size_t diagonal = row[0]++;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t substituted = diagonal + (letter == b[j - 1] ? 0 : 1);
-            diagonal = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, substituted});
-        }
-    }
-    return row.back();
-}
-
-std::string Suggestion(const std::vector<std::string_view>& names, std::string_view message) {
-    const auto nearest = std::ranges::min_element(
-        names, {}, [&](std::string_view name) { return EditDistance(ToLower(name), ToLower(message)); });
-    if (nearest == names.end() || EditDistance(ToLower(*nearest), ToLower(message)) > kLikelyMisspelling) {
-        return "";
-    }
-    return fmt::format("; did you mean '{}'?", *nearest);
 }
 
 }  // namespace
@@ -78,9 +51,22 @@ std::string ReadAnsweredMessage(const std::vector<std::string_view>& answered, b
         return ignoringCase ? EqualsIgnoringCase(name, message) : name == message;
     });
     if (!isAnswered) {
-        node.Fail(fmt::format("nothing answers the message '{}'{}", message, Suggestion(answered, message)));
+        node.Fail(fmt::format("nothing answers the message '{}'{}", message, DidYouMean(answered, message)));
     }
     return message;
+}
+
+void DataName::Read(const DataNode& node, const Reader&) {
+    _name = node.IsNothing() ? "" : node.Text();
+    _place = node.Place();
+}
+
+void DataName::Require(const std::vector<std::string_view>& known, std::string_view what) const {
+    // A name that code gives as the field's default is for code to answer for, when it is used.
+    if (_place.empty() || _name.empty() || std::ranges::find(known, _name) != known.end()) {
+        return;
+    }
+    throw DataError(fmt::format("{}: '{}' is not {}{}", _place, _name, what, DidYouMean(known, _name)));
 }
 
 }  // namespace Engine

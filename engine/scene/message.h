@@ -50,4 +50,30 @@ private:
     std::string _name;
 };
 
+// A name that data gives of what another field holds, as a state of the animator that a field of the same component
+// names: which names there are is known only once all is read, so it keeps where it was written, and a check made then
+// fails there. See Component::WhenRead.
+class DataName {
+public:
+    DataName() = default;
+    DataName(std::string name) : _name(std::move(name)) {}
+    DataName(const char* name) : _name(name) {}
+
+    bool empty() const { return _name.empty(); }
+    operator std::string_view() const { return _name; }
+    operator const std::string&() const { return _name; }
+    const std::string& Name() const { return _name; }
+    bool operator==(std::string_view name) const { return _name == name; }
+
+    void Read(const DataNode& node, const Reader&);
+
+    // Fails where data wrote the name, naming the nearest of `known`, unless it is one of them or empty. `what` says
+    // what the name should be, as "a state of its animator".
+    void Require(const std::vector<std::string_view>& known, std::string_view what) const;
+
+private:
+    std::string _name;
+    std::string _place;
+};
+
 }  // namespace Engine

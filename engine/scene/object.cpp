@@ -44,6 +44,14 @@ void Object::SetActive(bool active) {
     }
 }
 
+void Object::SetPaused(bool paused) {
+    const bool was = IsPaused();
+    _pausedSelf = paused;
+    if (IsPaused() != was) {
+        LifeCycle::TellPause(*this, !was);
+    }
+}
+
 void Object::Destroy() {
     TheLifeCycle().DestroyLater(*this);
 }

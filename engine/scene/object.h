@@ -60,6 +60,15 @@ public:
     bool IsActiveSelf() const { return _activeSelf; }
     void SetActive(bool active);
 
+    // A paused object holds still with all below it: the components whose class can be paused (Schema::Pausable) get
+    // no EachPhysicsStep, EachFrame or AfterFrame, and every component below hears WhenPauseChanged as the object's
+    // state changes. Pauses stack: below two paused objects, lifting one leaves it paused. A scene's holder pauses the
+    // scene. Routines, delayed calls, animators and bodies go on; a component that moves a body holds it itself.
+    void SetPaused(bool paused);
+    bool IsPausedSelf() const { return _pausedSelf; }
+    // Itself or through a parent. One that is moved below a paused object is paused from then on, without the hook.
+    bool IsPaused() const { return _pausedSelf || (_parent && _parent->IsPaused()); }
+
     // At the end of the frame, with its children. Twice is harmless.
     void Destroy();
     void DestroyAfter(float seconds);
@@ -171,6 +180,7 @@ private:
     Layer _layer;
     bool _activeSelf = true;
     bool _active = false;
+    bool _pausedSelf = false;
     bool _deactivating = false;
     bool _dying = false;
 

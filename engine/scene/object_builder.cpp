@@ -1,5 +1,7 @@
 #include "engine/scene/object_builder.h"
 
+#include <unordered_set>
+
 #include <fmt/core.h>
 
 namespace Engine {
@@ -118,7 +120,8 @@ void ObjectBuilder::ApplyComponent(Object& object, std::string_view name, const 
 }
 
 void ObjectBuilder::ReadAllFields() {
-    for (const auto& [component, node, root] : std::exchange(_unread, {})) {
+    const auto unread = std::exchange(_unread, {});
+    for (const auto& [component, node, root] : unread) {
         const Reader reader{component->_owner, root, _thorough};
         if (node->IsScalar()) {
             ReadFields(component->GetTypeInfo(), static_cast<Tracked*>(component), *node, reader);
@@ -130,6 +133,13 @@ void ObjectBuilder::ReadAllFields() {
             } else {
                 ReadField(component->GetTypeInfo(), static_cast<Tracked*>(component), entry, reader);
             }
+        }
+    }
+    // A component that data overrides is read more than once, and checked once.
+    std::unordered_set<const Component*> checked;
+    for (const Fields& fields : unread) {
+        if (checked.insert(fields.component).second) {
+            fields.component->WhenRead();
         }
     }
 }

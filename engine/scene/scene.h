@@ -20,6 +20,10 @@ public:
     const std::vector<std::unique_ptr<Object>>& Roots() const { return _holder.Children(); }
     Object& AddRoot(std::string name) { return _holder.AddChild(std::move(name)); }
 
+    // See Object::SetPaused.
+    void SetPaused(bool paused) { _holder.SetPaused(paused); }
+    bool IsPaused() const { return _holder.IsPausedSelf(); }
+
     // The unnamed parent of the top objects, for searches through the whole scene.
     Object& Holder() { return _holder; }
 

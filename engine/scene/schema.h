@@ -61,6 +61,7 @@ public:
     std::vector<OperationInfo> operations;
     std::vector<HandlerInfo> handlers;
     int rank = 0;
+    bool pausable = false;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const OperationInfo* FindOperation(std::string_view operationName) const;
@@ -197,6 +198,12 @@ public:
     // Components of a lower rank get each hook sooner. The usual rank is 0.
     Schema& Rank(int rank) {
         _type.rank = rank;
+        return *this;
+    }
+
+    // Its EachPhysicsStep, EachFrame and AfterFrame wait while its object is paused (Object::SetPaused).
+    Schema& Pausable() {
+        _type.pausable = true;
         return *this;
     }
 

@@ -87,6 +87,10 @@ void InputField::WhenDisabled() {
 
 void InputField::ReadKeyboard() {
     for (const Keystroke& stroke : Use<Input>().Keystrokes()) {
+        if (stroke.key == Key::Back) {
+            Unfocus();
+            return;
+        }
         if (stroke.key == Key::Enter) {
             Unfocus();
             Submitted.Invoke(_text);

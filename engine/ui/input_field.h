@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-// A line of text to type in. A tap gives it the keyboard; Enter or a press elsewhere takes it away.
+// A line of text to type in. A tap gives it the keyboard; Enter, the back key or a press elsewhere takes it away.
 class InputField final : public Control {
 public:
     static void Describe(Schema<InputField>& schema);

@@ -69,15 +69,19 @@ public:
         return shows && std::none_of(_covers.begin(), _covers.end(), hides) ? std::optional(box) : std::nullopt;
     }
 
-    std::vector<ScreenItem> Texts() const {
-        std::vector<ScreenItem> items;
+    std::vector<PlacedText> Texts() const {
+        std::vector<PlacedText> items;
         for (const CanvasNode& node : nodes) {
             const Text* text = node.object->Get<Text>();
             if (!text || !text->IsEnabled() || text->GetColor().a < kLeastVisibleAlpha) {
                 continue;
             }
-            if (const auto box = Shown(node, text->LettersIn(node.localBox))) {
-                items.push_back({node.object, text->GetText(), *box});
+            const Box letters = text->LettersIn(node.localBox);
+            if (const auto box = Shown(node, letters)) {
+                items.push_back({{node.object, text->GetText(), *box},
+                                 ToScreen(*node.object, letters),
+                                 ToScreen(*node.object, node.localBox),
+                                 node.group.alpha * text->GetColor().a});
             }
         }
         return items;
@@ -92,6 +96,11 @@ private:
 }  // namespace
 
 std::vector<ScreenItem> VisibleTexts() {
+    const std::vector<PlacedText> texts = View().Texts();
+    return {texts.begin(), texts.end()};
+}
+
+std::vector<PlacedText> PlacedTexts() {
     return View().Texts();
 }
 
@@ -108,7 +117,7 @@ std::vector<ScreenItem> VisibleObjects() {
 
 std::vector<ScreenItem> TappableThings() {
     const View view;
-    const std::vector<ScreenItem> texts = view.Texts();
+    const std::vector<PlacedText> texts = view.Texts();
     std::vector<ScreenItem> items;
     for (const CanvasNode& node : view.nodes) {
         const Control* control = node.object->Get<Control>();

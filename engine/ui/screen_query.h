@@ -21,8 +21,19 @@ struct ScreenItem {
     Box box;
 };
 
-// All three are in drawing order, the front last.
+// A visible text, whole: where its letters would reach and the rectangle that it is given, on the screen, though a mask
+// or the screen's edge cuts them.
+struct PlacedText : ScreenItem {
+    Box letters;
+    Box frame;
+
+    // Of its colour, and of the groups above it.
+    float alpha = 1;
+};
+
+// All four are in drawing order, the front last.
 std::vector<ScreenItem> VisibleTexts();
+std::vector<PlacedText> PlacedTexts();
 
 // Every visible object of a canvas, whether or not it draws anything itself.
 std::vector<ScreenItem> VisibleObjects();

@@ -15,7 +15,7 @@ void ThemeStyle::Read(const DataNode& node, const Reader&) {
 }
 
 Color ThemeTextColor() {
-    return World::Current().Data().ThemeColor("text").value_or(kWhite);
+    return World::Current().Data().RequireThemeColor("text");
 }
 
 }  // namespace Engine

@@ -8,22 +8,18 @@ namespace {
 using Engine::Vec2;
 
 // Units a second.
-constexpr float kStartSpeed = 3;
 constexpr float kSpeedStep = 0.133f;
-
-constexpr float kSlowFactor = 0.67f;
 
 }  // namespace
 
 REGISTER_COMPONENT(Ball);
 
 void Ball::Describe(Engine::Schema<Ball>& schema) {
-    schema.Field("toyLedSetterProvider", &Ball::_toyLedSetterProvider)
+    schema.Pausable()
+        .Field("toyLedSetterProvider", &Ball::_toyLedSetterProvider)
         .Field("tinted", &Ball::_tinted)
         .Field("onEscaped", &Ball::_onEscaped)
-        .Operation("SetLastColorSet", &Ball::SetLastColorSet)
-        .Operation("OnPauseGame", &Ball::OnPauseGame)
-        .Operation("OnResumeGame", &Ball::OnResumeGame);
+        .Operation("SetLastColorSet", &Ball::SetLastColorSet);
 }
 
 void Ball::SetColor(Engine::Color color) {
@@ -56,13 +52,13 @@ void Ball::FirstFrame() {
 }
 
 void Ball::EachFrame() {
-    if (!_paused && !Owner().Require<Engine::Renderer>().IsVisible()) {
+    if (_started && !Owner().Require<Engine::Renderer>().IsVisible()) {
         BallEscaped();
     }
 }
 
 void Ball::EachPhysicsStep() {
-    if (_paused) {
+    if (!_started) {
         return;
     }
     for (const SpecialUpdate update : _specialUpdates) {
@@ -117,20 +113,21 @@ void Ball::BallEscaped() {
 }
 
 void Ball::OnStartGame() {
-    _paused = false;
+    _started = true;
     Reset();
 }
 
-void Ball::OnPauseGame() {
-    if (!std::exchange(_paused, true)) {
-        _velocityBeforePause = Body().Velocity();
-        Body().SetVelocity({0, 0});
-    }
+void Ball::HoldStill() {
+    _velocityBeforePause = Body().Velocity();
+    Body().SetVelocity({0, 0});
 }
 
-void Ball::OnResumeGame() {
-    _paused = false;
-    Body().SetVelocity(_velocityBeforePause);
+void Ball::WhenPauseChanged(bool paused) {
+    if (paused) {
+        HoldStill();
+    } else {
+        Body().SetVelocity(_velocityBeforePause);
+    }
 }
 
 }  // namespace ZorvikVune::OrbitLap

@@ -14,6 +14,10 @@ namespace ZorvikVune::OrbitLap {
 // bricks it can hit.
 class Ball final : public Engine::Component, public Engine::ContactListener2D {
 public:
+    // Units a second, and the share of it that a decelerator leaves.
+    static constexpr float kStartSpeed = 3;
+    static constexpr float kSlowFactor = 0.67f;
+
     static void Describe(Engine::Schema<Ball>& schema);
 
     Engine::Color GetColor() const { return Owner().Require<Engine::Renderer>().GetColor(); }
@@ -24,6 +28,9 @@ public:
 
     Engine::Collider2D& Collider() const { return Owner().Require<Engine::Collider2D>(); }
     Engine::Body2D& Body() const { return Owner().Require<Engine::Body2D>(); }
+
+    // Stops it, to go on at the same velocity when its game resumes; the pause of its scene does this by itself.
+    void HoldStill();
 
     // Sends it straight down at the starting speed.
     void Reset();
@@ -45,8 +52,7 @@ private:
     void WhenTriggerExited(Engine::Collider2D& other) override;
 
     void OnStartGame();
-    void OnPauseGame();
-    void OnResumeGame();
+    void WhenPauseChanged(bool paused) override;
     void BallEscaped();
     Engine::Vec2 Updated(Engine::Vec2 velocity, SpecialUpdate update);
 
@@ -62,7 +68,7 @@ private:
     Engine::Vec2 _velocityBeforePause{0};
     std::vector<SpecialUpdate> _specialUpdates;
     std::optional<Engine::Color> _lastColorSet;
-    bool _paused = true;
+    bool _started = false;
 };
 
 }  // namespace ZorvikVune::OrbitLap

@@ -32,7 +32,8 @@ REGISTER_COMPONENT(BreakoutManager);
 
 void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
     using Self = BreakoutManager;
-    schema.Rank(Games::kGameManagerRank)
+    schema.Pausable()
+        .Rank(Games::kGameManagerRank)
         .Field("gameState", &Self::_gameState)
         .Field("orbitLapAnalytics", &Self::_orbitLapAnalytics)
         .Field("zorvikStabilizer", &Self::_zorvikStabilizer)
@@ -57,9 +58,6 @@ void BreakoutManager::Describe(Engine::Schema<BreakoutManager>& schema) {
         .Field("absMinComboSpawnTime", &Self::_absMinComboSpawnTime)
         .Field("tripEndSeconds", &Self::_tripEndSeconds)
         .Operation("StartGame", &Self::StartGame)
-        .Operation("PauseGame", &Self::PauseGame)
-        .Operation("UnpauseGame", &Self::UnpauseGame)
-        .Operation("ResumeGame", &Self::ResumeGame)
         .Apply(&Self::DescribePickupHandlers);
 }
 
@@ -103,22 +101,25 @@ void BreakoutManager::BeginGame() {
     StartNewGame();
 
     // A pause that came during the delay found nothing to stop.
-    if (_gameState->IsPaused()) {
-        PauseGame();
+    if (Owner().IsPaused()) {
+        _ball->HoldStill();
+        _orbitLapAnalytics->FinishGame();
     }
 }
 
 void BreakoutManager::StartNewGame() {
     _wakeLock.Hold();
     _levelsThisGame = 0;
-    _paused = false;
+    _begun = true;
     Broadcast(Message::kStartNewGame);
     StartRun();
 }
 
-// A run has no lives to lose, so the player learns here what the trip made.
+// A run has no lives to lose, so the player learns here that the ball got out, and what the trip made.
 void BreakoutManager::OnBallEscaped() {
-    if (_score > 0) {
+    if (_score == 0) {
+        ShowTripEnd("trip_lost");
+    } else {
         ShowTripEnd(_gameState->IsNewBest() ? "trip_best" : "trip_over");
     }
     _ball->Reset();
@@ -145,23 +146,20 @@ void BreakoutManager::StartRun() {
     StartLevel(0);
 }
 
-void BreakoutManager::PauseGame() {
-    if (!std::exchange(_paused, true)) {
-        GameUtils::Broadcast("OnPauseGame");
-        _orbitLapAnalytics->FinishGame();
+// Before the first ring there is nothing to pause or resume: BeginGame is still to come.
+void BreakoutManager::WhenPauseChanged(bool paused) {
+    if (!_begun) {
+        return;
     }
-}
-
-void BreakoutManager::UnpauseGame() {
-    // Before the first ring there is nothing to resume: BeginGame is still to come.
-    if (_level > 0 && std::exchange(_paused, false)) {
-        GameUtils::Broadcast("OnResumeGame");
+    if (paused) {
+        _orbitLapAnalytics->FinishGame();
+    } else {
         _hubController->SetAllowRotation(true);
     }
 }
 
 void BreakoutManager::EachFrame() {
-    if (_paused) {
+    if (!_begun) {
         return;
     }
     if (std::exchange(_wantsBallReactivation, false)) {
@@ -177,7 +175,7 @@ void BreakoutManager::EachFrame() {
 }
 
 void BreakoutManager::EachPhysicsStep() {
-    if (_paused) {
+    if (!_begun) {
         return;
     }
     UpdateColorSpin();

@@ -31,9 +31,6 @@ public:
 
     // For the hub's events. Play begins a second after the start.
     void StartGame();
-    void PauseGame();
-    void UnpauseGame();
-    void ResumeGame() { UnpauseGame(); }
 
     // Which ring is in play, from 1; 0 before the start.
     int Level() const { return _level; }
@@ -47,6 +44,7 @@ private:
     void EachFrame() override;
     void EachPhysicsStep() override;
     void WhenDestroyed() override;
+    void WhenPauseChanged(bool paused) override;
 
     void BeginGame();
     void StartNewGame();
@@ -134,7 +132,7 @@ private:
     float _absMinComboSpawnTime = 3.33f;
     float _tripEndSeconds = 3.5f;
 
-    bool _paused = true;
+    bool _begun = false;
     int _level = 0;
     int _sides = 0;
     int _score = 0;

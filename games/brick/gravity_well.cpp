@@ -18,13 +18,14 @@ void GravityWell::Describe(Engine::Schema<GravityWell>& schema) {
 }
 
 void GravityWell::FirstFrame() {
+    _safeOn = _safeAnimator->Bool("on");
     ListenFor(Message::kGravityWellOn, {this, &GravityWell::OnGravityWellActivated});
     ListenFor(Message::kGravityWellOff, {this, &GravityWell::OnGravityWellDeactivated});
     ListenFor(Message::kReset, {this, &GravityWell::OnGravityWellDeactivated});
 }
 
 void GravityWell::EachPhysicsStep() {
-    if (Paused() || !_ball) {
+    if (!_ball) {
         return;
     }
     const Engine::Vec2 toWell = Owner().Position2D() - _ball->Owner().Position2D();
@@ -47,7 +48,7 @@ void GravityWell::OnGravityWellActivated(Engine::Object& ball) {
     if (_particles) {
         _particles->Play();
     }
-    _safeAnimator->SetBool("on", true);
+    _safeOn.Set(true);
 }
 
 void GravityWell::OnGravityWellDeactivated(Engine::Object& ball) {
@@ -58,7 +59,7 @@ void GravityWell::OnGravityWellDeactivated(Engine::Object& ball) {
         _particles->Stop();
     }
     _safeCollider->SetIgnored(ball.Require<Engine::Collider2D>());
-    _safeAnimator->SetBool("on", false);
+    _safeOn.Set(false);
 }
 
 }  // namespace ZorvikVune::OrbitLap

@@ -27,6 +27,7 @@ private:
     Engine::Ref<Engine::Renderer> _safeRenderer;
     Engine::Ref<Engine::Collider2D> _safeCollider;
     Engine::Ref<Engine::Animator> _safeAnimator;
+    Engine::AnimatorValue<bool> _safeOn;
     Engine::Ref<Engine::ParticleEmitter> _particles;
     Engine::Ref<Engine::Body2D> _ball;
 };

@@ -10,7 +10,6 @@ namespace ZorvikVune::OrbitLap {
 namespace {
 
 constexpr std::string_view kPassingNoteMark = "*";
-constexpr float kChordHoldSeconds = 2.67f;
 
 std::string Unmarked(std::string_view note) {
     return Engine::ReplaceAll(note, kPassingNoteMark, "");
@@ -49,7 +48,9 @@ void MusicManager::WhenDestroyed() {
     OnStopGravityWellLoop();
 }
 
+// A game that starts again, or resumes, plays one progression, not a second over the first.
 void MusicManager::StartMusicalProgression() {
+    _progression.Stop();
     _progression = StartRoutine(PlayProgression());
 }
 

@@ -14,6 +14,9 @@ namespace ZorvikVune::OrbitLap {
 // goes with the chord.
 class MusicManager final : public Engine::Component {
 public:
+    // How long each chord of the progression is held, counted down in physics steps.
+    static constexpr float kChordHoldSeconds = 2.67f;
+
     static void Describe(Engine::Schema<MusicManager>& schema);
 
     void StartMusicalProgression();

@@ -76,9 +76,6 @@ void Pickup::FirstFrame() {
 }
 
 void Pickup::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     if (_timeoutTimer > 0) {
         _timeoutTimer -= Engine::Time::Delta();
         if (_timeoutTimer <= 0) {

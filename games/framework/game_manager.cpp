@@ -28,7 +28,8 @@ void GameManager::Describe(Engine::Schema<GameManager>& schema) {
         .Field("hudElements", &GameManager::_hudElements)
         .Operation("StartGame", &GameManager::StartGame)
         .Operation("PauseGame", &GameManager::PauseGame)
-        .Operation("OnConnectionScreenOpened", &GameManager::OnConnectionScreenOpened);
+        .Operation("OnConnectionScreenOpened", &GameManager::OnConnectionScreenOpened)
+        .Operation("StartOver", &GameManager::StartOver);
 }
 
 void GameManager::FreeFlyingText(Games::PoolEntity& entity, bool stored) {
@@ -67,6 +68,12 @@ void GameManager::StartGame() {
 void GameManager::PauseGame() {
     if (_currentGameState && !_currentGameState->IsPaused()) {
         _currentGameState->SendPauseGameEvent();
+    }
+}
+
+void GameManager::StartOver() {
+    if (_currentGameState && _currentGameState->HasEnded()) {
+        _currentGameState->ReloadGame();
     }
 }
 

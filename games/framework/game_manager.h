@@ -43,6 +43,8 @@ public:
     // Starts the game, or resumes it.
     void StartGame();
     void PauseGame();
+    // Loads a game that has ended afresh, without waiting for its card to pass.
+    void StartOver();
     void OnConnectionScreenOpened();
 
 private:

@@ -30,6 +30,7 @@ void GameState::Describe(Engine::Schema<GameState>& schema) {
         .Field("onUnpauseGame", &GameState::_onUnpauseGame)
         .Field("onPauseGame", &GameState::_onPauseGame)
         .Field("onDialogOpened", &GameState::_onDialogOpened)
+        .Field("onGameEnded", &GameState::_onGameEnded)
         .Operation("SendStartGameEvent", &GameState::SendStartGameEvent)
         .Operation("SendPauseGameEvent", &GameState::SendPauseGameEvent)
         .Operation("SendDialogOpenedEvent", &GameState::SendDialogOpenedEvent);
@@ -50,6 +51,7 @@ void GameState::ResumeMusic() {
 
 void GameState::SendStartGameEvent() {
     _isPaused = false;
+    SetScenePaused(false);
     if (_firstStart) {
         BeginScoring();
         StartGame.Raise();
@@ -62,9 +64,21 @@ void GameState::SendStartGameEvent() {
 }
 
 void GameState::SendPauseGameEvent() {
+    if (_ended) {
+        return;
+    }
     _isPaused = true;
+    SetScenePaused(true);
     PauseGame.Raise();
     _onPauseGame.Invoke();
+}
+
+// The game's texts fly over the HUD, in the HUD's scene, and stand still with the game.
+void GameState::SetScenePaused(bool paused) {
+    Owner().GetScene()->SetPaused(paused);
+    if (Engine::Object* texts = FlyOverParent()) {
+        texts->SetPaused(paused);
+    }
 }
 
 void GameState::SendDialogOpenedEvent() {
@@ -73,7 +87,19 @@ void GameState::SendDialogOpenedEvent() {
 }
 
 void GameState::ReloadGame() {
-    StartRoutine(ReloadWhenFlowIsFree());
+    if (!std::exchange(_reloading, true)) {
+        StartRoutine(ReloadWhenFlowIsFree());
+    }
+}
+
+void GameState::EndGame() {
+    if (std::exchange(_ended, true)) {
+        return;
+    }
+    if (auto* button = PauseButton()) {
+        button->SetIsOn(false);
+    }
+    _onGameEnded.Invoke();
 }
 
 // A request made during another change would be dropped, and leave the game over for good.
@@ -167,6 +193,9 @@ void GameState::WhenCreated() {
 
 void GameState::WhenDestroyed() {
     activeGameState = nullptr;
+    if (Engine::Object* texts = FlyOverParent()) {
+        texts->SetPaused(false);
+    }
 }
 
 void GameState::OnCurrentGameManagerUpdated(GameManagement::GameManager& manager) {

@@ -34,13 +34,19 @@ public:
     static void PostMusicEvent(const std::string& eventName);
     static void ResumeMusic();
 
-    // The first start notice starts the game; each later one resumes it.
+    // The first start notice starts the game; each later one resumes it. A pause notice pauses the game's scene
+    // (Engine::Object::SetPaused), and a start notice lifts that pause.
     void SendStartGameEvent();
     void SendPauseGameEvent();
     void SendDialogOpenedEvent();
 
-    // Loads the game and the HUD afresh, once any other change of scenes is over.
+    // Loads the game and the HUD afresh, once any other change of scenes is over; a second request is the same one.
     void ReloadGame();
+
+    // The game has ended, and shows how until it is loaded afresh. Nothing pauses or resumes it from now: no pause
+    // notice reaches it, its pause button goes, and the wired onGameEnded tells the HUD, where Back starts it over.
+    void EndGame();
+    bool HasEnded() const { return _ended; }
 
     // Also before the start.
     bool IsPaused() const { return _isPaused; }
@@ -108,6 +114,7 @@ private:
 
     void WhenCreated() override;
     void WhenDestroyed() override;
+    void SetScenePaused(bool paused);
     Engine::Routine ReloadWhenFlowIsFree();
     void OnCurrentGameManagerUpdated(GameManagement::GameManager& manager);
 
@@ -116,12 +123,15 @@ private:
     Engine::WiredEvent<> _onUnpauseGame;
     Engine::WiredEvent<> _onPauseGame;
     Engine::WiredEvent<> _onDialogOpened;
+    Engine::WiredEvent<> _onGameEnded;
 
     Engine::Ref<GameManagement::GameManager> _manager;
     std::map<Context, Engine::Ref<Ui::HudElement>> _slots;
     std::string _lastAudioEventPosted;
     bool _firstStart = true;
     bool _isPaused = true;
+    bool _ended = false;
+    bool _reloading = false;
     int _bestAtStart = 0;
     bool _scoreClosed = false;
 };

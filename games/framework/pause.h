@@ -1,29 +1,24 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/scene/world.h"
 
 namespace ZorvikVune::Games {
 
-// The pause of a game that keeps one flag for all its parts, in its world. Whoever sets it clears it when the game is
-// left.
-struct Pause final : Engine::System {
-    bool isPaused = false;
-};
-
-// A component that the messages "OnPauseGame" and "OnResumeGame" reach. Time, physics and animators go on in a pause:
-// it is for each component to stand still.
+// A part of a game that stands still while the game is paused. The game pauses its scene (GameState), and the world
+// then gives such a component no frames or physics steps, and tells it OnPauseGame and OnResumeGame.
 class Pausable : public Engine::Component {
 public:
-    static void Describe(Engine::Schema<Pausable>& schema);
+    static void Describe(Engine::Schema<Pausable>& schema) { schema.Pausable(); }
 
-    bool Paused() const { return _paused; }
+    bool Paused() const { return Owner().IsPaused(); }
 
-    virtual void OnPauseGame() { _paused = true; }
-    virtual void OnResumeGame() { _paused = false; }
+    // What a part does besides standing still, as stopping its animator. A pool that takes back a part that went out
+    // of play during a pause calls OnResumeGame for it.
+    virtual void OnPauseGame() {}
+    virtual void OnResumeGame() {}
 
 private:
-    bool _paused = false;
+    void WhenPauseChanged(bool paused) override { paused ? OnPauseGame() : OnResumeGame(); }
 };
 
 }  // namespace ZorvikVune::Games

@@ -41,19 +41,13 @@ void ShakeDownBasicBall::OnStartLevel() {
     Broadcast(Message::kAddBall, Owner());
 }
 
-void ShakeDownBasicBall::PauseGame() {
-    if (!Paused()) {
-        _pauseVelocity = _body->Velocity();
-        _body->SetVelocity({});
-    }
-    Freezable::PauseGame();
+void ShakeDownBasicBall::OnPauseGame() {
+    _pauseVelocity = _body->Velocity();
+    _body->SetVelocity({});
 }
 
-void ShakeDownBasicBall::UnpauseGame() {
-    if (Paused()) {
-        _body->SetVelocity(_pauseVelocity);
-    }
-    Freezable::UnpauseGame();
+void ShakeDownBasicBall::OnResumeGame() {
+    _body->SetVelocity(_pauseVelocity);
 }
 
 void ShakeDownBasicBall::ChangeColor(Engine::Color color) {

@@ -22,8 +22,8 @@ public:
     bool IsInPlay() const { return Owner().IsActiveSelf(); }
     void Hide() { Owner().SetActive(false); }
 
-    void PauseGame() override;
-    void UnpauseGame() override;
+    void OnPauseGame() override;
+    void OnResumeGame() override;
 
 protected:
     void WhenCreated() override;

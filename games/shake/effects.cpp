@@ -85,7 +85,7 @@ void ShakeDownEffects::OnShowWallImpact(Engine::Vec2 point) {
 void ShakeDownEffects::SetParticlesPaused(bool paused) {
     for (const Pool& pool : {_particlePoolWallImpact, _particlePoolGoalImpact, _particlePoolStarImpact}) {
         if (Engine::Object* parent = pool->SpawnParent()) {
-            parent->Broadcast(paused ? "OnPauseGame" : "OnResumeGame");
+            parent->SetPaused(paused);
         }
     }
 }

@@ -17,11 +17,11 @@ void ShakeDownFinale::Show(int stars, int best, int most) {
         ZorvikVune::Localization::Localize("shake_stars_of", {std::to_string(stars), std::to_string(most)}));
     _bestLabel->SetText(
         ZorvikVune::Localization::Localize("shake_stars_of", {std::to_string(best), std::to_string(most)}));
-    _card->SetBool("on", true);
+    _shown.Set(true);
 }
 
 void ShakeDownFinale::Hide() {
-    _card->SetBool("on", false);
+    _shown.Set(false);
 }
 
 }  // namespace shakedown

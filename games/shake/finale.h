@@ -14,10 +14,13 @@ public:
 
     void Show(int stars, int best, int most);
     void Hide();
-    bool IsShowing() const { return _card->GetBool("on"); }
+    bool IsShowing() const { return _shown.Get(); }
 
 private:
+    void WhenCreated() override { _shown = _card->Bool("on"); }
+
     Engine::Ref<Engine::Animator> _card;
+    Engine::AnimatorValue<bool> _shown;
     Engine::Ref<Engine::Text> _starsLabel;
     Engine::Ref<Engine::Text> _bestLabel;
 };

@@ -1,29 +1,21 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "games/framework/pause.h"
 
 namespace shakedown {
 
-// A component that the manager's two pauses reach: the player's, and that of a hint.
-class Freezable : public Engine::Component {
+// A piece of the puzzle, which stands still in the game's pause and in the hint's, while the hint is read.
+class Freezable : public ZorvikVune::Games::Pausable {
 public:
-    static void Describe(Engine::Schema<Freezable>& schema) {
-        schema.Operation("PauseGame", &Freezable::PauseGame)
-            .Operation("UnpauseGame", &Freezable::UnpauseGame)
-            .Operation("HintPauseGame", &Freezable::HintPauseGame)
-            .Operation("HintUnpauseGame", &Freezable::HintUnpauseGame);
-    }
+    static void Describe(Engine::Schema<Freezable>& schema) { schema.Base<ZorvikVune::Games::Pausable>(); }
 
-    bool Paused() const { return _paused; }
-    bool IsFrozen() const { return _paused || _hintPaused; }
+    bool IsFrozen() const { return Paused() || _hintPaused; }
 
-    virtual void PauseGame() { _paused = true; }
-    virtual void UnpauseGame() { _paused = false; }
+    // The manager tells its pieces when a hint begins and ends.
     void HintPauseGame() { _hintPaused = true; }
     void HintUnpauseGame() { _hintPaused = false; }
 
 private:
-    bool _paused = false;
     bool _hintPaused = false;
 };
 

@@ -89,7 +89,8 @@ private:
     Engine::Routine CompleteLevel();
 
     // Pauses and texts, in manager_pauses.cpp.
-    void TellAll(std::string_view operation);
+    void SetLevelPaused(bool paused);
+    void SetHintPaused(bool paused);
     void UnpauseAll();
     Engine::Routine Resume();
     Engine::Routine Introduce();
@@ -133,7 +134,6 @@ private:
 
     bool _paused = false;
     bool _hintPaused = false;
-    bool _reentrant = false;
     float _hintTextTargetAlpha = 0;
     Engine::Ref<Engine::Animator> _message;
     Engine::Ref<Engine::Animator> _verdict;

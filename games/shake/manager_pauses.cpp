@@ -1,6 +1,6 @@
-#include "app/shell/utilities/game_utils.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
+#include "games/shake/level.h"
 #include "games/shake/manager.h"
 
 namespace shakedown {
@@ -15,11 +15,17 @@ constexpr float kFadedAlpha = 0.01f;
 
 }  // namespace
 
-// The manager hears its own broadcasts too.
-void ShakeDownManager::TellAll(std::string_view operation) {
-    _reentrant = true;
-    GameUtils::Broadcast(operation);
-    _reentrant = false;
+// The game's pause holds the level's scene as well, and lifts it only once the curtain is open again.
+void ShakeDownManager::SetLevelPaused(bool paused) {
+    if (ShakeDownLevel* level = ShakeDownLevel::This()) {
+        level->Owner().GetScene()->SetPaused(paused);
+    }
+}
+
+void ShakeDownManager::SetHintPaused(bool paused) {
+    for (Freezable* piece : Engine::World::Current().FindAll<Freezable>()) {
+        paused ? piece->HintPauseGame() : piece->HintUnpauseGame();
+    }
 }
 
 void ShakeDownManager::PlayMusic() {
@@ -38,12 +44,12 @@ void ShakeDownManager::OnDialogOpen() {
 
 void ShakeDownManager::PauseGame() {
     // The game is still paused while it resumes, and a new pause has to call that off.
-    if (_reentrant || (_paused && !_resumption.IsRunning())) {
+    if (_paused && !_resumption.IsRunning()) {
         return;
     }
     _resumption.Stop();
     if (!std::exchange(_paused, true)) {
-        TellAll("PauseGame");
+        SetLevelPaused(true);
     }
     if (!_launched) {
         _globalGameState->PauseButton()->InstantOff();
@@ -55,7 +61,7 @@ void ShakeDownManager::PauseGame() {
 }
 
 void ShakeDownManager::UnpauseGame() {
-    if (_reentrant || !_paused) {
+    if (!_paused) {
         return;
     }
     _globalGameState->LevelSelect()->SetRequired(false);
@@ -79,7 +85,7 @@ Engine::Routine ShakeDownManager::Resume() {
 }
 
 void ShakeDownManager::UnpauseAll() {
-    TellAll("UnpauseGame");
+    SetLevelPaused(false);
     _paused = false;
     _globalGameState->PauseButton()->SetIsOn(!_hintPaused);
 }
@@ -101,7 +107,7 @@ Engine::Routine ShakeDownManager::ShowHint() {
     _hintText->SetText(CurrentLevel().hintKey.Localized());
     _hintPaused = true;
     _hintTextTargetAlpha = 1;
-    TellAll("HintPauseGame");
+    SetHintPaused(true);
     _globalGameState->PauseButton()->InstantOff();
     _screenTapAgent->AddListener(Owner());
 
@@ -122,7 +128,7 @@ Engine::Routine ShakeDownManager::ShowHint() {
 void ShakeDownManager::EndHint() {
     if (_hintPaused && !_paused) {
         _screenTapAgent->RemoveListener(Owner());
-        TellAll("HintUnpauseGame");
+        SetHintPaused(false);
         _hintTextTargetAlpha = 0;
     }
 }

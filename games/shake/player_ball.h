@@ -19,11 +19,10 @@ public:
 
     void Shake();
 
-    void PauseGame() override;
-
 private:
     void WhenCreated() override;
     void EachPhysicsStep() override;
+    void AfterFrame() override;
     void OnStartLevel() override;
     void ChangeColor(Engine::Color color) override;
     void FinalizeMagnetReposition() override;
@@ -31,16 +30,19 @@ private:
     void LaunchBall();
     void ToggleState();
     void ShowArrow(bool show);
+    void FitArrowOnBoard();
 
     // Seconds; it makes one shake of the several samples that a shake lasts.
     float _shakeWaitDuration = 0.33f;
 
     Engine::Ref<Engine::Renderer> _directionArrow;
+    Engine::Vec3 _arrowScale{1};
+    // What the levels lie on, which the arrow keeps within.
+    Engine::Ref<Engine::Renderer> _board;
     bool _isFirstShake = false;
     bool _isWhite = true;
     float _shakeTimer = 0;
     float _spin = 0;
-    Engine::Quat _pausedOrientation;
 };
 
 }  // namespace shakedown

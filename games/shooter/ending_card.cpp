@@ -17,21 +17,35 @@ REGISTER_COMPONENT(EndingCard);
 void EndingCard::Describe(Schema<EndingCard>& schema) {
     schema.Field("globalGameState", &EndingCard::_globalGameState)
         .Field("card", &EndingCard::_card)
+        .Field("cause", &EndingCard::_cause)
         .Field("score", &EndingCard::_score)
         .Field("best", &EndingCard::_best);
 }
 
 void EndingCard::FirstFrame() {
     ListenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
+    ListenFor(Message::kOfferContinue, {this, &EndingCard::OnOfferContinue});
+    ListenFor(Message::kForwardContinueRequest, {this, &EndingCard::OnContinueTaken});
     ListenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
 }
 
 void EndingCard::WhenDestroyed() {
     UnlistenFor(Message::kBossDestroyed, {this, &EndingCard::OnBossDestroyed});
+    UnlistenFor(Message::kOfferContinue, {this, &EndingCard::OnOfferContinue});
+    UnlistenFor(Message::kForwardContinueRequest, {this, &EndingCard::OnContinueTaken});
     UnlistenFor(Message::kEndGame, {this, &EndingCard::OnEndGame});
 }
 
+// A game ends won, with the ship blown up and no continue to take, or with a continue that was not taken in time.
+std::string_view EndingCard::CauseKey() const {
+    if (_won) {
+        return "drask_cause_won";
+    }
+    return _counting ? "drask_cause_countdown" : "drask_cause_destroyed";
+}
+
 void EndingCard::OnEndGame() {
+    _cause->SetText(Localize(CauseKey()));
     const int score = _globalGameState->Score();
     _score->SetText(fmt::format("{} {}", Localize("drask_final_score"), Engine::GroupDigits(score)));
     _best->SetText(_globalGameState->IsNewBest() ? Localize("drask_new_best")

@@ -7,7 +7,7 @@
 namespace VozarIzudo {
 
 // When the game ends, won or lost, shows its card over the battle: a veil that dims what still flies, and under the
-// last message what the game scored, and the best score or that this one is the new best.
+// last message why the game ended, what it scored, and the best score or that this one is the new best.
 class EndingCard final : public Engine::Component {
 public:
     static void Describe(Schema<EndingCard>& schema);
@@ -16,13 +16,19 @@ private:
     void FirstFrame() override;
     void WhenDestroyed() override;
     void OnBossDestroyed() { _won = true; }
+    void OnOfferContinue() { _counting = true; }
+    void OnContinueTaken() { _counting = false; }
     void OnEndGame();
+    std::string_view CauseKey() const;
 
     Ref<ZorvikVune::GameState> _globalGameState;
     Ref<Object> _card;
+    Ref<Engine::TextRenderer> _cause;
     Ref<Engine::TextRenderer> _score;
     Ref<Engine::TextRenderer> _best;
     bool _won = false;
+    // A continue was offered, and its countdown runs.
+    bool _counting = false;
 };
 
 }  // namespace VozarIzudo

@@ -6,6 +6,7 @@
 #include "games/framework/game_manager.h"
 #include "games/framework/hud_connection.h"
 #include "games/framework/ranks.h"
+#include "games/shooter/ship/ship_pilot.h"
 
 namespace VozarIzudo {
 namespace {
@@ -32,7 +33,7 @@ void ShowPopup(ComponentPool& pool, const ZorvikVune::Games::ValuePublisher* pub
 REGISTER_COMPONENT_AS(GameManager, "ShooterGameManager");
 
 void GameManager::Describe(Schema<GameManager>& schema) {
-    schema
+    schema.Pausable()
         .Rank(ZorvikVune::Games::kGameManagerRank)
 
         .Field("gameCamera", &GameManager::_gameCamera)
@@ -50,8 +51,6 @@ void GameManager::Describe(Schema<GameManager>& schema) {
         .Field("cheatTracker", &GameManager::_cheatTracker)
         .Field("continueTracker", &GameManager::_continueTracker)
         .Operation("StartGamePlay", &GameManager::StartGamePlay)
-        .Operation("PauseGame", &GameManager::PauseGame)
-        .Operation("UnpauseGame", &GameManager::UnpauseGame)
         .Operation("RestartGame", &GameManager::RestartGame)
         .Operation("WaitForDependents", &GameManager::WaitForDependents)
         .Operation("LoseGame", &GameManager::RestartGame)
@@ -73,17 +72,6 @@ void GameManager::StartGamePlay() {
     _despawnCount = 0;
     SetTiltPictureShowing(true);
     _playerShip->Owner().SetPosition2D({0, -ViewReach()});
-    UnpauseGame();
-}
-
-void GameManager::PauseGame() {
-    _paused = true;
-    GameUtils::Broadcast("OnPauseGame");
-}
-
-void GameManager::UnpauseGame() {
-    _paused = false;
-    GameUtils::Broadcast("OnResumeGame");
 }
 
 void GameManager::RestartGame() {
@@ -110,7 +98,7 @@ void GameManager::FirstFrame() {
 }
 
 void GameManager::EachFrame() {
-    if (_paused || _deferredTimer <= 0) {
+    if (_deferredTimer <= 0) {
         return;
     }
     _deferredTimer -= Engine::Time::Delta();
@@ -180,6 +168,7 @@ void GameManager::OnActorDespawned() {
 void GameManager::SetTiltPictureShowing(bool showing) {
     if (auto* picture = _globalGameState->TutorialImageTilt()) {
         picture->SetIsShowing(showing);
+        _playerShip->Owner().Require<ShipPilot>().SetHintShowing(showing);
     }
 }
 
@@ -238,6 +227,7 @@ void GameManager::OnSkipToNextLevel() {
 void GameManager::OnBossDestroyed() {
     Engine::PostSound(kStopMusic, Owner());
     _draskAnalytics->BeatGame = true;
+    _won = true;
 }
 
 void GameManager::SendLevelAnalytics() {
@@ -265,14 +255,17 @@ void GameManager::OnContinueGame() {
     }
 }
 
-// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows.
+// Bolts that were on their way when the ship blew up still hit, but the game has ended on what its card shows. A won
+// game ends with the landing, and is headed as a win.
 void GameManager::OnEndGame() {
     _globalGameState->EndScoring();
-    OnShowInGameMessage(Localize("game_over"));
+    _globalGameState->EndGame();
+    OnShowInGameMessage(Localize(_won ? "drask_won" : "game_over"));
     CallDeferredMethod("LoseGame", kRestartDelaySeconds);
 }
 
 void GameManager::OnVictory() {
+    _globalGameState->EndGame();
     CallDeferredMethod("WinGame", kRestartDelaySeconds);
 }
 

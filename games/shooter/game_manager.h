@@ -25,8 +25,6 @@ public:
     int Continues() const { return _continues; }
 
     void StartGamePlay();
-    void PauseGame();
-    void UnpauseGame();
 
     // Reports the game, and loads it and the HUD afresh.
     void RestartGame();
@@ -96,7 +94,8 @@ private:
     float _deferredTimer = 0;
     int _continues = 0;
     int _despawnCount = 0;
-    bool _paused = false;
+    // The Queen is down, so the game that ends now is won.
+    bool _won = false;
 };
 
 }  // namespace VozarIzudo

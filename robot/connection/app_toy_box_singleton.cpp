@@ -151,9 +151,19 @@ void AppToyBoxSingleton::SetPendingToyConnection(std::string name) {
                                           seconds);
             ConnectionAttemptTimedOut.Raise();
             HandleFailedConnection(name, false);
+            HangUpOn(name);
         });
         _failedConnectionTimeout.SetTimeSeconds(seconds);
         _failedConnectionTimeout.Start();
+    }
+}
+
+// An attempt given up on goes on below unless it is hung up on, and the robot stays busy with it.
+void AppToyBoxSingleton::HangUpOn(const std::string& name) {
+    const auto& toys = ToyBox::Instance().ToysByName();
+    if (const auto toy = toys.find(name); toy != toys.end() && !IsToyConnected(name)) {
+        _hungUpOn.insert(name);
+        ToyBox::Instance().PutAwayToy(*toy->second);
     }
 }
 
@@ -283,6 +293,10 @@ void AppToyBoxSingleton::HandleToyPutAway(const Events::ToyPutAwayEventArgs& arg
     Log::Info("{} {} disconnected - wasInConnectedToysList: {}, wasInDisconnectingToysList: {}", args.Toy->Name(),
               args.Accidental ? "accidentally" : "intentionally", wasConnected ? "True" : "False",
               wasDisconnecting ? "True" : "False");
+    // An attempt that was hung up on has already been told as a failure.
+    if (_hungUpOn.erase(args.Toy->Name()) > 0 && !wasConnected && !wasDisconnecting) {
+        return;
+    }
     ToyPutAway.Raise(args);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/scene/component.h"
 #include "robot/connection/helpers/countdown_action.h"
@@ -108,6 +109,7 @@ private:
     void HandleToyPutAway(const Zorvik::Toys::Events::ToyPutAwayEventArgs& args);
     void HandleToyCorrupt(const Zorvik::Toys::Events::ToyCorruptEventArgs& args);
     void HandleFailedConnection(std::string name, bool inCharger);
+    void HangUpOn(const std::string& name);
     void HandleUnexpectedToy(Zorvik::Toys::IToy& toy);
     void AcceptOrRefuse(const Zorvik::Toys::Events::ToyReadyEventArgs& args);
     bool MakeRoomFor(Zorvik::Toys::IToy& toy);
@@ -127,6 +129,7 @@ private:
 
     // Taken off the list, but kept until the next report: they have yet to hear the one that ended them.
     std::vector<std::unique_ptr<ToyDisconnection>> _endingDisconnections;
+    std::set<std::string> _hungUpOn;
 
     std::vector<DiscoveredToys> _discoveredToys;
     std::vector<OwnedVeto> _maxToysExceeded;

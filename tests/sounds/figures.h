@@ -12,6 +12,7 @@ namespace SoundFigures {
 
 struct Made {
     std::string name;
+    std::string group;  // The folder of its file below `data`, such as games/shooter: the game that plays it.
     SoundMaker::Recipe recipe;
     SoundMaker::Samples samples;
 };
@@ -35,6 +36,14 @@ std::vector<Made> ReadMade(const std::filesystem::path& data, const std::filesys
 SoundMaker::Samples ReadWave(const std::filesystem::path& file);
 
 Figures Measure(const Made& made);
+
+// What a sound is like, as 13 mel-frequency cepstral coefficients over 40 mel bands: the mean of each over the sound,
+// and its spread. Two sounds that an ear takes for one lie near each other.
+std::vector<double> TimbreOf(const SoundMaker::Samples& samples);
+double Distance(const std::vector<double>& one, const std::vector<double>& other);
+
+// The share of its energy that lies under that many hertz.
+double ShareUnder(const SoundMaker::Samples& samples, double hertz);
 
 // The share of the energy that the strongest partial holds, moment by moment: near 1 for a bare tone.
 double StrongestPartial(const SoundMaker::Samples& samples);

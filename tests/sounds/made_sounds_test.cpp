@@ -1,5 +1,7 @@
+#include <array>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_catalog.h"
 #include "engine/core/text.h"
 #include "engine/device/files.h"
@@ -98,19 +101,44 @@ double StepAtTheSeam(const SoundMaker::Samples& samples) {
     return std::abs(SoundMaker::Measure(before, false).momentaryMax - SoundMaker::Measure(after, false).momentaryMax);
 }
 
+// How far the loudest 5 ms near a loop's seam stand over the loudest elsewhere in it, in dB: a tick where it goes
+// round.
+double TickAtTheSeam(const SoundMaker::Samples& samples) {
+    constexpr size_t kWindow = SoundMaker::kSampleRate / 200;
+    constexpr size_t kNear = SoundMaker::kSampleRate * 3 / 100;
+    double nearSeam = 0;
+    double elsewhere = 0;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow / 2) {
+        double square = 0;
+        for (size_t index = start; index < start + kWindow; ++index) {
+            square += static_cast<double>(samples[index]) * samples[index];
+        }
+        const bool near = start < kNear || start + kWindow + kNear > samples.size();
+        (near ? nearSeam : elsewhere) = std::max(near ? nearSeam : elsewhere, square);
+    }
+    return 10 * std::log10(std::max(nearSeam, 1e-30) / std::max(elsewhere, 1e-30));
+}
+
 // Made again here, unlimited, to see what the sound maker's limiter did to it: gain, not shape.
 TEST(MadeSounds, EachKeepsItsShape) {
     constexpr double kMostLimitingDecibels = 1;
     constexpr double kMostDistortion = -30;
     constexpr double kMostOffset = 0.002;
     constexpr double kMostSeamStep = 3;
-    constexpr double kTailSeconds = 0.1;
+    constexpr double kMostTick = 1;
+    // The fade at its end lasts up to 0.2 s, and what lies under -60 dB of it is some of that.
+    constexpr double kTailSeconds = 0.25;
     constexpr size_t kWindow = SoundMaker::kSampleRate / 100;
     constexpr double kMostSilentShare = 0.05;
+    // A one-shot long enough to have a body fades out: its last 10 ms lie this far under its loudest.
+    constexpr double kShortestToFade = 0.08;
+    constexpr double kMostEndDecibels = -30;
+    size_t unfaded = 0;
     size_t silentWindows = 0;
     size_t windows = 0;
     const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
-    fmt::print("{:<34} {:>6} {:>8} {:>10} {:>8} {:>6}\n", "sound", "peak", "limited", "distortion", "offset", "seam");
+    fmt::print("{:<34} {:>6} {:>8} {:>10} {:>8} {:>6} {:>6}\n", "sound", "peak", "limited", "distortion", "offset",
+               "seam", "end");
     for (const SoundFigures::Made& sound : made) {
         SCOPED_TRACE(sound.name);
         SoundMaker::Samples unlimited;
@@ -120,18 +148,29 @@ TEST(MadeSounds, EachKeepsItsShape) {
         const double distortion = DistortionOf(sound.samples, unlimited);
         const double offset = std::accumulate(sound.samples.begin(), sound.samples.end(), 0.0) / sound.samples.size();
         const double seam = sound.recipe.loop ? StepAtTheSeam(sound.samples) : 0;
-        fmt::print("{:<34} {:>6.2f} {:>8.2f} {:>10.1f} {:>8.4f} {:>6.1f}\n", sound.name, PeakOf(sound.samples), limited,
-                   distortion, offset, seam);
+        const double end = sound.recipe.loop ? 0 : SoundMaker::EndUnderLoudest(sound.samples);
+        fmt::print("{:<34} {:>6.2f} {:>8.2f} {:>10.1f} {:>8.4f} {:>6.1f} {:>6.1f}\n", sound.name, PeakOf(sound.samples),
+                   limited, distortion, offset, seam, end);
         EXPECT_LE(limited, kMostLimitingDecibels);
         EXPECT_LE(distortion, kMostDistortion);
         EXPECT_LE(std::abs(offset), kMostOffset);
         EXPECT_LE(seam, kMostSeamStep);
+        if (sound.recipe.loop && !sound.recipe.music) {
+            // A track's first beat may be its loudest; an ambience is even.
+            const double tick = TickAtTheSeam(sound.samples);
+            fmt::print("{:<34} {:+.1f} dB at its seam over its loudest elsewhere\n", sound.name, tick);
+            EXPECT_LE(tick, kMostTick);
+        }
         if (!sound.recipe.loop) {
-            // It ends soon after it falls 60 dB under its peak, with a short fade.
+            // It ends soon after it falls 60 dB under its peak, with its fade.
             const double threshold = PeakOf(sound.samples) / 1000;
             const auto last = std::ranges::find_if(sound.samples | std::views::reverse,
                                                    [&](float sample) { return std::abs(sample) > threshold; });
             EXPECT_LE(static_cast<double>(last - sound.samples.rbegin()) / SoundMaker::kSampleRate, kTailSeconds);
+            if (static_cast<double>(sound.samples.size()) >= kShortestToFade * SoundMaker::kSampleRate) {
+                EXPECT_LE(end, kMostEndDecibels);
+                unfaded += end > kMostEndDecibels;
+            }
             for (size_t start = 0; start < sound.samples.size(); start += kWindow, ++windows) {
                 const auto end = sound.samples.begin() + std::min(sound.samples.size(), start + kWindow);
                 silentWindows += PeakOf({sound.samples.begin() + start, end}) <= threshold;
@@ -140,7 +179,8 @@ TEST(MadeSounds, EachKeepsItsShape) {
     }
     // Of all the time that effects last, what lies 60 dB under their peaks.
     const double silentShare = static_cast<double>(silentWindows) / static_cast<double>(windows);
-    fmt::print("one-shot time more than 60 dB under its peak: {:.1f} %\n", 100 * silentShare);
+    fmt::print("one-shot time more than 60 dB under its peak: {:.1f} %, {} one-shots cut off, not faded\n",
+               100 * silentShare, unfaded);
     EXPECT_LE(silentShare, kMostSilentShare);
 }
 
@@ -191,6 +231,28 @@ TEST(SoundMeter, TellsABareToneFromARichOne) {
     EXPECT_LT(SoundFigures::StrongestPartial(saw), 0.75);
 }
 
+// How far the loudness of a track's break lies under its loudest section's; 0 without a break.
+double BreakUnderLoudest(const SoundFigures::Made& made) {
+    double loudest = -70;
+    double quiet = loudest;
+    for (const auto& [name, stretches] : made.recipe.sections) {
+        SoundMaker::Samples section;
+        for (const SoundMaker::Stretch& stretch : stretches) {
+            const auto at = [&](double seconds) {
+                return made.samples.begin() + std::min(static_cast<std::ptrdiff_t>(seconds * SoundMaker::kSampleRate),
+                                                       std::ssize(made.samples));
+            };
+            section.insert(section.end(), at(stretch.start), at(stretch.end));
+        }
+        const double loudness = SoundMaker::Measure(section, false).integrated;
+        loudest = std::max(loudest, loudness);
+        if (name == "break") {
+            quiet = loudness;
+        }
+    }
+    return made.recipe.sections.contains("break") ? loudest - quiet : 0;
+}
+
 // Prints what each made sound measures, and holds it to its category.
 TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     constexpr double kQuietestEffect = -30;
@@ -199,8 +261,11 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     constexpr double kBareTone = 0.9;
     constexpr double kShortestWithATone = 0.05;
     constexpr double kShortestMusic = 60;
-    constexpr double kLeastMusicRange = 3;
+    constexpr double kLongestMusic = 80;
+    constexpr double kLeastMusicRange = 6;
+    constexpr double kLeastBreakUnder = 5;
     constexpr double kQuietestMusicHighs = -22;
+    constexpr double kTapRoomDecibels = 1;
     const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     ASSERT_GT(made.size(), 50u);
     // Loudness is of the stream for rapid fire; the band holds `heard`, which is `max`, or `whole` for music.
@@ -218,10 +283,19 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
         EXPECT_GE(figures.loudness, category.quietest - 0.5);
         EXPECT_LE(figures.loudness, category.loudest + 0.5);
         EXPECT_LE(figures.speakerLoss, kMostSpeakerLoss);
+        if (category.name == "ui") {
+            // A tap in a menu, brought up by the mix, stays well under its limiter with what plays beside it.
+            EXPECT_LE(figures.crest + figures.aloneMax + Engine::Mixer::kMasterGainDecibels,
+                      Engine::Mixer::kCeilingDecibels - kTapRoomDecibels);
+        }
         if (sound.recipe.music) {
             music.push_back(figures.loudness);
             EXPECT_GE(figures.seconds, kShortestMusic);
+            EXPECT_LE(figures.seconds, kLongestMusic);
             EXPECT_GE(figures.range, kLeastMusicRange);
+            const double breakUnder = BreakUnderLoudest(sound);
+            fmt::print("{:<34} its break {:.1f} dB under its loudest section\n", sound.name, breakUnder);
+            EXPECT_GE(breakUnder, kLeastBreakUnder);
             EXPECT_GE(figures.highs, kQuietestMusicHighs);
         } else {
             EXPECT_GE(figures.aloneMax, kQuietestEffect);
@@ -233,6 +307,49 @@ TEST(MadeSounds, EachIsHeardAsItsCategoryAsks) {
     }
     ASSERT_FALSE(music.empty());
     EXPECT_LE(std::ranges::max(music) - std::ranges::min(music), 2);
+}
+
+// A game's explosions differ by size: a larger one lasts longer and has more of its energy under 200 Hz.
+TEST(MadeSounds, ExplosionsDifferBySize) {
+    constexpr double kLowHertz = 200;
+    const std::array<std::string_view, 3> kSizes = {"_small", "_med", "_large"};
+    std::map<std::string, std::vector<const SoundFigures::Made*>> groups;
+    const auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    for (const SoundFigures::Made& sound : made) {
+        groups[sound.group].push_back(&sound);
+    }
+    size_t explosions = 0;
+    for (const auto& [group, sounds] : groups) {
+        // Past the sizes for what is no explosion.
+        const auto sizeOf = [&](const SoundFigures::Made& sound) {
+            const std::string name = Engine::ToLower(sound.name);
+            if (name.find("expl") == std::string::npos) {
+                return std::ssize(kSizes);
+            }
+            return std::ranges::find_if(kSizes,
+                                        [&](std::string_view size) { return name.find(size) != std::string::npos; }) -
+                   kSizes.begin();
+        };
+        for (const SoundFigures::Made* small : sounds) {
+            for (const SoundFigures::Made* large : sounds) {
+                if (sizeOf(*small) < sizeOf(*large) && sizeOf(*large) < std::ssize(kSizes)) {
+                    SCOPED_TRACE(small->name + " and " + large->name);
+                    EXPECT_LT(small->samples.size(), large->samples.size());
+                    EXPECT_LT(SoundFigures::ShareUnder(small->samples, kLowHertz),
+                              SoundFigures::ShareUnder(large->samples, kLowHertz));
+                }
+            }
+        }
+        for (const SoundFigures::Made* sound : sounds) {
+            if (sizeOf(*sound) < std::ssize(kSizes)) {
+                ++explosions;
+                fmt::print("{:<34} {:.2f} s, {:.0f} % under {:.0f} Hz\n", sound->name,
+                           static_cast<double>(sound->samples.size()) / SoundMaker::kSampleRate,
+                           100 * SoundFigures::ShareUnder(sound->samples, kLowHertz), kLowHertz);
+            }
+        }
+    }
+    EXPECT_GE(explosions, 3u);
 }
 
 // Named by the code or by scene data, so that something a user does plays it.

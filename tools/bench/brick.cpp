@@ -17,14 +17,16 @@ BENCHMARK(Brick, "logic.brick", "frame.brick") {
 BENCHMARK(BrickPlayers, "brick.idle.score", "brick.idle.seconds", "brick.idle.rings", "brick.naive.score",
           "brick.naive.seconds", "brick.naive.rings", "brick.skilled.score", "brick.skilled.seconds",
           "brick.skilled.rings", "brick.skilled.wins", "brick.keyboard.score", "brick.keyboard.seconds",
-          "brick.keyboard.rings", "brick.keyboard.wins") {
+          "brick.keyboard.rings", "brick.keyboard.wins", "brick.person.score", "brick.person.seconds",
+          "brick.person.rings") {
     constexpr int kTrips = 9;
     constexpr float kMostSeconds = 600;
     const int ringCount = static_cast<int>(ZorvikVune::OrbitLap::kLevels.size());
     for (const auto& [name, player] : {std::pair{"idle", BrickBot::Player::Idle},
                                        {"naive", BrickBot::Player::Naive},
                                        {"skilled", BrickBot::Player::Skilled},
-                                       {"keyboard", BrickBot::Player::Keyboard}}) {
+                                       {"keyboard", BrickBot::Player::Keyboard},
+                                       {"person", BrickBot::Player::Person}}) {
         std::vector<BrickBot::Trip> trips;
         for (std::uint64_t seed = 1; seed <= kTrips; ++seed) {
             Tools::Driver driver({.seed = seed});
@@ -48,6 +50,23 @@ BENCHMARK(BrickPlayers, "brick.idle.score", "brick.idle.seconds", "brick.idle.ri
                               trips, [&](const BrickBot::Trip& trip) { return trip.ringsCleared == ringCount; })),
                           "of 9 trips");
         }
+    }
+}
+
+// How many of a dozen first trips clear the first ring: the ring that a player meets first, and who does not aim loses.
+BENCHMARK(BrickFirstRing, "brick.first_ring") {
+    constexpr int kTrips = 12;
+    constexpr float kMostSeconds = 120;
+    for (const auto& [name, player] : {std::pair{"idle", BrickBot::Player::Idle},
+                                       {"naive", BrickBot::Player::Naive},
+                                       {"person", BrickBot::Player::Person}}) {
+        int cleared = 0;
+        for (std::uint64_t seed = 1; seed <= kTrips; ++seed) {
+            Tools::Driver driver({.seed = seed});
+            BrickBot::Start(driver);
+            cleared += BrickBot(driver, player).PlayTrip(kMostSeconds).ringsCleared > 0;
+        }
+        Tools::Report(fmt::format("brick.first_ring.{}", name), cleared, "of 12 trips");
     }
 }
 

@@ -33,9 +33,11 @@ void ReportPlayer(const char* name, std::optional<ShakeBot::Player> player, bool
 
 }  // namespace
 
-BENCHMARK(ShakePlayers, "players.shake.idle", "players.shake.naive", "players.shake.skilled", "players.shake.keys") {
+BENCHMARK(ShakePlayers, "players.shake.idle", "players.shake.naive", "players.shake.skilled", "players.shake.keys",
+          "players.shake.person") {
     ReportPlayer("idle", std::nullopt);
     ReportPlayer("naive", ShakeBot::Player::Naive);
     ReportPlayer("skilled", ShakeBot::Player::Skilled);
     ReportPlayer("keys", ShakeBot::Player::Skilled, true);
+    ReportPlayer("person", ShakeBot::Player::Person, true);
 }

@@ -50,7 +50,7 @@ BENCHMARK(ShooterPlayers, "players.shooter") {
             driver.Play(kToFirstWave);
             ShooterBot bot(driver, kRobot, player, hands);
             wins += bot.PlayUntil("You did it!", 900);
-            bot.PlayUntil("Game over", 900);
+            bot.PlayUntil("Score *", 900);
             scores.push_back(Score());
             seconds.push_back(bot.SecondsPlayed());
         }

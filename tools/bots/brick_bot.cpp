@@ -4,6 +4,7 @@
 #include <limits>
 #include <ranges>
 
+#include "desktop/bench/bench.h"
 #include "engine/scene/world.h"
 #include "games/brick/gravity_well.h"
 #include "native/simulation/simulation.h"
@@ -58,12 +59,18 @@ constexpr float kShortestSweepSeconds = 0.6f;
 constexpr float kLongestSweepSeconds = 2.5f;
 constexpr float kRandomTwistChance = 0.3f;
 
-// At the keys. The quick twist builds up as the bench's does, and a hand lets go of it early, since the ring goes on
-// turning for a moment; a turn this near is left to the slow twist, and one nearer still alone.
-constexpr float kQuickTwistDegreesPerSecondSquared = 960;
+// At the keys. A hand lets go of a twist early, since the ring goes on turning for a moment; a turn this near is left
+// to the slow twist, one within its coast to a push of the quick twist for a few frames, in which it is still gentle,
+// and one nearer still alone. After a push the hand waits for the ring to come to rest.
 constexpr float kCoastSeconds = 0.05f;
-constexpr float kSlowTwistDegrees = 6;
-constexpr float kCloseEnoughDegrees = 1.5f;
+constexpr float kSlowTwistDegrees = 15;
+constexpr float kCloseEnoughDegrees = 1;
+constexpr int kTapRestFrames = 6;
+
+// A person looks up this often while its hand is free, and judges where the ball will meet the ring to within about
+// this many degrees.
+constexpr int kPersonFramesPerLook = 6;
+constexpr float kPersonAimErrorDegrees = 12;
 
 Vec2 DrawnPosition(const Engine::Object& object) {
     return Vec2(object.DrawMatrix()[3]);
@@ -81,7 +88,8 @@ BrickBot::BrickBot(Driver& driver, Player player, std::string robot)
       _robot(std::move(robot)),
       _game(World::Current().FindFirst<ZorvikVune::OrbitLap::BreakoutManager>()),
       _ball(World::Current().FindFirst<ZorvikVune::OrbitLap::Ball>()),
-      _random(static_cast<std::minstd_rand::result_type>(driver.Seed()) + 1) {}
+      _random(static_cast<std::minstd_rand::result_type>(driver.Seed()) + 1),
+      _hand(driver, driver.Seed()) {}
 
 BrickBot::~BrickBot() {
     HoldKey(0);
@@ -103,7 +111,38 @@ void BrickBot::Act() {
         case Player::Keyboard:
             PressKeysToTurn(DegreesToTurn());
             break;
+        case Player::Person:
+            ActAsPerson();
+            break;
     }
+}
+
+// Once the hand is free and the ring has come to rest, the person sees how far the last hold turned it.
+void BrickBot::ActAsPerson() {
+    if (_hand.Act() || ++_framesSinceLook < kPersonFramesPerLook) {
+        return;
+    }
+    _framesSinceLook = 0;
+    const float angle = _game->Owner().Angle();
+    if (std::exchange(_learning, false)) {
+        _sense.Learn(_hand, Engine::DeltaAngle(_angleAtPress, angle));
+    }
+    if (_ballVelocity == Vec2(0)) {
+        return;
+    }
+    const float degrees = DegreesToTurn(false) + std::normal_distribution(0.0f, kPersonAimErrorDegrees)(_hand.Random());
+    const bool counterClockwise = degrees > 0;
+    if (_sense.QuickHoldFor(degrees) >= PersonsHand::kShortestHoldSeconds) {
+        _hand.Press(counterClockwise ? 'Q' : 'E', _sense.QuickHoldFor(degrees));
+    } else if (_sense.FineHoldFor(degrees) >= PersonsHand::kShortestHoldSeconds) {
+        _hand.Press(counterClockwise ? 'Z' : 'C', _sense.FineHoldFor(degrees));
+    } else if (std::abs(degrees) > _sense.TapDegrees() / 2) {
+        _hand.Tap(counterClockwise ? 'Z' : 'C');
+    } else {
+        return;
+    }
+    _learning = true;
+    _angleAtPress = angle;
 }
 
 bool BrickBot::PlayUntil(const std::function<bool()>& done, float seconds) {
@@ -266,8 +305,8 @@ float BrickBot::Worth(Vec2 from, Vec2 velocity, float radius) const {
 }
 
 // Counter-clockwise, to bring the nearest brick of the ball's colour into its way, a little to one side of the middle
-// where the bounce is worth most.
-float BrickBot::DegreesToTurn() const {
+// where the bounce is worth most; or, roughly, to its middle.
+float BrickBot::DegreesToTurn(bool choosingTheBounce) const {
     if (_ballVelocity == Vec2(0)) {
         return 0;
     }
@@ -290,8 +329,8 @@ float BrickBot::DegreesToTurn() const {
             least = turn;
         }
     }
-    if (!nearest) {
-        return 0;
+    if (!nearest || !choosingTheBounce) {
+        return least;
     }
 
     const Vec2 place = DrawnPosition(nearest->Owner()) * shrink;
@@ -339,11 +378,28 @@ void BrickBot::PressKeysToTurn(float degrees) {
     const bool counterClockwise = degrees > 0;
     const char quick = counterClockwise ? 'Q' : 'E';
     _quickSeconds = _heldKey == quick ? _quickSeconds + Engine::Time::kFrameSeconds : 0;
-    const float quickRate = std::min(kQuickTwistDegreesPerSecondSquared * _quickSeconds, kMostDegreesPerSecond);
-    if (std::abs(degrees) > std::max(kSlowTwistDegrees, quickRate * kCoastSeconds)) {
+    const float quickRate = Desktop::Bench::QuickTwistRate(_quickSeconds);
+    // A push of the quick twist is held for its frames, whatever the ring does meanwhile.
+    if (_pushFrames > 0) {
+        --_pushFrames;
+        return;
+    }
+    if (_tapRestFrames > 0) {
+        --_tapRestFrames;
+        HoldKey(0);
+    } else if (std::abs(degrees) > std::max(kSlowTwistDegrees, quickRate * kCoastSeconds)) {
         HoldKey(quick);
-    } else if (std::abs(degrees) > kCloseEnoughDegrees) {
+    } else if (std::abs(degrees) > Desktop::Bench::kFineTwistDegreesPerSecond * kCoastSeconds) {
         HoldKey(counterClockwise ? 'Z' : 'C');
+    } else if (std::abs(degrees) > kCloseEnoughDegrees) {
+        HoldKey(quick);
+        int frames = 1;
+        while (Desktop::Bench::QuickTwistDegrees(Engine::Time::kFrameSeconds * static_cast<float>(frames)) <
+               std::abs(degrees)) {
+            ++frames;
+        }
+        _pushFrames = frames - 1;
+        _tapRestFrames = kTapRestFrames;
     } else {
         HoldKey(0);
     }

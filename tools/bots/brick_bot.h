@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/brick/breakout_manager.h"
+#include "tools/bots/persons_hand.h"
 #include "tools/driver/driver.h"
 
 namespace Tools {
@@ -25,6 +26,11 @@ public:
         Skilled,
         // The skilled player's aim, at the bench's keys: a quick twist to get there and a slow one to settle.
         Keyboard,
+        // A person at the bench's keys, who aims roughly: by eye for the nearest brick of the ball's colour, a reaction
+        // late,
+        // with the quick twist for a long turn, the fine one for a short and a tap of it for a step, each held about as
+        // long as it has learned that the turn takes.
+        Person,
     };
 
     // One run, from its first ring to a lost ball or to the last ring cleared.
@@ -74,7 +80,8 @@ private:
     int SpinsBefore(float seconds) const;
     Flight Fly(Engine::Vec2 from, Engine::Vec2 velocity, float radius) const;
     float Worth(Engine::Vec2 from, Engine::Vec2 velocity, float radius) const;
-    float DegreesToTurn() const;
+    float DegreesToTurn(bool choosingTheBounce = true) const;
+    void ActAsPerson();
     void Sweep();
     void Twist(float degreesPerSecond);
     void PressKeysToTurn(float degrees);
@@ -106,6 +113,14 @@ private:
     float _sweepSecondsLeft = 0;
     char _heldKey = 0;
     float _quickSeconds = 0;
+    int _pushFrames = 0;
+    int _tapRestFrames = 0;
+
+    PersonsHand _hand;
+    TwistSense _sense;
+    int _framesSinceLook = 0;
+    bool _learning = false;
+    float _angleAtPress = 0;
 };
 
 }  // namespace Tools

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "tools/bots/brick_bot.h"
 #include "tools/bots/shake_bot.h"
+#include "tools/bots/shooter_bot.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/script.h"
 
@@ -31,8 +33,19 @@ std::function<void()> Player(Driver& driver, const std::string& game, const std:
             robot, player == "skilled" ? ShakeBot::Player::Skilled : ShakeBot::Player::Naive);
         return [bot] { bot->Act(); };
     }
+    if (game == "shooter" && (player == "skilled" || player == "naive")) {
+        auto bot = std::make_shared<ShooterBot>(
+            driver, robot, player == "skilled" ? ShooterBot::Player::Skilled : ShooterBot::Player::Naive);
+        return [bot] { bot->Act(); };
+    }
+    if (game == "brick" && (player == "skilled" || player == "naive")) {
+        auto bot = std::make_shared<BrickBot>(
+            driver, player == "skilled" ? BrickBot::Player::Skilled : BrickBot::Player::Naive, robot);
+        return [bot] { bot->Act(); };
+    }
     throw Failure(
-        fmt::format("there is no {} player of '{}': expected tunnel or shake, then skilled or naive", player, game));
+        fmt::format("there is no {} player of '{}': expected tunnel, shake, shooter or brick, then skilled or naive",
+                    player, game));
 }
 
 void Play(Driver& driver, Words& line) {

@@ -15,6 +15,10 @@ namespace {
 using Engine::Vec2;
 
 constexpr float kOnTargetDegrees = 0.3f;
+// The keys' finest step is a tap, which turns the aim about this far, so at them a shot is on target within half of
+// one. After a tap the hand waits for the ball to come to rest.
+constexpr float kTapDegrees = 2;
+constexpr int kTapRestFrames = 6;
 constexpr int kSteadyFrames = 8;
 constexpr float kTwistPerDegree = 14;
 constexpr float kFastestTwist = 300;  // Degrees a second.
@@ -29,6 +33,8 @@ constexpr float kNaiveAimDegrees = 60;
 constexpr float kNaiveShakeSeconds = 1.5f;
 // Each plan is tried at its middle and a quarter of its span to either side before the next plan.
 constexpr std::array kSpanShares = {0.0f, -0.25f, 0.25f};
+// A person looks up this often while its hand is free.
+constexpr int kPersonFramesPerLook = 6;
 
 const ZorvikVune::GameState& Hud() {
     return *Engine::World::Current().FindFirst<ZorvikVune::GameState>();
@@ -85,7 +91,11 @@ ShakeBot::ShakeBot(std::string robot, Player player, Driver* keys, unsigned seed
       _player(player),
       _keys(keys),
       _random(seed),
-      _game(Engine::World::Current().FindFirst<shakedown::ShakeDownManager>()) {}
+      _game(Engine::World::Current().FindFirst<shakedown::ShakeDownManager>()) {
+    if (_player == Player::Person) {
+        _hand.emplace(*_keys, seed);
+    }
+}
 
 ShakeBot::~ShakeBot() {
     LetGo();
@@ -93,6 +103,7 @@ ShakeBot::~ShakeBot() {
 
 void ShakeBot::Act() {
     _sinceShake += Engine::Time::kFrameSeconds;
+    _handBusy = _hand && _hand->Act();
     if (std::exchange(_shaking, false) && _keys) {
         _keys->GetDesk().GetBench().SetKey('F', false);
     }
@@ -138,7 +149,7 @@ bool ShakeBot::Aiming() const {
 
 void ShakeBot::Aim() {
     if (!_plan) {
-        if (_player == Player::Skilled) {
+        if (_player != Player::Naive) {
             // The count shows the seconds left, and the dots the bounces.
             _view = Shake::View::Look(_ball->Owner(), BounceBudget(), static_cast<float>(Hud().Score()));
             const auto plans = Shake::Think(_view);
@@ -161,14 +172,44 @@ void ShakeBot::Aim() {
     if (_sinceShake < kRestSeconds) {
         return;
     }
+    if (_hand) {
+        AimAsPerson();
+        return;
+    }
     const float turn = Engine::DeltaAngle(_ball->Owner().Angle(), -_plan->heading);
-    const bool onTarget = std::abs(turn) < kOnTargetDegrees;
+    const bool onTarget = std::abs(turn) < (_keys ? kTapDegrees / 2 : kOnTargetDegrees);
     Turn(onTarget ? 0 : turn);
     _steadyFrames = onTarget ? _steadyFrames + 1 : 0;
     if (_steadyFrames >= kSteadyFrames) {
         Shake();
         _steadyFrames = 0;
     }
+}
+
+// Once the hand is free and the ball has come to rest, the person sees how far the last hold turned it.
+void ShakeBot::AimAsPerson() {
+    if (_handBusy || ++_framesSinceLook < kPersonFramesPerLook) {
+        return;
+    }
+    _framesSinceLook = 0;
+    const float angle = _ball->Owner().Angle();
+    if (std::exchange(_learning, false)) {
+        _sense.Learn(*_hand, Engine::DeltaAngle(_angleAtPress, angle));
+    }
+    // Q and Z turn the ball counter-clockwise.
+    const float turn = Engine::DeltaAngle(angle, -_plan->heading);
+    if (_sense.QuickHoldFor(turn) >= PersonsHand::kShortestHoldSeconds) {
+        _hand->Press(turn > 0 ? 'Q' : 'E', _sense.QuickHoldFor(turn));
+    } else if (_sense.FineHoldFor(turn) >= PersonsHand::kShortestHoldSeconds) {
+        _hand->Press(turn > 0 ? 'Z' : 'C', _sense.FineHoldFor(turn));
+    } else if (std::abs(turn) > _sense.TapDegrees() / 2) {
+        _hand->Tap(turn > 0 ? 'Z' : 'C');
+    } else {
+        Shake();
+        return;
+    }
+    _learning = true;
+    _angleAtPress = angle;
 }
 
 void ShakeBot::Fly() {
@@ -186,7 +227,8 @@ void ShakeBot::Fly() {
     const Vec2 place = _ball->Owner().Position2D();
     const Vec2 velocity = (place - _lastPlace) / Engine::Time::kFrameSeconds;
     const Engine::Color color = shakedown::ColorOf(_ball->Owner());
-    const int contact = Shake::NextContact(_view, place, velocity, color, kLookAheadSeconds);
+    const float ahead = kLookAheadSeconds + (_hand ? PersonsHand::kReactionSeconds : 0);
+    const int contact = Shake::NextContact(_view, place, velocity, color, ahead);
     if (contact < 0 || contact == std::exchange(_lastContact, contact)) {
         return;
     }
@@ -201,11 +243,20 @@ void ShakeBot::Fly() {
 }
 
 void ShakeBot::Turn(float degrees) {
+    if (_hand) {
+        return;
+    }
     if (!_keys) {
         Simulation::Twist(_robot, Engine::Clamp(degrees * kTwistPerDegree, -kFastestTwist, kFastestTwist));
         return;
     }
     Desktop::Bench& bench = _keys->GetDesk().GetBench();
+    if (_tapRestFrames > 0) {
+        --_tapRestFrames;
+        degrees = 0;
+    } else if (degrees != 0 && std::abs(degrees) < kTapDegrees * 1.5f) {
+        _tapRestFrames = kTapRestFrames;
+    }
     const bool coarse = std::abs(degrees) > kFineTurnDegrees;
     // The keys twist the robot the way that a twist of the hand turns the ball: Q and Z counter-clockwise.
     bench.SetKey('Q', coarse && degrees > 0);
@@ -219,6 +270,13 @@ void ShakeBot::LetGo() {
 }
 
 void ShakeBot::Shake() {
+    if (_hand) {
+        if (!_handBusy && _hand->IsFree()) {
+            _hand->Press('F', 0);
+            _sinceShake = 0;
+        }
+        return;
+    }
     if (_keys) {
         _keys->GetDesk().GetBench().SetKey('F', true);
         _shaking = true;

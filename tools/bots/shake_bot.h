@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/shake/manager.h"
+#include "tools/bots/persons_hand.h"
 #include "tools/bots/shake_plan.h"
 #include "tools/driver/driver.h"
 
@@ -13,10 +14,13 @@ namespace Tools {
 // and swaps colour by shaking, and knows only what the screen shows.
 //
 // A skilled player works out a shot from the pieces on the screen, reacts to what the ball meets in flight, and when a
-// try fails tries another aim. A naive one aims anywhere roughly upwards and shakes now and then.
+// try fails tries another aim. A naive one aims anywhere roughly upwards and shakes now and then. A person at the keys
+// thinks as the skilled one does, but acts a reaction late, and aims with holds of the keys that it can only time
+// roughly: the quick twist for a long turn, the fine one for a short, a tap of it for the last step, and a shake once
+// it is near enough.
 class ShakeBot {
 public:
-    enum class Player { Naive, Skilled };
+    enum class Player { Naive, Skilled, Person };
 
     // The robot that the usual steps connect.
     static constexpr const char* kRobot = "ZV-01AB";
@@ -37,7 +41,7 @@ public:
     // Plays so many levels in turn from the one that shows, or for so many seconds if that is sooner.
     static Record Play(Driver& driver, ShakeBot& bot, int levels, float seconds);
 
-    // With a driver it plays through the bench's keys alone, as a person at the keyboard.
+    // With a driver it plays through the bench's keys alone, as a person at the keyboard; a person needs one.
     explicit ShakeBot(std::string robot = kRobot, Player player = Player::Skilled, Driver* keys = nullptr,
                       unsigned seed = 1);
     ~ShakeBot();
@@ -58,6 +62,7 @@ public:
 private:
     void NewBall();
     void Aim();
+    void AimAsPerson();
     void Fly();
     void Turn(float degrees);
     void Shake();
@@ -81,10 +86,18 @@ private:
     int _choicesMade = 0;
     int _lastContact = -1;
     int _steadyFrames = 0;
+    int _tapRestFrames = 0;
     Engine::Vec2 _lastPlace;
     float _sinceShake = 0;
     bool _shaking = false;
     bool _flying = false;
+
+    std::optional<PersonsHand> _hand;
+    bool _handBusy = false;
+    TwistSense _sense;
+    int _framesSinceLook = 0;
+    bool _learning = false;
+    float _angleAtPress = 0;
 };
 
 }  // namespace Tools

@@ -17,10 +17,16 @@ constexpr float kLookSeconds = kFramesPerLook * Engine::Time::kFrameSeconds;
 
 // What a player soon learns about the ship.
 constexpr float kFullTiltDegrees = 30;
-// The ship's room, which keeps clear of the score at the top and of the wings at the sides: its middle, and how far the
-// ship reaches from there.
-const Vec2 kMiddle{0, -0.75f};
-const Vec2 kReach{2.29f, 3.97f};
+// The ship's room, which keeps clear of the score at the top, of the flame at the bottom and of the wings at the sides:
+// where a level robot holds it, and how far the ship reaches from there, up and down.
+const Vec2 kMiddle{0, -0.78f};
+const Vec2 kReach{2.29f, 4.0f};
+constexpr float kReachDown = 3.315f;
+
+// How far the ship goes for a tilt that far from level: less down than up.
+Vec2 Reach(Vec2 tilt) {
+    return {kReach.x, tilt.y < 0 ? kReachDown : kReach.y};
+}
 constexpr float kShipRadius = 0.4f;
 constexpr float kShipLagSeconds = 0.3f;
 constexpr float kBoltSpeed = 10;
@@ -42,12 +48,8 @@ constexpr float kSweepSeconds = 5;
 constexpr float kSweepReach = 0.8f;
 constexpr int kNaiveShakeFrames = 9 * Engine::Time::kFramesPerSecond;
 
-// A person at the keys: what it sees, it acts on this much later, and it holds a key for somewhere between these.
-constexpr float kPersonReactionSeconds = 0.3f;
-constexpr float kPersonShortestHoldSeconds = 0.2f;
-constexpr float kPersonLongestHoldSeconds = 0.7f;
-// What a person dodges: whatever would come within this of the ship's side in the seconds ahead, until it is this far
-// past; what hardly comes down it takes to come at this many units a second.
+// What a person at the keys dodges: whatever would come within this of the ship's side in the seconds ahead, until it
+// is this far past; what hardly comes down it takes to come at this many units a second.
 constexpr float kPersonDodgeGap = 0.3f;
 constexpr float kPersonDodgeSeconds = 2.5f;
 constexpr float kPersonPassedSeconds = 0.2f;
@@ -73,12 +75,17 @@ ShooterBot::ShooterBot(Driver& driver, std::string robot, Player player, Hands h
       _robot(std::move(robot)),
       _player(player),
       _hands(player == Player::Person ? Hands::Keys : hands),
-      _random(static_cast<std::mt19937::result_type>(driver.Seed())) {}
+      _hand(driver, driver.Seed()) {}
 
 void ShooterBot::Act() {
     const int frame = _frames++;
     if (_player == Player::Person) {
-        ActAsPerson(frame);
+        if (!_hand.Act() && frame % kFramesPerLook == 0) {
+            Look();
+            if (const char key = PersonsKey(); key != 0) {
+                _hand.Press(key);
+            }
+        }
         return;
     }
     if (_hands == Hands::Keys) {
@@ -102,7 +109,7 @@ void ShooterBot::Act() {
 }
 
 bool ShooterBot::PlayUntil(std::string_view what, float seconds) {
-    for (float played = 0; played < seconds && !_driver.Shows(what) && !_driver.Shows("Game over");
+    for (float played = 0; played < seconds && !_driver.Shows(what) && !_driver.Shows("Score *");
          played += kLookSeconds) {
         for (int i = 0; i < kFramesPerLook; ++i) {
             Act();
@@ -181,8 +188,8 @@ Vec2 ShooterBot::ShipOnTheWayTo(Vec2 place, float seconds) const {
     if (_hands == Hands::Robot) {
         return Engine::Lerp(place, _ship, std::exp(-seconds / kShipLagSeconds));
     }
-    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * kReach;
-    const Vec2 covered = KeyDegreesIn(seconds) / kFullTiltDegrees * kReach;
+    const Vec2 aim = kMiddle + _tilt / kFullTiltDegrees * Reach(_tilt);
+    const Vec2 covered = KeyDegreesIn(seconds) / kFullTiltDegrees * Reach(place - aim);
     const Vec2 keyAim = aim + glm::clamp(place - aim, -covered, covered);
     return Engine::Lerp(keyAim, _ship, std::exp(-seconds / kShipFollowSeconds));
 }
@@ -226,7 +233,8 @@ Vec2 ShooterBot::SafestPlaceNear(Vec2 goal) const {
 
 // By hand the robot goes straight to the tilt; on the keys it leans there at the keys' pace.
 void ShooterBot::SteerTo(Vec2 place) {
-    const Vec2 tilt = glm::clamp((place - kMiddle) / kReach * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
+    const Vec2 tilt =
+        glm::clamp((place - kMiddle) / Reach(place - kMiddle) * kFullTiltDegrees, -kFullTiltDegrees, kFullTiltDegrees);
     if (_hands == Hands::Robot) {
         Simulation::Tilt(_robot, tilt.y, tilt.x);
         return;
@@ -252,30 +260,6 @@ void ShooterBot::HoldKeys() {
         const float dead = std::max(kKeyDeadDegrees, step[axis] / 2);
         bench.SetKey(kKeys[axis].first, wanted[axis] < -dead);
         bench.SetKey(kKeys[axis].second, wanted[axis] > dead);
-    }
-}
-
-// One key at a time: it goes down a reaction after the person saw why, and up after a hold that the person does not
-// measure. Only then does the person look for the next reason.
-void ShooterBot::ActAsPerson(int frame) {
-    Desktop::Bench& bench = _driver.GetDesk().GetBench();
-    if (_personsKey != 0) {
-        if (frame == _pressFrame) {
-            bench.SetKey(_personsKey, true);
-        } else if (frame == _releaseFrame) {
-            bench.SetKey(std::exchange(_personsKey, 0), false);
-        }
-        return;
-    }
-    if (frame % kFramesPerLook != 0) {
-        return;
-    }
-    Look();
-    if (const char key = PersonsKey(); key != 0) {
-        std::uniform_real_distribution<float> hold(kPersonShortestHoldSeconds, kPersonLongestHoldSeconds);
-        _personsKey = key;
-        _pressFrame = frame + FramesIn(kPersonReactionSeconds);
-        _releaseFrame = _pressFrame + FramesIn(hold(_random));
     }
 }
 

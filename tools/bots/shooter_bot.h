@@ -2,11 +2,11 @@
 
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "tools/bots/persons_hand.h"
 #include "tools/driver/driver.h"
 
 namespace Engine {
@@ -60,7 +60,6 @@ private:
     void Shake();
     Engine::Vec2 Tilt() const;
     void HoldKeys();
-    void ActAsPerson(int frame);
     char PersonsKey() const;
 
     Driver& _driver;
@@ -80,11 +79,7 @@ private:
     // The robot's tilt when the keys were last held or let go, which shows how fast they lean it.
     Engine::Vec2 _heldTilt{0};
 
-    // A person's key, and the frames at which it goes down, once the person has reacted, and up again.
-    std::mt19937 _random;
-    char _personsKey = 0;
-    int _pressFrame = 0;
-    int _releaseFrame = 0;
+    PersonsHand _hand;
 };
 
 }  // namespace Tools

@@ -5,8 +5,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "games/framework/hud/hud_meters.h"
+#include "games/framework/hud/hud_score.h"
 #include "games/tunnel/bullets/bullet_pattern.h"
 #include "games/tunnel/bullets/colored_object.h"
+#include "games/tunnel/flow/level_timer.h"
+#include "games/tunnel/flow/tunnel_level_manager.h"
 #include "games/tunnel/player/player.h"
 #include "games/tunnel/track/speed_pads.h"
 #include "games/tunnel/track/stars.h"
@@ -39,9 +42,10 @@ constexpr float kNaiveTwistDegreesPerSecond = 240;
 // The shockwave is worth its charge only for walls this close.
 constexpr float kShockwaveUnits = 35;
 
-// At the keys, turns this long are made with the quick twist, and shorter ones with the slow.
+// At the keys, turns this long are made with the quick twist, and shorter ones with the slow, down to half of the
+// step that a tap of it makes.
 constexpr float kQuickTurnDegrees = 14;
-constexpr float kOnCourseDegrees = 2;
+constexpr float kOnCourseDegrees = 4;
 
 struct Sighting {
     // From the craft's own angle.
@@ -117,6 +121,23 @@ float WorthOf(float turnDegrees, const std::vector<Sighting>& sightings) {
 
 }  // namespace
 
+FirstLevel PlayFirstLevel(Driver& driver, TunnelPlayer* player) {
+    // Longer than the level's clock can run.
+    constexpr float kLongestSeconds = 120;
+    driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
+    const Engine::Ref levels(Engine::World::Current().FindFirst<TunnelLevelManager>());
+    const Engine::Ref timer(Engine::World::Current().FindFirst<LevelTimer>());
+    driver.WaitFor(
+        [&] { return driver.Shows("Your score") || levels->CurrentLevel() > 0 || (player && (player->Act(), false)); },
+        kLongestSeconds);
+    FirstLevel level{.passed = levels->CurrentLevel() > 0,
+                     .coursePercent = static_cast<int>(timer->CourseDone() * 100)};
+    for (const auto* hud : Engine::World::Current().FindAll<ZorvikVune::Ui::HudScore>()) {
+        level.score = hud->Context() == ZorvikVune::Ui::HudElementContext::CurrentScore ? hud->Score() : level.score;
+    }
+    return level;
+}
+
 bool TunnelPlayer::PlayUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = static_cast<int>(seconds / Engine::Time::kFrameSeconds); !condition(); --frames) {
         if (frames <= 0) {
@@ -160,6 +181,12 @@ void NaiveTunnelPlayer::Act() {
     Twist(_degreesPerSecond);
     if (std::bernoulli_distribution(0.1)(_random)) {
         TapScreen();
+    }
+}
+
+void PersonTunnelPlayer::Act() {
+    if (!_hand.Act()) {
+        _hand.Press(std::bernoulli_distribution(0.5)(_hand.Random()) ? 'Q' : 'E');
     }
 }
 

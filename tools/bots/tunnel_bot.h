@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "tools/bots/persons_hand.h"
 #include "tools/driver/driver.h"
 
 namespace Tools {
@@ -46,6 +47,18 @@ private:
     float _secondsLeft = 0;
 };
 
+// A person at the bench's keys who twists at random: the quick twist one way or the other, a reaction apart, each held
+// for as long as the hand happens to.
+class PersonTunnelPlayer final : public TunnelPlayer {
+public:
+    PersonTunnelPlayer(Driver& driver, std::string robot) : TunnelPlayer(driver, robot), _hand(driver, driver.Seed()) {}
+
+    void Act() override;
+
+private:
+    PersonsHand _hand;
+};
+
 // Someone who has played it a while: heads for pads and stars, keeps clear of walls, and fires the shockwave when it
 // is charged and walls come.
 class SkilledTunnelPlayer : public TunnelPlayer {
@@ -74,5 +87,16 @@ private:
 
     char _held = 0;
 };
+
+// How the first level went, from a new start to its gate or to the end of the game: the score as the HUD shows it, and
+// how much of the level's course lay behind, in percent.
+struct FirstLevel {
+    int score = 0;
+    bool passed = false;
+    int coursePercent = 0;
+};
+
+// With no player, the robot is only held.
+FirstLevel PlayFirstLevel(Driver& driver, TunnelPlayer* player);
 
 }  // namespace Tools

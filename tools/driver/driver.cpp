@@ -16,6 +16,7 @@ using Engine::Vec2;
 
 constexpr size_t kReportedLogLines = 12;
 constexpr int kTapFrames = 3;
+constexpr int kFramesBetweenLayoutChecks = 6;
 
 // What moves less than this in a frame is at rest.
 constexpr float kRestUnits = 0.5f;
@@ -54,6 +55,21 @@ void Driver::RunFrames(int count, const std::function<void()>& draw) {
         }
         ++_framesRun;
         FailOnExceptions();
+        if (_checksLayout && _framesRun % kFramesBetweenLayoutChecks == 0) {
+            CheckLayout();
+        }
+    }
+}
+
+void Driver::CheckLayout() {
+    if (_desk->GetWorld().IsInBackground()) {
+        return;
+    }
+    std::vector<std::string> faults = _phoneWatch.Look();
+    const std::vector<std::string> onBench = Layout::BenchFaults(_desk->GetBench());
+    faults.insert(faults.end(), onBench.begin(), onBench.end());
+    if (!faults.empty()) {
+        throw Failure(fmt::format("things lie in each other's way:\n  {}", fmt::join(faults, "\n  ")));
     }
 }
 

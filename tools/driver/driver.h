@@ -12,6 +12,7 @@
 #include "desktop/desk.h"
 #include "engine/core/temporary_folder.h"
 #include "engine/render/offscreen_context.h"
+#include "tools/driver/layout.h"
 
 namespace Tools {
 
@@ -87,11 +88,17 @@ public:
 
     void FailOnExceptions();
 
+    // On by default: a few times a second, the phone's texts that have come to rest and the bench's are checked
+    // (Tools::Layout), and any that lies over another thing fails the frame.
+    void SetLayoutChecked(bool checked) { _checksLayout = checked; }
+    bool ChecksLayout() const { return _checksLayout; }
+
     // The end of the log and what is on the screen, to go with a failure.
     std::string Report() const;
 
 private:
     void Record(Engine::Log::Level level, std::string_view line);
+    void CheckLayout();
 
     // Made when no profile is given; one that a killed player left is removed when the next makes its own.
     std::optional<Engine::TemporaryFolder> _temporaryProfile;
@@ -106,6 +113,8 @@ private:
     std::function<void()> _runFrame;
     Engine::Vec2 _finger;
     std::int64_t _framesRun = 0;
+    bool _checksLayout = true;
+    Layout::PhoneWatch _phoneWatch;
 };
 
 }  // namespace Tools

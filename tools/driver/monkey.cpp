@@ -408,7 +408,12 @@ void Monkey::Look() {
 }  // namespace
 
 std::map<std::string, float> RunMonkey(Driver& driver, float seconds, const std::string& lastingFault) {
-    return Monkey(driver, seconds, lastingFault).Run();
+    // What the monkey leaves half done, or types at random, is not what a person stops to read.
+    const bool checked = driver.ChecksLayout();
+    driver.SetLayoutChecked(false);
+    auto spent = Monkey(driver, seconds, lastingFault).Run();
+    driver.SetLayoutChecked(checked);
+    return spent;
 }
 
 }  // namespace Tools

@@ -1,5 +1,8 @@
 #include "tools/driver/sight.h"
 
+#include <set>
+
+#include <fmt/format.h>
 #include <fnmatch.h>
 #include <nlohmann/json.hpp>
 
@@ -93,10 +96,23 @@ std::optional<Engine::Vec2> PlaceToTap(std::string_view what) {
     return std::nullopt;
 }
 
+std::string LoadedScenes() {
+    std::set<std::string> names;
+    for (const Engine::Scene* scene : Engine::World::Current().Scenes()) {
+        names.insert(scene->Name());
+    }
+    names.erase("Start");
+    return fmt::format("{}", fmt::join(names, "+"));
+}
+
 std::string Dump(bool withRobots) {
-    Json dump{{"scenes", Json::array()}, {"texts", Texts()}, {"tappable", Json::array()}};
+    Json dump{{"scenes", Json::array()}, {"texts", Texts()}, {"textBoxes", Json::array()}, {"tappable", Json::array()}};
     for (const Engine::Scene* scene : Engine::World::Current().Scenes()) {
         dump["scenes"].push_back(scene->Name());
+    }
+    for (const Engine::PlacedText& text : Engine::PlacedTexts()) {
+        const glm::ivec4 box = glm::round(Engine::Vec4(text.box.min, text.box.max));
+        dump["textBoxes"].push_back({{"text", OneLine(text.text)}, {"box", {box.x, box.y, box.z, box.w}}});
     }
     for (const ScreenItem& item : Engine::TappableThings()) {
         const glm::ivec2 place = glm::round(item.box.Center());

@@ -18,6 +18,9 @@ bool Shows(std::string_view what);
 // Where a finger would reach the thing, if it would.
 std::optional<Engine::Vec2> PlaceToTap(std::string_view what);
 
+// The names of the loaded scenes but the first, which is always there, joined by +: where the user is.
+std::string LoadedScenes();
+
 // One line of JSON: the loaded scenes, the visible texts, the tappable things and the robots.
 std::string Dump(bool withRobots = true);
 

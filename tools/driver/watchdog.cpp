@@ -7,6 +7,7 @@
 #include "games/framework/game_state.h"
 #include "native/simulation/simulation.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/sight.h"
 
 namespace Tools {
 namespace {
@@ -18,15 +19,6 @@ constexpr float kLongestWithNothingToTapSeconds = 45;
 constexpr float kLongestInOneSceneSeconds = 900;
 constexpr float kLongestWithoutRobotSeconds = 5;
 constexpr float kLongestRollOutSeconds = 2;
-
-std::string LoadedScenes() {
-    std::set<std::string> names;
-    for (const Engine::Scene* scene : World::Current().Scenes()) {
-        names.insert(scene->Name());
-    }
-    names.erase("Start");
-    return fmt::format("{}", fmt::join(names, "+"));
-}
 
 // Empty if there is none.
 std::string OpenDriveMode() {
@@ -44,7 +36,7 @@ std::string OpenDriveMode() {
 
 bool IsGameRunning() {
     const auto* game = World::Current().FindFirst<ZorvikVune::GameState>();
-    return game && !game->IsPaused();
+    return game && !game->IsPaused() && !game->HasEnded();
 }
 
 bool HasRobot() {
@@ -59,7 +51,7 @@ bool IgnoresCommands(const Simulation::RobotSnapshot& robot) {
 }  // namespace
 
 void Watchdog::Check(float seconds) {
-    const std::string scenesBefore = std::exchange(_scenes, LoadedScenes());
+    const std::string scenesBefore = std::exchange(_scenes, Sight::LoadedScenes());
     const std::string mode = OpenDriveMode();
     _place = _scenes + (!mode.empty() ? " " + mode : IsGameRunning() ? " playing" : "");
 

@@ -170,4 +170,18 @@ double HeardLoudness(const Samples& heard, const Recipe& recipe) {
     return recipe.music ? loudness.integrated : loudness.momentaryMax;
 }
 
+double EndUnderLoudest(const Samples& samples) {
+    const size_t window = std::min(samples.size(), static_cast<size_t>(kSampleRate / 100));
+    std::vector<double> sums(samples.size() + 1);
+    for (size_t index = 0; index < samples.size(); ++index) {
+        sums[index + 1] = sums[index] + static_cast<double>(samples[index]) * samples[index];
+    }
+    double loudest = 0;
+    for (size_t end = window; end <= samples.size(); ++end) {
+        loudest = std::max(loudest, sums[end] - sums[end - window]);
+    }
+    const double last = sums.back() - sums[samples.size() - window];
+    return 10 * std::log10(std::max(last, 1e-30) / std::max(loudest, 1e-30));
+}
+
 }  // namespace SoundMaker

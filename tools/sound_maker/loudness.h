@@ -21,6 +21,9 @@ Samples HighPassed(const Samples& samples, float hertz, int poles = 2);
 // A short sound as it is heard when fired again and again.
 Samples Repeated(const Samples& samples, double perSecond, double seconds);
 
+// The power of its last 10 ms, in dB, under that of its loudest 10 ms: how far it has faded where it ends.
+double EndUnderLoudest(const Samples& samples);
+
 // As its category hears it: a rapid sound as the stream it makes, music over its whole length and anything else at its
 // loudest moment.
 Samples AsHeard(const Samples& samples, const Recipe& recipe);

@@ -27,7 +27,8 @@ constexpr Category kCategories[] = {
     {.name = "rapid", .quietest = -23, .loudest = -19, .firedPerSecond = 6},
     {.name = "ambience", .quietest = -30, .loudest = -25},
     {.name = "bed", .quietest = -21, .loudest = -17},
-    {.name = "music", .quietest = -20, .loudest = -18},
+    // A game plays its music a few dB over its made level, and its peaks stay under the mix's ceiling even so.
+    {.name = "music", .quietest = -20, .loudest = -18, .ceiling = -7.5f},
 };
 
 float Within(const DataNode& node, float lowest, float highest) {
@@ -169,8 +170,6 @@ const Category* ReadCategory(const DataNode& node, const Recipe& recipe) {
     return found;
 }
 
-using Sections = std::map<std::string, std::vector<Stretch>, std::less<>>;
-
 // Such as [intro:4, verse:8, verse:8, break:4]: names, each with its bars of four beats, one after the other.
 Sections ReadSections(const DataNode& node, float tempo, double& seconds) {
     const double barSeconds = 4 * 60.0 / tempo;
@@ -220,12 +219,11 @@ std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instrumen
         recipe.loudness = Within(*loudness, recipe.category->quietest, recipe.category->loudest);
     }
     const float tempo = node.Find("tempo") ? Within(node.Require("tempo"), 10, 2000) : 120;
-    Sections sections;
     if (const DataNode* form = node.Find("sections")) {
         if (!recipe.loop) {
             form->Fail("only a loop has sections");
         }
-        sections = ReadSections(*form, tempo, recipe.seconds);
+        recipe.sections = ReadSections(*form, tempo, recipe.seconds);
     }
     if (const DataNode* layers = node.Find("layers")) {
         if (const auto stray = std::ranges::find_if_not(node.Entries(), IsSoundKey); stray != node.Entries().end()) {
@@ -234,7 +232,7 @@ std::optional<Recipe> ReadRecipe(const DataNode& node, const DataNode& instrumen
         for (const DataNode& layer : layers->Items()) {
             recipe.layers.push_back(ReadLayer(layer, instruments, tempo, false));
             if (const DataNode* plays = layer.Find("in")) {
-                recipe.layers.back().plays = ReadPlays(*plays, sections);
+                recipe.layers.back().plays = ReadPlays(*plays, recipe.sections);
             }
         }
     } else {

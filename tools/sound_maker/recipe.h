@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,9 @@ struct Stretch {
     double end = 0;
 };
 
+// Of a loop in sections: where each section of a name plays.
+using Sections = std::map<std::string, std::vector<Stretch>, std::less<>>;
+
 struct Layer {
     Timbre timbre;
     std::vector<Tone> tones;
@@ -70,6 +75,8 @@ struct Category {
     float quietest = 0;
     float loudest = 0;
     float firedPerSecond = 0;
+    // dBFS that its peaks stay under.
+    float ceiling = -1;
 };
 
 struct Recipe {
@@ -79,6 +86,7 @@ struct Recipe {
     bool loop = false;
     bool music = false;
     double seconds = 0;  // Of a loop in sections; else it lasts as long as its longest layer.
+    Sections sections;
     // Where its noise and its variations start: its own, from its name, so that two sounds that play at once never
     // share a noise and add up to twice its peak.
     uint32_t seed = 0;

@@ -19,6 +19,13 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (_driveModesLogic) {
+            _driveModesLogic->RequireState(_driveModeStateToCheck);
+            _driveModesLogic->RequireParameter(_exitTrigger);
+        }
+    }
+
     void FirstFrame() override {
         _driveModesLogic->AnimatorEnteredState.Subscribe(this, &FaceDriveConnectionCheck::HandleEnteredState);
     }
@@ -32,8 +39,8 @@ private:
 
     Engine::Ref<AnimatorStateBroadcasterBehaviour> _driveModesLogic;
     ToyTypes _restrictToyType = ToyTypes::Invalid;
-    std::string _driveModeStateToCheck;
-    std::string _exitTrigger;
+    Engine::DataName _driveModeStateToCheck;
+    Engine::DataName _exitTrigger;
 };
 
 // Goes back to the joystick when, in the face mode, any other robot than the small one becomes active.

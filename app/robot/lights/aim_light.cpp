@@ -25,6 +25,16 @@ void ToyAimLightSetter::SetAimLightOn(bool on) {
     ApplyTo(ActiveToy());
 }
 
+void ToyAimLightSetter::HoldOn() {
+    ++_holds;
+    Reapply();
+}
+
+void ToyAimLightSetter::LetGo() {
+    _holds = std::max(_holds - 1, 0);
+    Reapply();
+}
+
 void ToyAimLightSetter::ActiveToyChanged(IToy*, IToy* current) {
     if (current && current->ToyType() != Zorvik::Toys::ToyTypes::ZorvikJexoPlus) {
         ApplyTo(current);
@@ -34,7 +44,8 @@ void ToyAimLightSetter::ActiveToyChanged(IToy*, IToy* current) {
 void ToyAimLightSetter::ApplyTo(IToy* toy) const {
     constexpr Engine::Color kBlue{0, 0, 1, 1};
     if (const auto applicator = RobotLightApplicatorSingleton::Instance(); applicator && toy) {
-        applicator->SetLights({{LightPosition::Back, _aimLightOn ? kBlue : Engine::kBlack}}, toy, false, 1);
+        const bool lit = _aimLightOn || _holds > 0;
+        applicator->SetLights({{LightPosition::Back, lit ? kBlue : Engine::kBlack}}, toy, false, 1);
     }
 }
 

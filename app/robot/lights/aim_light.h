@@ -25,11 +25,22 @@ public:
     void TurnOnLight() { SetAimLightOn(true); }
     void TurnOffLight() { SetAimLightOn(false); }
 
+    // For a screen that is about the aim light: it stays lit, on this robot and the next, until the screen lets go,
+    // whatever is asked meanwhile, as when a robot that comes back is given the user's lights.
+    void HoldOn();
+    void LetGo();
+
+    bool IsHeldOn() const { return _holds > 0; }
+
+    // Again, as the robot puts it out itself at the end of an aim.
+    void Reapply() const { ApplyTo(ActiveToy()); }
+
 private:
     void ActiveToyChanged(Zorvik::Toys::IToy* former, Zorvik::Toys::IToy* current) override;
     void ApplyTo(Zorvik::Toys::IToy* toy) const;
 
     bool _aimLightOn = true;
+    int _holds = 0;
 };
 
 class IToyAimLightSetterProvider {

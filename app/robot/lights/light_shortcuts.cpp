@@ -82,11 +82,15 @@ public:
 
 private:
     void WhenEnabled() override {
-        SetAimLight(true);
+        _setter = ToyAimLightSetterProviderSingletonBehaviour::Setter();
+        if (!_setter) {
+            return;
+        }
+        _setter->HoldOn();
         if (_aimCommand) {
-            _aimCommand->AimStateChanged.Subscribe(this, [](bool isAiming) {
-                if (!isAiming) {
-                    SetAimLight(true);
+            _aimCommand->AimStateChanged.Subscribe(this, [this](bool isAiming) {
+                if (!isAiming && _setter) {
+                    _setter->Reapply();
                 }
             });
         }
@@ -96,16 +100,15 @@ private:
         if (_aimCommand) {
             _aimCommand->AimStateChanged.UnsubscribeAll(this);
         }
-        SetAimLight(false);
-    }
-
-    static void SetAimLight(bool on) {
-        if (ToyAimLightSetter* aim = ToyAimLightSetterProviderSingletonBehaviour::Setter()) {
-            aim->SetAimLightOn(on);
+        if (_setter) {
+            _setter->SetAimLightOn(false);
+            _setter->LetGo();
         }
+        _setter = nullptr;
     }
 
     Engine::Ref<AimCommand> _aimCommand;
+    Engine::Ref<ToyAimLightSetter> _setter;
 };
 
 }  // namespace
@@ -129,6 +132,10 @@ void Restorer::DisableAimLightAndRestoreUserBodyLight() {
     }
     if (ToyLedSetter* body = AppLedSetter()) {
         body->RestoreUserColor(toy.get());
+    }
+    // On the one-processor matrix robot the colour covers the tail light too.
+    if (aim && aim->IsHeldOn()) {
+        aim->Reapply();
     }
 }
 

@@ -28,9 +28,7 @@ void HubController::Describe(Engine::Schema<HubController>& schema) {
         .Field("lockGyroAccelThresh", &HubController::_lockGyroAccelThresh)
         .Field("counterRotate", &HubController::_counterRotate)
         .Field("allowRotation", &HubController::_allowRotation)
-        .Field("inputScalar", &HubController::_inputScalar)
-        .Operation("OnPauseGame", &HubController::OnPauseGame)
-        .Operation("OnResumeGame", &HubController::OnResumeGame);
+        .Field("inputScalar", &HubController::_inputScalar);
 }
 
 void HubController::FirstFrame() {
@@ -42,13 +40,13 @@ void HubController::FirstFrame() {
 }
 
 void HubController::OnSample(Engine::Vec3 acceleration, float /*realtimeDelta*/) {
-    if (!_paused) {
+    if (!Paused()) {
         _gyroLocked = _lockGyroAccelThresh > 0 && glm::length(acceleration) > _lockGyroAccelThresh;
     }
 }
 
 void HubController::OnGyroChanged(const Gyro1DEventArgs& twist) {
-    if (_paused || !_allowRotation || _gyroLocked) {
+    if (Paused() || !_allowRotation || _gyroLocked) {
         return;
     }
     const float degrees = (_counterRotate ? -twist.Value : twist.Value) * _inputScalar;

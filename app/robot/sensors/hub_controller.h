@@ -16,9 +16,8 @@ public:
 
     bool AllowRotation() const { return _allowRotation; }
     void SetAllowRotation(bool allow) { _allowRotation = allow; }
-    bool Paused() const { return _paused; }
-    void OnPauseGame() { _paused = true; }
-    void OnResumeGame() { _paused = false; }
+    // Nothing turns while its object is paused (Engine::Object::SetPaused), as a game's is in a pause.
+    bool Paused() const { return Owner().IsPaused(); }
 
 protected:
     virtual void OnGyroChanged(const Gyro1DEventArgs& twist);
@@ -40,7 +39,6 @@ private:
 
     // Degrees for each unit of a sample. A sample is a rate, so this stands for the time between samples too.
     float _inputScalar = 1;
-    bool _paused = false;
     bool _gyroLocked = false;
 };
 

@@ -22,10 +22,15 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (_broadcaster) {
+            _broadcaster->RequireParameter(_boolKey);
+        }
+    }
     void Play() const { Post(_broadcaster->GetBool(_boolKey) ? _whenTrue : _whenFalse); }
 
     Engine::Ref<Broadcaster> _broadcaster;
-    std::string _boolKey;
+    Engine::DataName _boolKey;
     SoundEvent _whenTrue;
     SoundEvent _whenFalse;
 };
@@ -42,15 +47,24 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        for (const Engine::DataName& name : _targetStateNames) {
+            if (_broadcaster) {
+                _broadcaster->RequireState(name);
+            }
+        }
+    }
+
     void Play() const {
         const auto& state = _broadcaster->LastStateEntered();
-        if (!state || std::ranges::find(_targetStateNames, state->Name) == _targetStateNames.end()) {
+        if (!state ||
+            std::ranges::find(_targetStateNames, state->Name, &Engine::DataName::Name) == _targetStateNames.end()) {
             Post(_audioEventName);
         }
     }
 
     Engine::Ref<Broadcaster> _broadcaster;
-    std::vector<std::string> _targetStateNames;
+    std::vector<Engine::DataName> _targetStateNames;
     SoundEvent _audioEventName;
 };
 
@@ -81,6 +95,12 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (_animator) {
+            _animator->RequireParameter(_animatorBoolName);
+        }
+    }
+
     void WhenEnabled() override { _animator->BoolSet.Subscribe(this, &Self::OnBoolSet); }
 
     void WhenDisabled() override {
@@ -100,7 +120,7 @@ private:
     }
 
     Engine::Ref<Broadcaster> _animator;
-    std::string _animatorBoolName = "On";
+    Engine::DataName _animatorBoolName = "On";
     SoundEvent _eventWhenBoolTrue;
     SoundEvent _eventWhenBoolFalse;
     SoundEvent _fadeOutEvent;

@@ -217,35 +217,50 @@ void Controller::AddLoadedBaseScenes(SceneNames& scenesToUnload) const {
     }
 }
 
+bool Controller::IsBase(const UiContext& context) const {
+    return Includes(_baseScenes, context.ParentSceneName());
+}
+
 void Controller::DeactivateContexts(const SceneNames& scenesToUnload) {
     // Scenes are also unloaded behind this controller's back.
     std::erase(_uiContexts, nullptr);
-    const std::string key = _uiContexts.empty() ? "" : _uiContexts.front()->ContextKey();
+    const Engine::Ref<UiContext> front = _uiContexts.empty() ? nullptr : _uiContexts.front();
     std::erase_if(_uiContexts, [&](auto& context) { return Includes(scenesToUnload, context->ParentSceneName()); });
+    // A base scene that comes in under an overlay that stays leaves that overlay in front.
+    const bool frontStays =
+        front && !IsBase(*front) && !Includes(scenesToUnload, front->ParentSceneName()) &&
+        std::ranges::all_of(_scenesBeingLoaded, [&](auto& name) { return Includes(_baseScenes, name); });
+    if (!front || frontStays) {
+        return;
+    }
     for (const Engine::Ref<UiContext>& context : _uiContexts) {
-        if (context->ContextKey() == key) {
+        if (context->ContextKey() == front->ContextKey()) {
             context->Deactivate();
         }
     }
 }
 
+// Overlays lie over the base, whichever was loaded last: a game that starts over under the connection screen stays
+// under it.
 void Controller::ActivateContexts() {
     std::erase(_uiContexts, nullptr);
-    std::vector<std::string> keys;
     for (const Engine::Scene* scene : World::Current().Scenes()) {
         for (const auto& root : scene->Roots()) {
             if (auto* context = root->Get<UiContext>(); context && SceneIsBeingLoaded(scene->Name())) {
                 std::erase(_uiContexts, context);
-                _uiContexts.emplace(_uiContexts.begin(), context);
-                keys.push_back(context->ContextKey());
+                const auto place = IsBase(*context)
+                                       ? std::ranges::find_if(_uiContexts, [&](auto& other) { return IsBase(*other); })
+                                       : _uiContexts.begin();
+                _uiContexts.emplace(place, context);
             }
         }
     }
-    if (keys.empty() && !_uiContexts.empty()) {
-        keys.push_back(_uiContexts.front()->ContextKey());
+    if (_uiContexts.empty()) {
+        return;
     }
+    const std::string key = _uiContexts.front()->ContextKey();
     for (const Engine::Ref<UiContext>& context : _uiContexts) {
-        if (Includes(keys, context->ContextKey())) {
+        if (context->ContextKey() == key) {
             context->Activate();
         }
     }

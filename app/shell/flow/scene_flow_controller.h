@@ -63,6 +63,7 @@ private:
     Engine::Routine Cover(std::shared_ptr<ISceneTransitionController> transition, bool dismissOthers);
     Engine::Routine SwapScenes(SceneNames scenesToUnload);
     void AddLoadedBaseScenes(SceneNames& scenesToUnload) const;
+    bool IsBase(const UiContext& context) const;
     void DeactivateContexts(const SceneNames& scenesToUnload);
     void ActivateContexts();
 

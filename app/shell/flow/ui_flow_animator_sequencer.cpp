@@ -17,7 +17,7 @@ struct UiFlowAnimatorParameters {
 
     Engine::Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> animatorBroadcaster;
     UiFlowAnimatorParameterType paramterType = UiFlowAnimatorParameterType::Bool;
-    std::string parameterName;
+    Engine::DataName parameterName;
     bool parameterBoolValue = false;
     float delay = 0;
 };
@@ -41,6 +41,16 @@ public:
 private:
     using Self = UiFlowAnimatorSequencer;
     using Sequence = std::vector<UiFlowAnimatorParameters>;
+
+    void WhenRead() const override {
+        for (const Sequence* sequence : {&_startSequence, &_endSequence}) {
+            for (const UiFlowAnimatorParameters& entry : *sequence) {
+                if (entry.animatorBroadcaster) {
+                    entry.animatorBroadcaster->RequireParameter(entry.parameterName);
+                }
+            }
+        }
+    }
 
     void FirstFrame() override {
         if (_autoStart) {

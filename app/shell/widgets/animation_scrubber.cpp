@@ -11,6 +11,12 @@ void AnimationScrubberBehaviour::Describe(Engine::Schema<AnimationScrubberBehavi
         .Operation("CleanUp", &AnimationScrubberBehaviour::CleanUp);
 }
 
+void AnimationScrubberBehaviour::WhenRead() const {
+    if (_animator) {
+        _animator->RequireState(_targetStateName);
+    }
+}
+
 void AnimationScrubberBehaviour::ScrubPlayheadToNormalizedPosition(float playheadPosition) {
     _animator->Play(_targetStateName, 0, playheadPosition);
     _animator->SetSpeed(0);

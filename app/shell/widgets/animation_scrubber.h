@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "engine/animation/animator.h"
+#include "engine/scene/message.h"
 
 namespace Tumblo::AnimatorUtilities {
 
@@ -15,8 +14,10 @@ public:
     void CleanUp();
 
 private:
+    void WhenRead() const override;
+
     Engine::Ref<Engine::Animator> _animator;
-    std::string _targetStateName;
+    Engine::DataName _targetStateName;
 };
 
 }  // namespace Tumblo::AnimatorUtilities

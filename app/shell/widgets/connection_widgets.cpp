@@ -29,6 +29,12 @@ public:
 private:
     static constexpr std::array<std::string_view, 3> kConnectStates{"Connect_Start", "Connect_Pause", "Connect_Drive"};
 
+    void WhenRead() const override {
+        if (_cancelButton) {
+            _cancelButton->RequireParameter(_turnOffBoolName);
+        }
+    }
+
     void WhenEnabled() override {
         _hudStateBroadcaster->AnimatorEnteredState.Subscribe(this, &HudBotSelectButton::OnEnteredState);
     }
@@ -55,7 +61,7 @@ private:
 
     Ref<AnimatorStateBroadcasterBehaviour> _hudStateBroadcaster;
     Ref<AnimatorStateBroadcasterBehaviour> _cancelButton;
-    std::string _turnOffBoolName = "on";
+    Engine::DataName _turnOffBoolName = "on";
 };
 
 // Once asked to, passes on every report of the phone's Bluetooth state.

@@ -36,6 +36,12 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (_animatorStateBroadcaster) {
+            _animatorStateBroadcaster->RequireState(_targetStateName);
+        }
+    }
+
     void WhenCreated() override {
         _animatorStateBroadcaster->AnimatorEnteredState.Subscribe(this, [this](const auto& args) {
             if (args.State.Name == _targetStateName) {
@@ -45,7 +51,7 @@ private:
     }
 
     Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _animatorStateBroadcaster;
-    std::string _targetStateName;
+    Engine::DataName _targetStateName;
     Engine::WiredEvent<> _eventToInvoke;
 };
 

@@ -74,6 +74,14 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        for (const auto& animator : _animators) {
+            if (animator) {
+                animator->RequireParameter(_animatorBoolName);
+            }
+        }
+    }
+
     void WhenEnabled() override {
         const bool value = Use<Preferences>().GetInt(_storedBoolKey, _defaultValue ? 1 : 0) != 0;
         for (const auto& animator : _animators) {
@@ -82,7 +90,7 @@ private:
     }
 
     std::vector<Engine::Ref<Engine::Animator>> _animators;
-    std::string _animatorBoolName;
+    Engine::DataName _animatorBoolName;
     std::string _storedBoolKey;
     bool _defaultValue = false;
 };

@@ -81,7 +81,7 @@ void FloatingCombatText::AlignToView(Engine::Camera& camera) {
 // A popup that ran out during a pause has missed the resume, and one that is used again has drifted off its root.
 void FloatingCombatText::OnSpawned() {
     LayerObject().SetLayer(Engine::Layer::Named(_spawnLayerName));
-    OnResumeGame();
+    SetAnimatorSpeed(Paused() ? 0 : _animSpeed);
     _camera = nullptr;
     if (&Root() != &Owner()) {
         Owner().SetLocalPosition2D({0, 0});
@@ -93,19 +93,14 @@ void FloatingCombatText::OnDespawned() {
 }
 
 void FloatingCombatText::OnPauseGame() {
-    Pausable::OnPauseGame();
     SetAnimatorSpeed(0);
 }
 
 void FloatingCombatText::OnResumeGame() {
-    Pausable::OnResumeGame();
     SetAnimatorSpeed(_animSpeed);
 }
 
 void FloatingCombatText::EachPhysicsStep() {
-    if (Paused()) {
-        return;
-    }
     const Engine::Vec2 drift = Engine::Vec2(_driftVelocityX, _driftVelocityY) * Engine::Time::Delta();
     Owner().SetPosition({Owner().Position2D() + drift, 0});
     if (_camera) {

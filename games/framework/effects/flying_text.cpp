@@ -39,14 +39,12 @@ void FlyingText::OnDespawned() {
 }
 
 void FlyingText::OnPauseGame() {
-    Pausable::OnPauseGame();
     if (_animator) {
         _animator->SetSpeed(0);
     }
 }
 
 void FlyingText::OnResumeGame() {
-    Pausable::OnResumeGame();
     if (_animator) {
         _animator->SetSpeed(1);
     }
@@ -54,7 +52,7 @@ void FlyingText::OnResumeGame() {
 
 void FlyingText::EachFrame() {
     _delay -= Engine::Time::Delta();
-    if (_delay >= 0 || Paused() || !_spawned || !_animator) {
+    if (_delay >= 0 || !_spawned || !_animator) {
         return;
     }
     _animator->SetBool("on", _wantsShow);
@@ -70,12 +68,13 @@ namespace ZorvikVune::Games {
 REGISTER_COMPONENT(DismissAfterSeconds);
 
 void DismissAfterSeconds::Describe(Engine::Schema<DismissAfterSeconds>& schema) {
-    schema.Field("secondsToDismiss", &DismissAfterSeconds::_secondsToDismiss)
+    schema.Pausable()
+        .Field("secondsToDismiss", &DismissAfterSeconds::_secondsToDismiss)
         .Field("flyingText", &DismissAfterSeconds::_flyingText);
 }
 
 void DismissAfterSeconds::EachFrame() {
-    if (!_isActive || Engine::Use<Pause>().isPaused) {
+    if (!_isActive) {
         return;
     }
     _timer -= Engine::Time::Delta();

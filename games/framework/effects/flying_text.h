@@ -9,8 +9,9 @@
 
 namespace Zorvik {
 
-// A pooled message over the game. Its animator has the bool "on" and states tagged Off, TurningOn, On and TurningOff;
-// it stays active while it is stored, so Off has to be invisible. Once hidden it goes back to its pool by itself.
+// A pooled message over the game, that stands still with it. Its animator has the bool "on" and states tagged Off,
+// TurningOn, On and TurningOff; it stays active while it is stored, so Off has to be invisible. Once hidden it goes
+// back to its pool by itself.
 class FlyingText final : public ZorvikVune::Games::Pausable, public ZorvikVune::Games::PoolEntity {
 public:
     static void Describe(Engine::Schema<FlyingText>& schema);
@@ -47,8 +48,7 @@ private:
 
 namespace ZorvikVune::Games {
 
-// Hides a flying text some time after it is told that the text is showing. It stands still while its world's Pause
-// is set.
+// Hides a flying text some time after it is told that the text is showing. Its time stands still in a pause.
 class DismissAfterSeconds final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<DismissAfterSeconds>& schema);

@@ -5,7 +5,15 @@
 namespace ZorvikVune::Games {
 
 Zorvik::FlyingText* ShowFlyingText(ComponentPool* pool, std::string text) {
-    auto* message = pool ? pool->Spawn<Zorvik::FlyingText>(true) : nullptr;
+    if (!pool) {
+        return nullptr;
+    }
+    for (const Engine::Ref<PoolEntity>& entity : pool->InPlay()) {
+        if (auto* shown = entity ? entity->GetObject().Get<Zorvik::FlyingText>() : nullptr) {
+            shown->Hide();
+        }
+    }
+    auto* message = pool->Spawn<Zorvik::FlyingText>(true);
     if (message) {
         message->SetText(std::move(text));
         message->Show();

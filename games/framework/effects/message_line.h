@@ -6,8 +6,8 @@
 
 namespace ZorvikVune::Games {
 
-// Shows a flying text of the pool, if need be the one that has shown longest. Null without a pool, or with an empty
-// one.
+// Shows a flying text of the pool, if need be the one that has shown longest. The texts of a pool show in one place, so
+// a new one sends off those that are still there. Null without a pool, or with an empty one.
 Zorvik::FlyingText* ShowFlyingText(ComponentPool* pool, std::string text);
 
 // One flying text at a time: a new one sends the last one off.

@@ -7,6 +7,14 @@ void HudElement::Initialize(const GameManagement::Game& game) {
     DoInitialize(game);
 }
 
+const HudElement::Bools& HudElement::Contract() const {
+    if (!_contract) {
+        Engine::Animator* animator = GetAnimator();
+        _contract = animator ? Bools{animator->Bool("required"), animator->Bool("on")} : Bools{};
+    }
+    return *_contract;
+}
+
 bool HudElement::GetBool(std::string_view name) const {
     const auto* animator = GetAnimator();
     return animator && animator->GetBool(name);

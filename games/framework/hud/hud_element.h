@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 #include "games/framework/catalogue/game.h"
@@ -15,10 +17,10 @@ public:
     // Shows it if the game wants it, and resets what it displays.
     void Initialize(const GameManagement::Game& game);
 
-    virtual bool IsShowing() const { return GetBool("required"); }
-    virtual void SetIsShowing(bool showing) { SetBool("required", showing); }
-    bool IsOn() const { return GetBool("on"); }
-    void SetIsOn(bool on) { SetBool("on", on); }
+    virtual bool IsShowing() const { return Contract().required.Get(); }
+    virtual void SetIsShowing(bool showing) { Contract().required.Set(showing); }
+    bool IsOn() const { return Contract().on.Get(); }
+    void SetIsOn(bool on) { Contract().on.Set(on); }
 
 protected:
     virtual void DoInitialize(const GameManagement::Game& /*game*/) {}
@@ -29,6 +31,18 @@ protected:
     bool GetBool(std::string_view name) const;
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
+
+private:
+    // The two bools of the animator, found once, when first asked for: an element that shows itself otherwise, as a
+    // tutorial's picture does, need not have them.
+    struct Bools {
+        Engine::AnimatorValue<bool> required;
+        Engine::AnimatorValue<bool> on;
+    };
+
+    const Bools& Contract() const;
+
+    mutable std::optional<Bools> _contract;
 };
 
 }  // namespace ZorvikVune::Ui

@@ -32,9 +32,6 @@ void ScreenTapAgent::FirstFrame() {
 }
 
 void ScreenTapAgent::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     const auto& input = Engine::Use<Engine::Input>();
     if (!_touched && !_listeners.empty() && input.WasMousePressed()) {
         BeginTap(input.Touches().front().position);

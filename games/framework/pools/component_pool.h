@@ -65,6 +65,9 @@ public:
     void Despawn(PoolEntity& entity);
     bool CanSpawn() const { return !_stored.empty(); }
 
+    // Those handed out and not yet back, the newest last. An entity may have gone with its object.
+    const std::vector<Engine::Ref<PoolEntity>>& InPlay() const { return _inPlay; }
+
     // Where the copies hang; the pool's own object unless another is set before they are made.
     Engine::Object* SpawnParent() const { return _spawnParent.Get(); }
     void SetSpawnParent(Engine::Object* parent) { _spawnParent = parent; }

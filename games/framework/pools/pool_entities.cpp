@@ -6,10 +6,7 @@ REGISTER_COMPONENT(PooledBehaviour);
 REGISTER_COMPONENT(ParticlePoolEntity);
 REGISTER_COMPONENT(SelfDespawningPoolEntity);
 
-void ParticlePoolEntity::Describe(Engine::Schema<ParticlePoolEntity>& schema) {
-    schema.Operation("OnPauseGame", &ParticlePoolEntity::OnPauseGame)
-        .Operation("OnResumeGame", &ParticlePoolEntity::OnResumeGame);
-}
+void ParticlePoolEntity::Describe(Engine::Schema<ParticlePoolEntity>&) {}
 
 void ParticlePoolEntity::OnCreated(ComponentPool* parent) {
     PoolEntity::OnCreated(parent);
@@ -30,14 +27,14 @@ void ParticlePoolEntity::EachFrame() {
     }
 }
 
-void ParticlePoolEntity::OnPauseGame() {
-    if (_particles) {
-        _particles->Pause();
+// Paused particles count as alive, so a paused entity stays out until it is resumed.
+void ParticlePoolEntity::WhenPauseChanged(bool paused) {
+    if (!_particles) {
+        return;
     }
-}
-
-void ParticlePoolEntity::OnResumeGame() {
-    if (_particles && _particles->IsPaused()) {
+    if (paused) {
+        _particles->Pause();
+    } else if (_particles->IsPaused()) {
         _particles->Play();
     }
 }

@@ -26,8 +26,7 @@ public:
 
 private:
     void EachFrame() override;
-    void OnPauseGame();
-    void OnResumeGame();
+    void WhenPauseChanged(bool paused) override;
 
     Engine::Ref<Engine::ParticleEmitter> _particles;
 };

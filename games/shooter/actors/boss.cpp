@@ -109,7 +109,7 @@ void EnemyBoss::FirstFrame() {
 }
 
 void EnemyBoss::EachPhysicsStep() {
-    if (Paused() || InLimbo()) {
+    if (InLimbo()) {
         return;
     }
     _moveTimer += Engine::Time::Delta();

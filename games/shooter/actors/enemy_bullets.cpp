@@ -14,9 +14,7 @@ void EnemyBullet::Describe(Schema<EnemyBullet>& schema) {
         .Field("firingSounds", &EnemyBullet::_firingSounds);
 }
 
-// One that hit something during a pause was stored when the game resumed, and has not heard of it.
 void EnemyBullet::OnSpawned(bool /*wasInPlay*/) {
-    OnResumeGame();
     _secondsOutOfView = 0;
     _wantsDespawn = false;
     Broadcast(Message::kSpawnedEnemyBullet, this);
@@ -37,9 +35,6 @@ void EnemyBullet::Remove() {
 }
 
 void EnemyBullet::EachPhysicsStep() {
-    if (Paused()) {
-        return;
-    }
     _secondsOutOfView = IsVisible() ? 0 : _secondsOutOfView + Engine::Time::Delta();
     if (_wantsDespawn || _secondsOutOfView > _visibilityTimeout) {
         Remove();

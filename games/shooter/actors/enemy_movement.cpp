@@ -32,7 +32,7 @@ void EnemyMovement::SetTargets(Object* playerTarget, Object* moveTarget) {
 }
 
 void EnemyMovement::EachPhysicsStep() {
-    if (Paused() || InLimbo(Owner())) {
+    if (InLimbo(Owner())) {
         return;
     }
     const float seconds = Engine::Time::Delta();

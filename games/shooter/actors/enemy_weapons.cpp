@@ -43,7 +43,7 @@ void EnemyWeapon::FirstFrame() {
 }
 
 void EnemyWeapon::EachFrame() {
-    if (Paused() || InLimbo(Owner())) {
+    if (InLimbo(Owner())) {
         return;
     }
     if (IsDue(_cooldownTimer, Engine::Time::Delta() * EnemyBase::RateOfFireModifier(), _attackInterval) &&
@@ -88,8 +88,7 @@ void EnemyOrbWeapon::FirstFrame() {
 }
 
 void EnemyOrbWeapon::EachFrame() {
-    if (Paused() || !IsDue(_cooldownTimer, Engine::Time::Delta(), _fireDelay * _fireRateModifier) || !_shotPool ||
-        !FindShip()) {
+    if (!IsDue(_cooldownTimer, Engine::Time::Delta(), _fireDelay * _fireRateModifier) || !_shotPool || !FindShip()) {
         return;
     }
     for (const auto& hardPoint : _hardPoints) {
@@ -113,9 +112,6 @@ void BossEnemyWeapon::FirstFrame() {
 }
 
 void BossEnemyWeapon::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     if (IsDue(_standardCooldownTimer, Engine::Time::Delta(), _standardAttackRate)) {
         Fire(*_standardBullet, _bulletOffsets[_nextMuzzle]);
         _nextMuzzle = (_nextMuzzle + 1) % _bulletOffsets.size();

@@ -33,7 +33,7 @@ void HazardBase::SetSpawnSpeedRange(const SpawnMotion& motion) {
 
 void HazardBase::EachFrame() {
     NonPlayerActor::EachFrame();
-    if (!Paused() && !InLimbo()) {
+    if (!InLimbo()) {
         Turn(Owner(), Engine::Random::Range(_rotationSpeedMin, _rotationSpeedMax) * Engine::Time::Delta());
     }
 }

@@ -61,9 +61,6 @@ bool NonPlayerActor::ReadyToDespawn() const {
 }
 
 void NonPlayerActor::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     if (InLimbo()) {
         DespawnOnAnimDone();
         return;

@@ -22,7 +22,6 @@ void PowerUpControl::Describe(Schema<PowerUpControl>& schema) {
 }
 
 void PowerUpControl::OnSpawned(bool /*wasInPlay*/) {
-    OnResumeGame();
     _lifeTimer = 0;
     _wasOutOfView = false;
     _wasCollected = false;
@@ -39,9 +38,6 @@ Vec3 PowerUpControl::Location() const {
 }
 
 void PowerUpControl::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     Move(Owner(), {0, -_moveSpeed * Engine::Time::Delta() * SpeedController::MasterSpeed()});
     _lifeTimer += Engine::Time::Delta();
     if (_lifeTimer > kMinLifeSeconds) {

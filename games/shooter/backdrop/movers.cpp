@@ -17,9 +17,7 @@ void Scroller::Describe(Schema<Scroller>& schema) {
 }
 
 void Scroller::EachFrame() {
-    if (!Paused()) {
-        Move(Owner(), _axis * (_moveSpeed * Engine::Time::Delta() * SpeedController::MasterSpeed()));
-    }
+    Move(Owner(), _axis * (_moveSpeed * Engine::Time::Delta() * SpeedController::MasterSpeed()));
 }
 
 void MineDrift::Describe(Schema<MineDrift>& schema) {
@@ -30,15 +28,11 @@ void MineDrift::Describe(Schema<MineDrift>& schema) {
 }
 
 void MineDrift::WhenEnabled() {
-    OnResumeGame();
     _timer = 0;
     _originX.reset();
 }
 
 void MineDrift::EachPhysicsStep() {
-    if (Paused()) {
-        return;
-    }
     _timer += Engine::Time::Delta();
     const Vec2 position = Owner().Position2D();
     _originX = _originX.value_or(position.x);
@@ -52,9 +46,7 @@ void Spinner::Describe(Schema<Spinner>& schema) {
 }
 
 void Spinner::EachFrame() {
-    if (!Paused()) {
-        Turn(Owner(), Engine::Time::Delta() * 360 / _period);
-    }
+    Turn(Owner(), Engine::Time::Delta() * 360 / _period);
 }
 
 void MovingTarget::Describe(Schema<MovingTarget>& schema) {

@@ -16,7 +16,6 @@ public:
 protected:
     explicit Scroller(Vec2 axis) : _axis(axis) {}
 
-    void WhenEnabled() override { OnResumeGame(); }
     void EachFrame() override;
 
 private:

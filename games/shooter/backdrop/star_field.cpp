@@ -20,7 +20,7 @@ REGISTER_COMPONENT(StarGenerator);
 
 void Star::EachFrame() {
     ScrollDown::EachFrame();
-    if (const Engine::Box view = GameCamera().ViewBox(); !Paused() && Owner().Position().y < view.min.y) {
+    if (const Engine::Box view = GameCamera().ViewBox(); Owner().Position().y < view.min.y) {
         Owner().SetPosition2D({Random::Range(view.min.x, view.max.x), view.max.y});
     }
 }

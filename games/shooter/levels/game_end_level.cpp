@@ -68,7 +68,7 @@ void DraskEndText::Describe(Schema<DraskEndText>& schema) {
 }
 
 void DraskEndText::EachPhysicsStep() {
-    if (Paused() || !_scrolling) {
+    if (!_scrolling) {
         return;
     }
     Move(Owner(), {0, _scrollSpeed * Engine::Time::Delta()});
@@ -107,7 +107,7 @@ void DraskHomePlanet::WhenEnabled() {
 }
 
 void DraskHomePlanet::EachPhysicsStep() {
-    if (Paused() || !_moving) {
+    if (!_moving) {
         return;
     }
     _timer = std::min(_timer + Engine::Time::Delta(), _moveDuration);

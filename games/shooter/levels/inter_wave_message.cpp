@@ -127,8 +127,9 @@ void InterWaveMessage::Perform(Cue cue) {
             ShowMessage(Stripped(fmt::format("{} {} {}", Localize("wave_num"), _waveNumber - 1, Localize("complete"))));
             break;
         case Cue::ShowSummaryKillPercent:
-            ShowMessage(Stripped(Stripped(Localize("kill_percent") +
-                                          (KillPercent() < 0 ? " ???" : fmt::format(" {}%", KillPercent())))));
+            ShowMessage(KillPercent() < 0
+                            ? Localize("kill_percent_none")
+                            : Stripped(Stripped(Localize("kill_percent") + fmt::format(" {}%", KillPercent()))));
             break;
         case Cue::ShowSummaryKillPercentRating:
             ShowRating();
@@ -201,8 +202,8 @@ void InterWaveMessage::ShowRating() {
     const auto percent = static_cast<float>(KillPercent());
     const auto rating = std::find_if(_ratingsTable.rbegin(), _ratingsTable.rend(),
                                      [&](const RatingTableEntry& entry) { return entry.percentBreakpoint <= percent; });
-    ShowMessage(rating == _ratingsTable.rend() ? _stringTable->StringForKey("RATING_UNKNOWN")
-                                               : Localize(_stringTable->StringForKey(rating->ratingKey)));
+    ShowMessage(
+        Localize(_stringTable->StringForKey(rating == _ratingsTable.rend() ? "RATING_UNKNOWN" : rating->ratingKey)));
 
     int bonus = kPerfectTechBonus;
     for (auto entry = _ratingsTable.rbegin(); entry != _ratingsTable.rend() && bonus > 0; ++entry, --bonus) {
@@ -215,7 +216,7 @@ void InterWaveMessage::ShowRating() {
 
 void InterWaveMessage::ShowBonus() {
     if (KillPercent() < 0) {
-        ShowMessage(_stringTable->StringForKey("BONUS_UNKNOWN"));
+        ShowMessage(Localize(_stringTable->StringForKey("BONUS_UNKNOWN")));
         return;
     }
     const int bonus = KillPercent() == 100 ? kPerfectBonusPoints : KillPercent() * kPointsPerPercent;

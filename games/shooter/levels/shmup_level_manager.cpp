@@ -30,7 +30,7 @@ void ShmupLevelManager::FirstFrame() {
 
 // A step may choose the one after it, by itself or through what it broadcasts.
 void ShmupLevelManager::EachFrame() {
-    if (Paused() || !_currentLevel) {
+    if (!_currentLevel) {
         return;
     }
     switch (std::exchange(_step, Step::RunLevel)) {

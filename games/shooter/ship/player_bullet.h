@@ -10,9 +10,6 @@ class PlayerBullet final : public Pausable, public PoolEntity, public BasicImpac
 public:
     static void Describe(Schema<PlayerBullet>& schema);
 
-    // One that hit something during a pause was stored when the game resumed, and has not heard of it.
-    void OnSpawned(bool /*wasInPlay*/) override { OnResumeGame(); }
-
     float GetDamageInflicted() const override { return _damageInflicted; }
     void DespawnNextFrame() override {}
     bool IsVisible() const override { return IsDrawn(Owner()); }

@@ -9,8 +9,9 @@ constexpr int kArmorLookLayer = 3;
 constexpr int kShieldLookLayer = 4;
 
 // In the viewport: the band along the bottom, and the width of its zones at the left, in the middle and at the right.
-constexpr float kCheatBandHeight = 0.05f;
-constexpr float kCheatZoneWidth = 0.08f;
+// The ship's room keeps its middle 0.09 above the bottom and 0.09 inside the sides, so a full tilt reaches each zone.
+constexpr float kCheatBandHeight = 0.12f;
+constexpr float kCheatZoneWidth = 0.12f;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ float PlayerHealth::UpdateShield(float delta) {
     const float before = _shield.value;
     _shield.Add(delta);
     if (before > 0 && _shield.value > 0 && _shield.value != before && !ShieldStateIs("Shield_Off")) {
-        _playerAnimator->SetBool(_shield.value > before ? "shield_increase" : "shield_decrease", true);
+        (_shield.value > before ? _shieldIncreased : _shieldDecreased).Set(true);
     }
     _playerAnimator->SetLayerWeight(kShieldLookLayer, _shield.Weight());
     if (_shield.value > 0) {
@@ -96,7 +97,7 @@ void PlayerHealth::UpdateArmor(float delta) {
     }
     _armor.Add(delta);
     if (delta != 0) {
-        _playerAnimator->SetTrigger(delta > 0 ? "react_positive" : "react_negative");
+        (delta > 0 ? _pleased : _hurt).Set();
     }
     if (_recycleHealth && _armor.value <= 0) {
         _armor.value = _armor.max;
@@ -118,16 +119,19 @@ void PlayerHealth::Reset() {
 }
 
 void PlayerHealth::OnPauseGame() {
-    Pausable::OnPauseGame();
     _playerAnimator->SetSpeed(0);
 }
 
 void PlayerHealth::OnResumeGame() {
-    Pausable::OnResumeGame();
     _playerAnimator->SetSpeed(1);
 }
 
 void PlayerHealth::WhenCreated() {
+    _shielded = _playerAnimator->Bool("shield");
+    _shieldIncreased = _playerAnimator->Bool("shield_increase");
+    _shieldDecreased = _playerAnimator->Bool("shield_decrease");
+    _pleased = _playerAnimator->Trigger("react_positive");
+    _hurt = _playerAnimator->Trigger("react_negative");
     _startingHealthScale = _healthBar->LocalScale().y;
     _armor.max *= 2;
     _shield.max *= 2;
@@ -138,7 +142,7 @@ void PlayerHealth::EachFrame() {
     if (Paused()) {
         return;
     }
-    _playerAnimator->SetBool("shield", _shield.value > 0);
+    _shielded.Set(_shield.value > 0);
     if (_armor.IsLow()) {
         _playerAnimator->SetLayerWeight(kArmorLookLayer, _armor.AdvancePulse(0.5f));
     }

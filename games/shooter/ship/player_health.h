@@ -70,6 +70,11 @@ private:
     Protection _shield;
     int _structurePoints = 4;
     Ref<Engine::Animator> _playerAnimator;
+    Engine::AnimatorValue<bool> _shielded;
+    Engine::AnimatorValue<bool> _shieldIncreased;
+    Engine::AnimatorValue<bool> _shieldDecreased;
+    Engine::AnimatorTrigger _pleased;
+    Engine::AnimatorTrigger _hurt;
     Ref<Engine::Renderer> _shieldRenderer;
     Ref<Object> _shieldObject;
 

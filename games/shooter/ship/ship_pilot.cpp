@@ -17,7 +17,10 @@ REGISTER_COMPONENT(ShipPilot);
 void ShipPilot::Describe(Schema<ShipPilot>& schema) {
     schema.Field("autoPilotLerpRate", &ShipPilot::_autoPilotLerpRate)
         .Field("autoPilotEpsilon", &ShipPilot::_autoPilotEpsilon)
+        .Field("levelHeight", &ShipPilot::_levelHeight)
         .Field("topClearance", &ShipPilot::_topClearance)
+        .Field("hintClearance", &ShipPilot::_hintClearance)
+        .Field("bottomClearance", &ShipPilot::_bottomClearance)
         .Field("sideClearance", &ShipPilot::_sideClearance);
 }
 
@@ -30,13 +33,24 @@ void ShipPilot::Listen() {
 }
 
 void ShipPilot::Reset() {
-    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, 0),
-             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, _topClearance)};
+    const float top = _topClearance + (_hintShowing ? _hintClearance : 0);
+    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, _bottomClearance),
+             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, top)};
     _speedScalar = 1;
 }
 
+void ShipPilot::SetHintShowing(bool showing) {
+    _hintShowing = showing;
+    const float speedScalar = _speedScalar;
+    Reset();
+    _speedScalar = speedScalar;
+}
+
 void ShipPilot::Steer(Vec2 point, float lerpFactor) {
-    const Vec2 target = _room.min + _room.Size() * point;
+    const float level = Engine::Clamp(_levelHeight, _room.min.y, _room.max.y);
+    const Vec2 target{Engine::Lerp(_room.min.x, _room.max.x, point.x),
+                      point.y < 0.5f ? Engine::Lerp(_room.min.y, level, 2 * point.y)
+                                     : Engine::Lerp(level, _room.max.y, 2 * point.y - 1)};
     Owner().SetPosition2D(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor));
 }
 

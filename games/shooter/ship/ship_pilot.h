@@ -15,6 +15,9 @@ public:
     // Measures the room that the ship has.
     void Reset();
 
+    // While the HUD shows how to tilt, under the top row, the ship's room stops below that too.
+    void SetHintShowing(bool showing);
+
     bool IsPlayerSteering() const { return _wantsInput && _wantsPlayerControl; }
 
     // One physics step of each. The point is in the ship's room, from (0, 0) to (1, 1).
@@ -37,6 +40,13 @@ private:
     // Units below the top margin that the player cannot steer into: the HUD's band, and the ship's own height, so
     // that all of it stays in view under the score.
     float _topClearance = 0;
+    float _hintClearance = 0;
+    // Where a level robot holds the ship, across the middle: the room is shared out above and below this height, so
+    // that what the clearances take away does not move the place from which a player dodges.
+    float _levelHeight = 0;
+    // Units above the bottom margin that the player cannot steer into: what of the ship hangs below its middle down
+    // to the tip of its flame, so that all of it stays in view.
+    float _bottomClearance = 0;
     // Units inside the side margins that the player cannot steer into: what of the ship's wings is wider than they
     // are, so that a full tilt keeps all of it in view.
     float _sideClearance = 0;
@@ -47,6 +57,7 @@ private:
     bool _wantsPlayerControl = false;
     bool _wantsInput = true;
     bool _scaleDownOnMove = false;
+    bool _hintShowing = false;
 };
 
 }  // namespace VozarIzudo

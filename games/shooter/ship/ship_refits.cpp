@@ -4,6 +4,12 @@
 #include "games/shooter/ship/ship_weapons.h"
 
 namespace VozarIzudo {
+namespace {
+
+// Of the label's animator.
+constexpr std::string_view kNothingToUseState = "NothingToUse";
+
+}  // namespace
 
 REGISTER_COMPONENT(PulseBomb);
 REGISTER_COMPONENT(ShipRefits);
@@ -12,6 +18,9 @@ void ShipRefits::Describe(Schema<ShipRefits>& schema) {
     schema.Field("wingmen", &ShipRefits::_wingmen)
         .Field("pulseBombs", &ShipRefits::_pulseBombs)
         .Field("pulseBombDamage", &ShipRefits::_pulseBombDamage)
+        .Field("label", &ShipRefits::_label)
+        .Field("labelAnimator", &ShipRefits::_labelAnimator)
+        .Field("noPowerSound", &ShipRefits::_noPowerSound)
         .Operation("AddWingmen", &ShipRefits::AddWingmen)
         .Operation("AddPulseBomb", &ShipRefits::AddPulseBomb);
 }
@@ -44,9 +53,31 @@ void ShipRefits::AddPulseBomb() {
     SetPulseBombs(std::min(_availablePulseBombs + 1, static_cast<int>(_pulseBombs.size())));
 }
 
+// Wingmen that were all shot down leave nothing to turn round.
 void ShipRefits::UseRefitPower() {
-    if (_refitPower) {
+    if (_refitPower && (_refitPower != &ShipRefits::ReverseWingmen || HasWingmen())) {
         CallLater(0, _refitPower);
+        return;
+    }
+    if (!_noPowerSound.empty()) {
+        Engine::PostSound(_noPowerSound, Owner());
+    }
+    if (_labelAnimator) {
+        _labelAnimator->Play(kNothingToUseState);
+    }
+}
+
+// Wingmen come and go by themselves, so the label looks each frame.
+void ShipRefits::EachFrame() {
+    if (!_label) {
+        return;
+    }
+    const std::string held = _availablePulseBombs > 0
+                                 ? Localize("drask_special_bombs", {std::to_string(_availablePulseBombs)})
+                             : HasWingmen() ? Localize("drask_special_wingmen")
+                                            : Localize("drask_special_none");
+    if (_label->GetText() != held) {
+        _label->SetText(held);
     }
 }
 

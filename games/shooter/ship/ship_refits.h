@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
 #include "games/shooter/ship/wingman.h"
 
 namespace VozarIzudo {
@@ -10,7 +12,7 @@ namespace VozarIzudo {
 class PulseBomb final : public Engine::Component {};
 
 // What a shake or a tap works: wingmen, which it turns round, or pulse bombs, which it fires. The ship carries only one
-// of the two.
+// of the two, and a label says which, or that it has neither; a shake or a tap that finds nothing to work says so.
 class ShipRefits final : public Engine::Component {
 public:
     static void Describe(Schema<ShipRefits>& schema);
@@ -22,7 +24,7 @@ public:
     void AddWingmen();
     void AddPulseBomb();
 
-    // In the next frame, turns the wingmen round or fires a bomb.
+    // In the next frame, turns the wingmen round or fires a bomb; with neither, sounds and flashes the label.
     void UseRefitPower();
     void SetWingmenFiring(bool firing);
 
@@ -33,6 +35,8 @@ public:
     void Reset();
 
 private:
+    void EachFrame() override;
+
     void ReverseWingmen();
     void TriggerPulseBomb();
     void DismissWingmen();
@@ -43,6 +47,10 @@ private:
     // As many as the ship can hold.
     std::vector<Ref<PulseBomb>> _pulseBombs;
     float _pulseBombDamage = 300;
+
+    Ref<Engine::Text> _label;
+    Ref<Engine::Animator> _labelAnimator;
+    std::string _noPowerSound;
 
     void (ShipRefits::*_refitPower)() = nullptr;
     int _availablePulseBombs = 0;

@@ -1,5 +1,6 @@
 #include "games/shooter/ship/wingman.h"
 
+#include "engine/render/renderer.h"
 #include "games/shooter/motion.h"
 
 namespace VozarIzudo {
@@ -76,6 +77,13 @@ void Wingman::EachFrame() {
     if (std::exchange(_wantsDespawn, false)) {
         Deactivate();
     }
+}
+
+Vec2 Wingman::Station() const {
+    const Vec2 station = (_wantsForwardFacing ? _moveTargetFront : _moveTargetRear)->Position2D();
+    const auto* picture = Owner().Get<Engine::Renderer>();
+    const Vec2 half = picture ? picture->Bounds().Size() / 2.0f : Vec2(0);
+    return glm::clamp(station, ViewportToWorld({0, 0}) + half, ViewportToWorld({1, 1}) - half);
 }
 
 Vec2 Wingman::OffScreenPoint(Vec2 shipPosition) const {

@@ -36,7 +36,8 @@ private:
     void EachFrame() override;
     void WhenTriggerEntered(Engine::Collider2D& other) override { TakeDamageFrom(other); }
 
-    Vec2 Station() const { return (_wantsForwardFacing ? _moveTargetFront : _moveTargetRear)->Position2D(); }
+    // Where it keeps beside the ship, but never so near an edge that part of it would leave the view.
+    Vec2 Station() const;
     Vec2 OffScreenPoint(Vec2 shipPosition) const;
 
     // True once it is there.

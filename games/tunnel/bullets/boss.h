@@ -36,6 +36,8 @@ public:
     // In order of their thresholds, once it has started.
     const std::vector<Engine::Ref<Stage>>& Stages() const { return _stages; }
     size_t StageIndex() const { return _stage; }
+    // At its last stage, which is broken.
+    bool IsBroken() const { return _stages.size() > 1 && _stage + 1 == _stages.size(); }
 
 private:
     void FirstFrame() override;

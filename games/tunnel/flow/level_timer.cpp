@@ -7,7 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/world.h"
 #include "games/framework/effects/message_line.h"
-#include "games/framework/pause.h"
+#include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/flow/qel_analytics.h"
@@ -39,7 +39,8 @@ REGISTER_COMPONENT(LevelTimer);
 REGISTER_COMPONENT(Checkpoint);
 
 void LevelTimer::Describe(Engine::Schema<LevelTimer>& schema) {
-    schema.Field("startTrueTimer", &LevelTimer::_startTrueTimer)
+    schema.Pausable()
+        .Field("startTrueTimer", &LevelTimer::_startTrueTimer)
         .Field("startGameTimer", &LevelTimer::_startGameTimer)
         .Field("deincrimentRate", &LevelTimer::_deincrimentRate)
         .Field("minTimer", &LevelTimer::_minTimer)
@@ -57,6 +58,7 @@ void LevelTimer::Describe(Engine::Schema<LevelTimer>& schema) {
         .Field("results", &LevelTimer::_results)
         .Field("levelResults", &LevelTimer::_levelResults)
         .Field("complexSpawner", &LevelTimer::_complexSpawner)
+        .Field("boss", &LevelTimer::_boss)
         .Operation("StartCountdown", &LevelTimer::StartCountdown)
         .Operation("AddTimeToNextLevel", &LevelTimer::AddTimeToNextLevel)
         .Operation("ResetPlayer", &LevelTimer::ResetPlayer)
@@ -102,7 +104,7 @@ void LevelTimer::FirstFrame() {
 }
 
 void LevelTimer::EachFrame() {
-    if (!_gameOver && !Engine::Use<Pause>().isPaused) {
+    if (!_gameOver) {
         RunClock();
         RunBreak();
         if (_countdown) {
@@ -218,11 +220,13 @@ void LevelTimer::UpdateTimerBar() const {
     }
 }
 
+// A run always ends on the clock, and one that broke the core is won.
 void LevelTimer::EndGame() {
     GameUtils::Broadcast(Events::kGameOver);
     Engine::Log::Info("Showing Game Over");
-    ShowBonusText(Localization::Localize("game_over"));
+    ShowBonusText(Localization::Localize(_boss && _boss->IsBroken() ? "qel_won" : "game_over"));
     _gameOver = true;
+    _gameState->EndGame();
 }
 
 int LevelTimer::TimeBonus() const {

@@ -10,6 +10,7 @@
 
 namespace ZorvikVune::Games::Rivizaru {
 
+class Boss;
 class ComplexPatternSpawner;
 class LevelResults;
 class Player;
@@ -28,6 +29,8 @@ public:
     static void Describe(Engine::Schema<LevelTimer>& schema);
 
     float TrueTimer() const { return _trueTimer; }
+    // What the clock of the level being played started with, before any bonus: fewer seconds each level.
+    float LevelSeconds() const { return _startTrueTimer; }
 
     // How much of the level's course lies behind, from 0 at its start to 1 at its gate. It goes as fast as the craft.
     float CourseDone() const;
@@ -87,6 +90,7 @@ private:
     Engine::Ref<QelGameResults> _results;
     Engine::Ref<LevelResults> _levelResults;
     Engine::Ref<ComplexPatternSpawner> _complexSpawner;
+    Engine::Ref<Boss> _boss;
 
     float _trueTimer = 0;
     float _gameTimer = 0;

@@ -39,8 +39,6 @@ void StartGameManager::Describe(Engine::Schema<StartGameManager>& schema) {
         .Field("tutorialTimer", &StartGameManager::_tutorialTimer)
         .Operation("StartGame", &StartGameManager::StartGame)
         .Operation("StartTutorial", &StartGameManager::StartTutorial)
-        .Operation("PauseGame", &StartGameManager::PauseGame)
-        .Operation("UnpauseGame", &StartGameManager::UnpauseGame)
         .Rank(kGameManagerRank);
 }
 
@@ -58,8 +56,23 @@ void StartGameManager::StartTutorial() {
     }
 }
 
+// A top object may have moved below another since, as the tunnel's object manager does.
+void StartGameManager::Hold(bool held) {
+    for (const Engine::Ref<Engine::Object>& object : std::exchange(_held, {})) {
+        if (object) {
+            object->SetPaused(false);
+        }
+    }
+    if (held) {
+        for (const auto& root : Owner().GetScene()->Roots()) {
+            root->SetPaused(true);
+            _held.emplace_back(*root);
+        }
+    }
+}
+
 void StartGameManager::FirstFrame() {
-    PauseGame();
+    Hold(true);
     _speedManager->SetView(*_aniManager, *_myCamera);
     TunnelObjectManager::Instance()->SetSpeedManager(_speedManager);
     Engine::Log::Info("Does tunnel Obj manager exist? {}", TunnelObjectManager::Exists() ? "True" : "False");
@@ -92,7 +105,6 @@ void StartGameManager::EachFrame() {
 
 void StartGameManager::WhenDestroyed() {
     Engine::PostSound("Stop_Vune_Rivizaru_Final", Owner());
-    UnpauseGame();
 }
 
 void StartGameManager::EmptyMeters() {
@@ -124,7 +136,7 @@ void StartGameManager::BeginRunUp() {
     _whiteTunnel->SetActive(true);
     _levelTimer->ShowBonusText(Localization::Localize("qel_tut_1"));
     _runningUp = true;
-    UnpauseGame();
+    Hold(false);
     GameState::PostMusicEvent("Play_Vune_Rivizaru_Final");
     _aniManager->AnimateTimerToFull(0, RivizaruAnimationManager::kFullMeterSeconds);
     _playerCamera->OnStartGame();

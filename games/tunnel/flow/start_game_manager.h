@@ -9,7 +9,6 @@
 #include "games/framework/game_manager.h"
 #include "games/framework/game_state.h"
 #include "games/framework/hud/screen_tap_agent.h"
-#include "games/framework/pause.h"
 #include "games/framework/pools/component_pool.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -21,7 +20,7 @@ class RivizaruCamera;
 class SpeedManager;
 class TwistTutorial;
 
-// Holds the game paused until it is started, connects it to the HUD, and releases the clock after a run-up.
+// Holds the track still until the game is started, connects it to the HUD, and releases the clock after a run-up.
 class StartGameManager final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<StartGameManager>& schema);
@@ -30,10 +29,10 @@ public:
     void StartGame();
     void StartTutorial();
 
-    void PauseGame() { Engine::Use<Pause>().isPaused = true; }
-    void UnpauseGame() { Engine::Use<Pause>().isPaused = false; }
-
 private:
+    // The hold pauses each top object of the scene, which leaves the game's pause of the scene itself to the game.
+    void Hold(bool held);
+
     void FirstFrame() override;
     void EachFrame() override;
     void WhenDestroyed() override;
@@ -45,6 +44,7 @@ private:
     void BeginRunUp();
     void Go();
 
+    std::vector<Engine::Ref<Engine::Object>> _held;
     Engine::Ref<LevelTimer> _levelTimer;
     Engine::Ref<GameState> _gameState;
     Engine::Ref<ComponentPool> _smallTextRecycler;

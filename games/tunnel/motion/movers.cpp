@@ -1,7 +1,6 @@
 #include "games/tunnel/motion/movers.h"
 
 #include "engine/core/random.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/configuration.h"
 #include "games/tunnel/countdown.h"
 
@@ -18,13 +17,11 @@ REGISTER_COMPONENT(RandomMovement);
 REGISTER_COMPONENT(AnimateToRelativeDistance);
 
 void Accelerate::Describe(Engine::Schema<Accelerate>& schema) {
-    schema.Field("acceleration", &Accelerate::_acceleration);
+    schema.Pausable().Field("acceleration", &Accelerate::_acceleration);
 }
 
 void Accelerate::EachPhysicsStep() {
-    if (!Engine::Use<Pause>().isPaused) {
-        Body().ApplyAcceleration(_acceleration);
-    }
+    Body().ApplyAcceleration(_acceleration);
 }
 
 void CapForwardSpeed::Describe(Engine::Schema<CapForwardSpeed>& schema) {

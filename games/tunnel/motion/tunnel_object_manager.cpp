@@ -1,7 +1,6 @@
 #include "games/tunnel/motion/tunnel_object_manager.h"
 
 #include "engine/scene/world.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/motion/tunnel_object.h"
 #include "games/tunnel/player/speed_manager.h"
 
@@ -34,10 +33,11 @@ void TunnelObjectManager::FirstFrame() {
     Engine::Use<Presence>().exists = true;
 }
 
+void TunnelObjectManager::Describe(Engine::Schema<TunnelObjectManager>& schema) {
+    schema.Pausable();
+}
+
 void TunnelObjectManager::EachPhysicsStep() {
-    if (Engine::Use<Pause>().isPaused) {
-        return;
-    }
     const float masterSpeed = _speedManager ? _speedManager->GetMasterSpeed() : 1;
     for (_next = _tunnelObjects.begin(); _next != _tunnelObjects.end();) {
         TunnelObject& object = **_next++;

@@ -14,6 +14,8 @@ class TunnelObject;
 // Moves every enabled tunnel object in each physics step, in the order in which they were enabled.
 class TunnelObjectManager final : public LazySingletonBehaviour<TunnelObjectManager> {
 public:
+    static void Describe(Engine::Schema<TunnelObjectManager>& schema);
+
     using List = std::list<TunnelObject*>;
 
     // An object's place in a manager's list.

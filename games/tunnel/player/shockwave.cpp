@@ -3,7 +3,6 @@
 #include "engine/audio/audio.h"
 #include "engine/device/input.h"
 #include "engine/scene/world.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/flow/qel_analytics.h"
 #include "games/tunnel/player/speed_manager.h"
@@ -77,7 +76,7 @@ void ShockwaveManager::AddEnergy(float value) {
 }
 
 void ShockwaveManager::FireShockwave() {
-    if (Engine::Use<Pause>().isPaused || _energy < kEnergyNeeded || !_speedManager->IsMoving()) {
+    if (Owner().IsPaused() || _energy < kEnergyNeeded || !_speedManager->IsMoving()) {
         return;
     }
     _shockwave->FireShockwave();

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio.h"
 #include "games/framework/effects/random_sound.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/view/post_process.h"
@@ -26,7 +25,8 @@ constexpr float kFastZoomRate = 3;
 REGISTER_COMPONENT(SpeedManager);
 
 void SpeedManager::Describe(Engine::Schema<SpeedManager>& schema) {
-    schema.Field("maxSpeed", &SpeedManager::_maxSpeed)
+    schema.Pausable()
+        .Field("maxSpeed", &SpeedManager::_maxSpeed)
         .Field("maxSpeedDuration", &SpeedManager::_maxSpeedDuration)
         .Field("normalSpeed", &SpeedManager::_normalSpeed)
         .Field("speedBoostIncrement", &SpeedManager::_speedBoostIncrement)
@@ -108,9 +108,6 @@ void SpeedManager::FirstFrame() {
 }
 
 void SpeedManager::EachFrame() {
-    if (Engine::Use<Pause>().isPaused) {
-        return;
-    }
     RampSpeed();
     if (IsMoving()) {
         RunBoostTimer();

@@ -5,7 +5,6 @@
 #include "app/drivemodes/tilt/tilt_drive_command.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
-#include "games/tunnel/player/orientation_stream.h"
 
 namespace ZorvikVune::Games::Rivizaru {
 
@@ -19,20 +18,6 @@ private:
 
     Engine::Ref<DriveModes::TiltDriveCommand> _tilt;
     Engine::Ref<Engine::Text> _text;
-};
-
-// For trying out steering: logs the pitch of the active robot.
-class TestRivizaru final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<TestRivizaru>& schema);
-
-private:
-    void WhenCreated() override;
-    void WhenEnabled() override { _orientation.Follow(*_activeToy); }
-    void WhenDisabled() override { _orientation.Drop(); }
-
-    Engine::Ref<ZorvikRam::ToyInteraction::AbstractActiveToyCriteria> _activeToy;
-    OrientationStream _orientation;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -1,7 +1,5 @@
 #include "games/tunnel/player/zorvik_control.h"
 
-#include "games/framework/pause.h"
-
 namespace ZorvikVune::Games::Rivizaru {
 namespace {
 
@@ -35,7 +33,7 @@ void ZorvikControl::WhenDestroyed() {
 }
 
 void ZorvikControl::RequestYaw(const RamExtensions::Gyro1DEventArgs& sample) {
-    if (!Engine::Use<Pause>().isPaused) {
+    if (!Owner().IsPaused()) {
         _sensorsYaw -= sample.Value * sample.RealtimeDelta * Engine::kDegToRad / kDampener;
     }
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/random.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
@@ -42,7 +41,8 @@ constexpr std::array<PatternRow, 8> kPatterns{{
 REGISTER_COMPONENT(MasterSpawner);
 
 void MasterSpawner::Describe(Engine::Schema<MasterSpawner>& schema) {
-    schema.Field("levelManager", &MasterSpawner::_levelManager)
+    schema.Pausable()
+        .Field("levelManager", &MasterSpawner::_levelManager)
         .Field("speedManager", &MasterSpawner::_speedManager)
         .Field("wallSpawner", &MasterSpawner::_wallSpawner)
         .Field("complexSpawner", &MasterSpawner::_complexSpawner)
@@ -57,9 +57,6 @@ bool MasterSpawner::ComplexPatternLock() const {
 }
 
 void MasterSpawner::EachFrame() {
-    if (Engine::Use<Pause>().isPaused) {
-        return;
-    }
     if (!ComplexPatternLock() && _speedManager->IsMoving() && _levelTimer->CanSpawn()) {
         RunPeriod();
     } else if (_spinnerStepsSeen != _complexSpawner->ComplexCounter()) {

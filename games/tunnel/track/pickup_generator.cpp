@@ -1,6 +1,5 @@
 #include "games/tunnel/track/pickup_generator.h"
 
-#include "games/framework/pause.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/player/speed_manager.h"
 #include "games/tunnel/track/master_spawner.h"
@@ -9,6 +8,7 @@ namespace ZorvikVune::Games::Rivizaru {
 
 void PickupGenerator::Describe(Engine::Schema<PickupGenerator>& schema) {
     schema.Base<TrackSpawner>()
+        .Pausable()
         .Field("speedManager", &PickupGenerator::_speedManager)
         .Field("masterSpawner", &PickupGenerator::_masterSpawner)
         .Field("levelManager", &PickupGenerator::_levelManager)
@@ -17,7 +17,7 @@ void PickupGenerator::Describe(Engine::Schema<PickupGenerator>& schema) {
 }
 
 bool PickupGenerator::MaySpawn() const {
-    return !Engine::Use<Pause>().isPaused && _levelTimer->CanSpawn();
+    return _levelTimer->CanSpawn();
 }
 
 float PickupGenerator::RandomSafeAngle() const {

@@ -1,6 +1,5 @@
 #include "games/tunnel/track/safe_angles.h"
 
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 
 namespace ZorvikVune::Games::Rivizaru {
@@ -8,14 +7,15 @@ namespace ZorvikVune::Games::Rivizaru {
 REGISTER_COMPONENT(SpawnAngleManager);
 
 void SpawnAngleManager::Describe(Engine::Schema<SpawnAngleManager>& schema) {
-    schema.Field("timer", &SpawnAngleManager::_timer)
+    schema.Pausable()
+        .Field("timer", &SpawnAngleManager::_timer)
         .Field("complexPatternLock", &SpawnAngleManager::_complexPatternLock)
         .Operation("SelectNewAngle", &SpawnAngleManager::SelectNewAngle)
         .Operation("SetAngleTimer", &SpawnAngleManager::SetAngleTimer);
 }
 
 void SpawnAngleManager::EachFrame() {
-    if (!Engine::Use<Pause>().isPaused && !_complexPatternLock && CountDown(_timer)) {
+    if (!_complexPatternLock && CountDown(_timer)) {
         _safeAngles = {};
         SelectNewAngle();
     }

@@ -39,7 +39,7 @@ void AnimateSpeedPad::Describe(Engine::Schema<AnimateSpeedPad>& schema) {
 
 void AnimateSpeedPad::WhenTriggerEntered(Engine::Collider3D& other) {
     if (other.Owner().Tag() == "Player") {
-        _speedBoostAnimator->SetTrigger("update");
+        _flash.Set();
     }
 }
 

@@ -34,9 +34,11 @@ public:
     static void Describe(Engine::Schema<AnimateSpeedPad>& schema);
 
 private:
+    void WhenCreated() override { _flash = _speedBoostAnimator->Trigger("update"); }
     void WhenTriggerEntered(Engine::Collider3D& other) override;
 
     Engine::Ref<Engine::Animator> _speedBoostAnimator;
+    Engine::AnimatorTrigger _flash;
 };
 
 // Lays a pad each second, where the walls leave room, in the levels that have pads.

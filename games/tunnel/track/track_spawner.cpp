@@ -1,6 +1,5 @@
 #include "games/tunnel/track/track_spawner.h"
 
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/motion/tunnel_object.h"
 #include "games/tunnel/player/player.h"
@@ -35,13 +34,14 @@ float TrackSpawner::SpawnDistance() const {
 
 void GrayRingGenerator::Describe(Engine::Schema<GrayRingGenerator>& schema) {
     schema.Base<TrackSpawner>()
+        .Pausable()
         .Field("grayRingRecycler", &GrayRingGenerator::_grayRingRecycler)
         .Field("speedManager", &GrayRingGenerator::_speedManager)
         .Field("speedPadVariance", &GrayRingGenerator::_speedPadVariance);
 }
 
 void GrayRingGenerator::EachFrame() {
-    if (!Engine::Use<Pause>().isPaused && CountDown(_countdown)) {
+    if (CountDown(_countdown)) {
         if (_speedPadVariance != 0 && _speedManager->IsMoving()) {
             Lay(*_grayRingRecycler, Supply::IfFree, 0, 0);
         }

@@ -4,7 +4,6 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider_3d.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/player/speed_manager.h"
 #include "games/tunnel/track/stars.h"
 
@@ -40,7 +39,9 @@ void Wall::Shatter() {
 }
 
 void MovingWall::Describe(Engine::Schema<MovingWall>& schema) {
-    schema.Field("rateOfChange", &MovingWall::_rateOfChange).Field("speedManager", &MovingWall::_speedManager);
+    schema.Pausable()
+        .Field("rateOfChange", &MovingWall::_rateOfChange)
+        .Field("speedManager", &MovingWall::_speedManager);
 }
 
 void MovingWall::FirstFrame() {
@@ -48,7 +49,7 @@ void MovingWall::FirstFrame() {
 }
 
 void MovingWall::EachFrame() {
-    if (!Engine::Use<Pause>().isPaused && _speedManager && _speedManager->IsMoving()) {
+    if (_speedManager && _speedManager->IsMoving()) {
         Body().SetTargetAngle(Body().TargetAngle() +
                               _rateOfChange * _direction * Engine::Time::Delta() * Engine::kDegToRad);
     }

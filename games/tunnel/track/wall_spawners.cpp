@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/countdown.h"
 #include "games/tunnel/motion/tunnel_object.h"
 #include "games/tunnel/player/speed_manager.h"
@@ -128,6 +127,7 @@ void BasicWallSpawner::CreateRow(float firstDegrees, float stepDegrees, int coun
 
 void ComplexPatternSpawner::Describe(Engine::Schema<ComplexPatternSpawner>& schema) {
     schema.Base<PatternSpawner>()
+        .Pausable()
         .Field("vuneYellow", &ComplexPatternSpawner::_vuneYellow)
         .Operation("StartStarSpawnPattern", &ComplexPatternSpawner::StartStarSpawnPattern)
         .Operation("StartSlalomSpawnPattern", &ComplexPatternSpawner::StartSlalomSpawnPattern)
@@ -155,7 +155,7 @@ void ComplexPatternSpawner::StartOppositeSpinner(float degrees) {
 
 // The steps keep their distance along the track at any speed.
 void ComplexPatternSpawner::EachFrame() {
-    if (!Engine::Use<Pause>().isPaused && _step && CountDown(_stepTimer, _speedManager->GetMasterSpeed() / 2)) {
+    if (_step && CountDown(_stepTimer, _speedManager->GetMasterSpeed() / 2)) {
         (this->*_step)();
     }
 }

@@ -1,7 +1,9 @@
 #include "games/tunnel/view/final_score.h"
 
+#include "app/shell/localization.h"
 #include "engine/core/text.h"
 #include "games/tunnel/bullets/boss.h"
+#include "games/tunnel/flow/tunnel_level_manager.h"
 
 namespace ZorvikVune::Games::Rivizaru {
 
@@ -14,6 +16,8 @@ void FinalScore::Describe(Engine::Schema<FinalScore>& schema) {
         .Field("newBest", &FinalScore::_newBest)
         .Field("boss", &FinalScore::_boss)
         .Field("feat", &FinalScore::_feat)
+        .Field("causeLabel", &FinalScore::_causeLabel)
+        .Field("levelManager", &FinalScore::_levelManager)
         .Operation("Events_GameOver", &FinalScore::Events_GameOver);
 }
 
@@ -23,7 +27,11 @@ void FinalScore::Events_GameOver() {
     _bestLabel->SetText(Engine::GroupDigits(std::max(_gameState->HighScore(), score)));
     _newBest->SetActive(_gameState->IsNewBest());
     if (_feat) {
-        _feat->SetActive(_boss && _boss->Stages().size() > 1 && _boss->StageIndex() + 1 == _boss->Stages().size());
+        _feat->SetActive(_boss && _boss->IsBroken());
+    }
+    if (_causeLabel && _levelManager) {
+        _causeLabel->SetText(
+            Localization::Localize("qel_out_of_time", {std::to_string(_levelManager->CurrentLevel() + 1)}));
     }
 }
 

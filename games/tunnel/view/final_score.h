@@ -7,9 +7,10 @@
 namespace ZorvikVune::Games::Rivizaru {
 
 class Boss;
+class TunnelLevelManager;
 
-// What a game made, for the game-over group: the score, the best, whether the score beat the best of earlier games,
-// and, if the boss had come to its last stage, that the player got it there.
+// What a game made, for the game-over group: the level whose clock ran out, the score, the best, whether the score beat
+// the best of earlier games, and, if the boss had come to its last stage, that the player got it there.
 class FinalScore final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<FinalScore>& schema);
@@ -23,6 +24,8 @@ private:
     Engine::Ref<Engine::Object> _newBest;
     Engine::Ref<Boss> _boss;
     Engine::Ref<Engine::Object> _feat;
+    Engine::Ref<Engine::Text> _causeLabel;
+    Engine::Ref<TunnelLevelManager> _levelManager;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -12,12 +12,16 @@ void GateProgress::Describe(Engine::Schema<GateProgress>& schema) {
         .Field("flag", &GateProgress::_flag);
 }
 
+void GateProgress::WhenCreated() {
+    if (_flag) {
+        _near = _flag->Bool("near");
+    }
+}
+
 void GateProgress::EachFrame() {
     const float done = _levelTimer->CourseDone();
     _fill->SetFillAmount(done);
-    if (_flag) {
-        _flag->SetBool("near", done >= 1);
-    }
+    _near.Set(done >= 1);
 }
 
 }  // namespace ZorvikVune::Games::Rivizaru

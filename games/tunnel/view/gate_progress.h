@@ -15,11 +15,13 @@ public:
     static void Describe(Engine::Schema<GateProgress>& schema);
 
 private:
+    void WhenCreated() override;
     void EachFrame() override;
 
     Engine::Ref<LevelTimer> _levelTimer;
     Engine::Ref<Engine::Image> _fill;
     Engine::Ref<Engine::Animator> _flag;
+    Engine::AnimatorValue<bool> _near;
 };
 
 }  // namespace ZorvikVune::Games::Rivizaru

@@ -16,6 +16,14 @@ void RivizaruAnimationManager::Describe(Engine::Schema<RivizaruAnimationManager>
         .Operation("AnimateEndGame", &RivizaruAnimationManager::AnimateEndGame);
 }
 
+void RivizaruAnimationManager::WhenCreated() {
+    _boosting = _playerAnimator->Bool("toggle");
+    _special = _playerAnimator->Bool("special");
+    _on = _playerAnimator->Bool("on");
+    _hurt = _playerAnimator->Trigger("react_negative");
+    _pleased = _playerAnimator->Trigger("react_positive");
+}
+
 void RivizaruAnimationManager::AnimateTimerToFull(float currentValue, float targetSeconds) {
     _meterValue = currentValue;
     _meterTarget = std::min(targetSeconds / kFullMeterSeconds, 1.0f);

@@ -14,22 +14,28 @@ public:
     // What a full border meter stands for.
     static constexpr float kFullMeterSeconds = 60;
 
-    void AnimateSpeedBoost() { _playerAnimator->SetBool("toggle", true); }
-    void AnimateSpeedNormal() { _playerAnimator->SetBool("toggle", false); }
-    void AnimateWallHit() { _playerAnimator->SetTrigger("react_negative"); }
-    void AnimateStarCollect() { _playerAnimator->SetTrigger("react_positive"); }
-    void AnimateShockwaveReady() { _playerAnimator->SetBool("special", true); }
-    void AnimateShockwaveDone() { _playerAnimator->SetBool("special", false); }
-    void AnimateStartGame() { _playerAnimator->SetBool("on", true); }
-    void AnimateEndGame() { _playerAnimator->SetBool("on", false); }
+    void AnimateSpeedBoost() { _boosting.Set(true); }
+    void AnimateSpeedNormal() { _boosting.Set(false); }
+    void AnimateWallHit() { _hurt.Set(); }
+    void AnimateStarCollect() { _pleased.Set(); }
+    void AnimateShockwaveReady() { _special.Set(true); }
+    void AnimateShockwaveDone() { _special.Set(false); }
+    void AnimateStartGame() { _on.Set(true); }
+    void AnimateEndGame() { _on.Set(false); }
 
     // From a value of the meter, 0 to 1. The meter pulses on arriving.
     void AnimateTimerToFull(float currentValue, float targetSeconds);
 
 private:
+    void WhenCreated() override;
     void EachFrame() override;
 
     Engine::Ref<Engine::Animator> _playerAnimator;
+    Engine::AnimatorValue<bool> _boosting;
+    Engine::AnimatorValue<bool> _special;
+    Engine::AnimatorValue<bool> _on;
+    Engine::AnimatorTrigger _hurt;
+    Engine::AnimatorTrigger _pleased;
     Engine::Ref<GameState> _gameState;
 
     float _meterValue = 0;

@@ -51,7 +51,7 @@ TEST_F(SensorFiltersTest, TheHubStandsStillWhileShakenOrPaused) {
     Simulation::Shake(kVune);
     RunFrames(3);
     EXPECT_LT(Twist(kVune, 0.1f), 10);
-    At("Hand").Send("OnPauseGame");
+    At("Hand").SetPaused(true);
     EXPECT_EQ(Twist(kVune), 0);
 }
 

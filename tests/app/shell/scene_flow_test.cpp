@@ -17,9 +17,12 @@ protected:
         LoadObjects(
             "- {name: Shell, template: app/shell/core, SceneFlowControllerSingletonBehaviour: "
             "{baseScenes: [Home, Away]}}");
-        for (const std::string name : {"Home", "Away", "Over"}) {
+        for (const std::string name : {"Home", "Away"}) {
             AddScene(name, fmt::format("- {{name: {0}, template: ui/screen, UiContext: {0}}}", name));
         }
+        AddScene("Over",
+                 "- {name: Over, template: ui/screen, UiContext: Over, Canvas: {order: 50}, "
+                 "Back/Button: {clicked: '/Over:SetActive(false)'}}");
     }
 
     SceneFlowControllerSingletonBehaviour& Flow() { return *SceneFlowControllerSingletonBehaviour::Instance(); }
@@ -79,6 +82,8 @@ TEST_F(SceneFlowTest, TheStageIsCoveredWhileTheWipeHidesTheScenesThatItSwaps) {
     EXPECT_FALSE(stage.IsCovered());
 }
 
+// Also a base scene loaded after it, as a game that starts over under the connection screen is; nor does that one take
+// the back key.
 TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {
     Change({}, {"Home"});
     Settle();
@@ -86,6 +91,13 @@ TEST_F(SceneFlowTest, AnOverlayHidesTheScreenUnderItUntilItIsGoneByAnyMeans) {
     Settle();
     EXPECT_FALSE(At<UiContext>("Home").IsActive());
     EXPECT_EQ(StateOf("Home"), "Off");
+    Change({"Home"}, {"Home"});
+    Settle();
+    EXPECT_TRUE(At<UiContext>("Over").IsActive());
+    EXPECT_EQ(StateOf("Over"), "On");
+    EXPECT_FALSE(At<UiContext>("Home").IsActive());
+    PressBack();
+    EXPECT_FALSE(At("Over").IsActive());
 
     world.UnloadScene("Over");
     RunFrames();

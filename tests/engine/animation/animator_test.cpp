@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <functional>
+
 #include "engine/animation/tween.h"
 #include "tests/support/world_test.h"
 
@@ -54,7 +56,6 @@ states:
 TEST_F(AnimatorTest, ChangesStateAtTheNextEvaluationAndReportsTheExitFirst) {
     Animator& animator = Load(kSwitch);
     animator.SetBool("on", true);
-    animator.SetBool("unknown", true);
     EXPECT_TRUE(animator.GetBool("on"));
     EXPECT_EQ(animator.CurrentState().tag, "Off");
 
@@ -108,6 +109,35 @@ TEST_F(AnimatorTest, StartsAgainWhenItsObjectIsReactivated) {
     EXPECT_FALSE(animator.GetBool("on"));
     EXPECT_EQ(animator.CurrentState().name, "Off");
     EXPECT_EQ(At("A").LocalPosition().x, 0);
+}
+
+// An animator that another one switches on while the animators run is drawn before it has had a frame of its own. It is
+// drawn in the state that its parameters lead to, as it will be from then on, and not for one frame in its first.
+TEST_F(AnimatorTest, IsFirstDrawnWhereItsParametersLeadAtOnce) {
+    world.Data().AddDocument(
+        "outer.animator.yaml",
+        "parameters: {go: false}\nstates: {Idle: {to: {Shown: go}}, Shown: {set: {Inner/active: true}}}");
+    world.Data().AddDocument("inner.animator.yaml", R"(
+parameters: {prevent: false}
+states:
+  Shown: {set: {Lamp/AnimatedLamp.label: shown}, to: {Hidden: prevent}}
+  Hidden: {set: {Lamp/AnimatedLamp.label: hidden}, to: {Shown: not prevent}}
+)");
+    LoadObjects(R"(
+- name: Outer
+  Animator: outer
+  children: [{name: Inner, active: false, Animator: inner, children: [{name: Lamp, AnimatedLamp: {}}]}]
+)");
+    Animator& inner = At<Animator>("Outer/Inner");
+    inner.StateEntered.Subscribe(this, [this](auto& state) { reports.push_back("+" + state.name); });
+    inner.SetBool("prevent", true);
+    At<Animator>("Outer").SetBool("go", true);
+    AnimatedLamp& lamp = At<AnimatedLamp>("Outer/Inner/Lamp");
+    for (int frame = 1; frame <= 3; ++frame) {
+        RunFrames();
+        EXPECT_EQ(lamp.label, "hidden") << "frame " << frame;
+    }
+    EXPECT_THAT(reports, ElementsAre("+Shown", "+Hidden"));
 }
 
 TEST_F(AnimatorTest, DrivesFieldsAndFiresEventsInEachTurnOfALoopAndInEachCopy) {
@@ -169,6 +199,48 @@ TEST_F(AnimatorTest, NamesTheFileAndLineOfAFault) {
         EXPECT_THAT([&] { world.Template(name); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                        HasSubstr(name + ".animator.yaml:2"), HasSubstr(message))));
     }
+}
+
+// A name that the file does not give fails where code writes it: a handle where it is made, a call where it is made.
+TEST_F(AnimatorTest, AMisspeltNameFailsWhereCodeWritesIt) {
+    Animator& animator = Load(kSwitch);
+    const std::pair<std::function<void()>, const char*> misspellings[] = {
+        {[&] { animator.Bool("no"); }, "has no parameter 'no'; did you mean 'on'?"},
+        {[&] { animator.Trigger("kik"); }, "has no parameter 'kik'; did you mean 'kick'?"},
+        {[&] { animator.Int("levle"); }, "has no parameter 'levle'; did you mean 'level'?"},
+        {[&] { animator.Float("level"); }, "has 'level' as int, not as float"},
+        {[&] { animator.Trigger("on"); }, "has 'on' as bool, not as trigger"},
+        {[&] { animator.SetBool("On", true); }, "has no parameter 'On'; did you mean 'on'?"},
+        {[&] { animator.GetBool("kicked"); }, "has no parameter 'kicked'; did you mean 'kick'?"},
+        {[&] { animator.Play("Rsing"); }, "has no state 'Rsing' in layer 0; did you mean 'Rising'?"},
+        {[&] { animator.Bool("brightness"); }, "has no parameter 'brightness'"},
+    };
+    for (const auto& [write, message] : misspellings) {
+        EXPECT_THAT(write, testing::ThrowsMessage<std::invalid_argument>(
+                               testing::AllOf(HasSubstr("the animator of "), HasSubstr(message))));
+    }
+    EXPECT_EQ(animator.CurrentState().name, "Off");
+}
+
+TEST_F(AnimatorTest, AHandleSetsItsParameterAndOutlivesItsAnimatorHarmlessly) {
+    Animator& animator = Load(kSwitch);
+    const AnimatorValue<bool> on = animator.Bool("on");
+    const AnimatorTrigger kick = animator.Trigger("kick");
+    on.Set(true);
+    kick.Set();
+    EXPECT_TRUE(animator.GetBool("on"));
+    EXPECT_TRUE(kick.IsSet());
+    RunSeconds(2);
+    EXPECT_EQ(animator.CurrentState().name, "On");
+    animator.Int("level").Set(2);
+    RunFrames();
+    EXPECT_EQ(animator.CurrentState().name, "Off");
+    EXPECT_FALSE(kick.IsSet());
+
+    At("A").Destroy();
+    RunFrames();
+    on.Set(false);
+    EXPECT_FALSE(on.Get());
 }
 
 TEST_F(AnimatorTest, TweensEndOnTheirEndValueUnlessKilledOrOrphaned) {

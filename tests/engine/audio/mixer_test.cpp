@@ -1,5 +1,6 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -22,6 +23,17 @@ void WriteTone(const std::filesystem::path& file, float amplitude, double hertz 
                                                                       static_cast<double>(index) / kSecond)));
     }
     ASSERT_TRUE(tone.WriteWave(file));
+}
+
+// A steady level, for what the limiter does to it to show sample by sample.
+void WriteLevel(const std::filesystem::path& file, float level) {
+    Capture steady;
+    steady.output.assign(kSecond, level);
+    ASSERT_TRUE(steady.WriteWave(file));
+}
+
+float FromDecibels(float decibels) {
+    return std::pow(10.0f, decibels / 20);
 }
 
 float PeakOf(std::span<const float> samples) {
@@ -75,27 +87,21 @@ TEST_F(MixerTest, TheSumNeverPassesTheCeilingAndAQuietOneIsLeftAlone) {
     EXPECT_GT(capture.limiting.back(), -0.2);
 }
 
-// The hum is background, and dips while the loud effect plays, as deep as the scene asks while it is a cue and only
-// the usual room for an impact; it stays down a moment after and then comes back. The halves of the capture add up
-// to what was heard.
+// The hum is background, and dips while the loud effect plays, cue or impact, by the same room and no further; it
+// stays down a moment after and then comes back. The halves of the capture add up to what was heard.
 TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
-    constexpr float kCueRoomDecibels = -8;
-    const struct {
-        EffectKind kind;
-        float roomDecibels;
-    } cases[] = {{EffectKind::Cue, kCueRoomDecibels}, {EffectKind::Impact, Mixer::kDeepestRoomDecibels}};
-    mixer.SetCueRoom(kCueRoomDecibels);
     mixer.Play(1, "hum.wav", true, 1, true);
     const float alone = PeakOf(Render(kSecond / 2));
+    const float room = std::pow(10.0f, Mixer::kDeepestRoomDecibels / 20);
     PlayingId id = 2;
-    for (const auto& [kind, roomDecibels] : cases) {
-        SCOPED_TRACE(roomDecibels);
+    for (const EffectKind kind : {EffectKind::Cue, EffectKind::Impact}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         mixer.StartCapture(1);
         mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, kind);
         Render(kSecond);
         const Capture capture = mixer.TakeCapture();
-        const float room = std::pow(10.0f, roomDecibels / 20);
         EXPECT_NEAR(PeakOf(std::span(capture.music).last(kSecond / 2)), alone * room, 0.01f);
+        EXPECT_NEAR(*std::ranges::min_element(capture.room), Mixer::kDeepestRoomDecibels, 0.05f);
         for (std::size_t index = 0; index < capture.output.size(); index += 997) {
             EXPECT_FLOAT_EQ(capture.output[index], capture.music[index] + capture.effects[index]);
         }
@@ -105,16 +111,6 @@ TEST_F(MixerTest, TheBackgroundMakesRoomForLoudEffectsAndComesBack) {
         Render(3 * kSecond);
         EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     }
-    // An impact that comes in under a cue's deeper room takes it back to the usual one, and lets go of it after.
-    mixer.Play(id++, "loud.wav", false, 0.3f, false, 0, EffectKind::Cue);
-    Render(kSecond / 2);
-    mixer.Play(id++, "loud_2.wav", false, 0.3f, false, 0, EffectKind::Impact);
-    Render(kSecond / 2);
-    mixer.StartCapture(0.25);
-    Render(kSecond / 4);
-    EXPECT_NEAR(PeakOf(mixer.TakeCapture().music), alone * std::pow(10.0f, Mixer::kDeepestRoomDecibels / 20), 0.01f);
-    Render(4 * kSecond);
-    EXPECT_NEAR(PeakOf(Render(kSecond / 4)), alone, 0.01f);
     EXPECT_TRUE(mixer.IsPlaying(1));
 }
 
@@ -170,6 +166,64 @@ TEST_F(MixerTest, ARecordingPlaysAtTheSpeakersRateAndRoundAgain) {
         ASSERT_NEAR(output[start + index], expected, 1e-5f) << index;
     }
     EXPECT_GT(output.size() - start, 4 * ramp.size());
+}
+
+// A step from a low level to one that passes the ceiling: the limiter sees it coming and brings the low level down
+// before the step comes out, a little each sample, so that the step comes out at the ceiling and nothing leaps.
+TEST_F(MixerTest, TheLimiterTurnsDownAheadOfAStepSmoothly) {
+    WriteLevel(folder.Path() / "low.wav", 0.1f);
+    WriteLevel(folder.Path() / "high.wav", 0.9f);
+    mixer.Play(1, "low.wav", false, 1, false);
+    Render(kSecond / 10);
+    mixer.Play(2, "high.wav", false, 1, false);
+    const std::vector<float> output = Render(kSecond / 10);
+
+    const float low = 0.1f * FromDecibels(Mixer::kMasterGainDecibels);
+    const float needed = FromDecibels(Mixer::kCeilingDecibels) / (1.0f * FromDecibels(Mixer::kMasterGainDecibels));
+    const auto step = std::ranges::find_if(output, [&](float sample) { return sample > 2 * low; });
+    ASSERT_NE(step, output.end());
+    const auto stepAt = static_cast<std::size_t>(step - output.begin());
+    EXPECT_GE(stepAt, kSecond * 4 / 1000) << "the step comes out after the look-ahead";
+    EXPECT_NEAR(*step, FromDecibels(Mixer::kCeilingDecibels), 0.002f);
+    EXPECT_NEAR(output[stepAt - 1], low * needed, 0.01f * low);
+    for (std::size_t index = 1; index < stepAt; ++index) {
+        ASSERT_LT(std::abs(output[index] - output[index - 1]), 0.01f * low) << index;
+    }
+}
+
+// A fade takes the level down evenly over its seconds, and the sound ends with it; one of no length takes a sample.
+TEST_F(MixerTest, AFadeOutTakesItsSecondsAndEndsTheSound) {
+    WriteLevel(folder.Path() / "level.wav", 0.2f);
+    const float level = 0.2f * FromDecibels(Mixer::kMasterGainDecibels);
+    mixer.Play(1, "level.wav", false, 1, true);
+    mixer.Play(2, "level.wav", false, 1, true);
+    Render(kSecond / 10);
+    mixer.FadeOut(1, 0.4f);
+    mixer.FadeOut(2, 0);
+    const std::vector<float> half = Render(kSecond / 5);
+    EXPECT_NEAR(half.back(), level / 2, 0.01f);
+    EXPECT_FALSE(mixer.IsPlaying(2));
+    EXPECT_TRUE(mixer.IsPlaying(1));
+    Render(kSecond / 5 + kSecond / 100);
+    EXPECT_FALSE(mixer.IsPlaying(1));
+    const std::vector<float> after = Render(kSecond / 10);
+    EXPECT_EQ(PeakOf(std::span(after).last(kSecond / 20)), 0);
+}
+
+// While paused the speaker gets silence and nothing moves on: a sound goes on afterwards from where it was.
+TEST_F(MixerTest, APauseHoldsEverySoundWhereItIs) {
+    WriteLevel(folder.Path() / "level.wav", 0.2f);
+    mixer.Play(1, "level.wav", false, 1, false);
+    const std::vector<float> before = Render(kSecond / 2);
+    mixer.SetPaused(true);
+    EXPECT_EQ(PeakOf(Render(2 * kSecond)), 0);
+    EXPECT_TRUE(mixer.IsPlaying(1));
+    mixer.SetPaused(false);
+    const std::vector<float> after = Render(kSecond / 2 - 1);
+    EXPECT_NEAR(after.front(), before.back(), 0.001f);
+    EXPECT_TRUE(mixer.IsPlaying(1));
+    Render(kSecond / 10);
+    EXPECT_FALSE(mixer.IsPlaying(1));
 }
 
 }  // namespace

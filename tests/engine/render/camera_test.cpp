@@ -27,6 +27,26 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
     }
 }
 
+// Also in perspective, and past the screen's edges.
+TEST_F(CameraTest, GivesTheScreensBoundsOfWhatARendererDraws) {
+    LoadObjects(R"(
+- {name: Flat, Camera: {size: 5}}
+- {name: Deep, rotation: 90, Camera: {orthographic: false, fieldOfView: 90}}
+- {name: Dot, scale: [2, 2, 1], ShapeRenderer: Circle}
+)");
+    const std::tuple<const char*, Vec3, Box> cases[] = {
+        {"Flat", {1, 0, 0}, {{360, 512}, {616, 768}}},
+        {"Flat", {0, 5, 0}, {{232, 1152}, {488, 1408}}},
+        {"Deep", {0, 1, 10}, {{360, 576}, {488, 704}}},
+    };
+    for (const auto& [name, place, screen] : cases) {
+        At("Dot").SetPosition(place);
+        const Box bounds = At<Camera>(name).ScreenBoundsOf(At<Renderer>("Dot"));
+        EXPECT_LT(glm::distance(bounds.min, screen.min) + glm::distance(bounds.max, screen.max), 0.1f)
+            << name << " " << bounds.min.x << " " << bounds.min.y << " " << bounds.max.x << " " << bounds.max.y;
+    }
+}
+
 TEST_F(CameraTest, VisibilityFollowsPlaceLayerAndStateWithoutDrawing) {
     LoadObjects(R"(
 - {name: Flat, Camera: {size: 5, layers: {except: [UI]}}}

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/engine/scene/probe.h"
 
 namespace Engine {
@@ -13,8 +15,21 @@ class FrameProbe final : public Probe {
     void AfterFrame() override { throw std::runtime_error("broken"); }
 };
 
+// Notes each hook that a pause holds, and what it is told.
+class PausableProbe final : public Probe {
+public:
+    static void Describe(Schema<PausableProbe>& schema) { schema.Base<Probe>().Pausable(); }
+
+private:
+    void EachPhysicsStep() override { Note("step"); }
+    void EachFrame() override { Note("frame"); }
+    void AfterFrame() override { Note("after"); }
+    void WhenPauseChanged(bool paused) override { Note(paused ? "paused" : "resumed"); }
+};
+
 REGISTER_COMPONENT(Probe);
 REGISTER_COMPONENT(EarlyProbe);
+REGISTER_COMPONENT(PausableProbe);
 
 using LifeCycles = ProbeTest;
 using testing::ElementsAre;
@@ -95,6 +110,58 @@ TEST_F(LifeCycles, MessagesReachActiveObjectsAndThoseBeingDeactivated) {
     At<Probe>("A/B").whenDisabled = [&] { At("A/B").SendUpwards("Ping"); };
     At("A").SetActive(false);
     EXPECT_THAT(Journal(), ElementsAre("A.disabled", "B.disabled", "B.ping", "A.ping"));
+}
+
+TEST_F(LifeCycles, APausedObjectHoldsThePausableBelowItUntilEachPauseOverItIsLifted) {
+    Scene& scene = LoadObjects(R"(
+- {name: A, PausableProbe: , children: [{name: B, PausableProbe: }, {name: Off, active: false, PausableProbe: }]}
+- {name: Plain, Probe: })");
+    Probe& plain = At<Probe>("Plain");
+    plain.eachStep = [&] { plain.Note("step"); };
+    RunFrames(2);
+    Journal();
+    // Which hooks ran in a few frames, each named once: a frame may take a physics step or not.
+    const auto hooksThatRan = [&] {
+        RunFrames(3);
+        const std::vector<std::string> journal = Journal();
+        return std::set<std::string>(journal.begin(), journal.end());
+    };
+
+    struct Case {
+        Object* object;
+        bool paused;
+        std::vector<std::string> told;
+        std::set<std::string> thenRun;
+    };
+    const Case cases[] = {
+        {&scene.Holder(), true, {"A.paused", "B.paused"}, {"Plain.step"}},
+        {&At("A/B"), true, {}, {"Plain.step"}},
+        {&scene.Holder(), false, {"A.resumed"}, {"Plain.step", "A.step", "A.frame", "A.after"}},
+        {&At("A/B"),
+         false,
+         {"B.resumed"},
+         {"Plain.step", "A.step", "A.frame", "A.after", "B.step", "B.frame", "B.after"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.object->DebugName(), each.paused ? "paused" : "resumed"));
+        each.object->SetPaused(each.paused);
+        EXPECT_EQ(Journal(), each.told);
+        EXPECT_EQ(hooksThatRan(), each.thenRun);
+    }
+}
+
+TEST_F(LifeCycles, OneMovedBelowAPausedObjectIsHeldWithoutBeingTold) {
+    LoadObjects("- {name: Paused, children: [{name: Child, PausableProbe: }]}\n- {name: Free, PausableProbe: }");
+    At("Paused").SetPaused(true);
+    RunFrames(2);
+    Journal();
+    At("Free").SetParent(&At("Paused"));
+    EXPECT_TRUE(At("Paused/Free").IsPaused());
+    EXPECT_FALSE(At("Paused/Free").IsPausedSelf());
+    RunFrames();
+    EXPECT_THAT(Journal(), IsEmpty());
+    At("Paused").SetPaused(false);
+    EXPECT_THAT(Journal(), ElementsAre("Child.resumed", "Free.resumed"));
 }
 
 TEST_F(LifeCycles, WhatStepsMoveIsDrawnAtAnEvenPace) {

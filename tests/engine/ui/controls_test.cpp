@@ -218,6 +218,33 @@ TEST_F(ControlsTest, AFieldTakesTypingWhileItHasTheFocus) {
     EXPECT_FALSE(Use<Input>().IsTyping());
 }
 
+// As on a phone, the back key first puts the keyboard away; only a press after that is the app's.
+TEST_F(ControlsTest, TheBackKeyEndsTypingAndIsNoPressOfBackUntilThen) {
+    Load("{name: F, template: ui/input_field}");
+    InputField& field = At<InputField>("UI/F");
+    std::vector<std::string> ended;
+    field.EndEdit.Subscribe(&field, [&](const std::string& text) { ended.push_back(text); });
+    Tap(kMiddle);
+    Use<Input>().QueueText("ada");
+    RunFrames();
+
+    const auto pressBack = [this] {
+        Use<Input>().QueueKey(Key::Back, true);
+        Use<Input>().QueueKey(Key::Back, false);
+        RunFrames(1);
+        const bool seen = Use<Input>().WasPressed(Key::Back);
+        RunFrames(1);
+        return seen;
+    };
+    EXPECT_FALSE(pressBack());
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_THAT(ended, ElementsAre("ada"));
+    Use<Input>().QueueText("x");
+    RunFrames();
+    EXPECT_EQ(field.GetText(), "ada");
+    EXPECT_TRUE(pressBack());
+}
+
 TEST_F(ControlsTest, ADropdownListsItsOptionsAndClosesOnAChoiceOrOutside) {
     Load("{name: D, template: ui/dropdown, Dropdown: {options: [{text: one}, {text: two}]}}");
     Dropdown& dropdown = At<Dropdown>("UI/D");

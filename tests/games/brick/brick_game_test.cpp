@@ -182,18 +182,18 @@ TEST_F(BrickGameTest, AnEscapeStartsTheRunOver) {
     EXPECT_EQ(At<OrbitLapGameResults>("Game").LevelReached, 3);
 }
 
-TEST_F(BrickGameTest, AnEscapeSaysWhatTheTripMadeAndWhetherItWasTheBest) {
+TEST_F(BrickGameTest, AnEscapeSaysThatTheBallWasLostWhatTheTripMadeAndWhetherItWasTheBest) {
     ClearRing();
     Escape();
-    EXPECT_EQ(TripEnd(), "Best trip yet: 250");
+    EXPECT_EQ(TripEnd(), "Ball lost! Best trip yet: 250");
 
     ThrowAt(*Ring().front());
     Escape();
-    EXPECT_EQ(TripEnd(), "Trip over: 50");
+    EXPECT_EQ(TripEnd(), "Ball lost! Trip over: 50");
 
-    // A trip that made nothing leaves the line as it is, and the line goes after a while.
+    // A trip that made nothing still says that the ball got out, and the line goes after a while.
     Escape();
-    EXPECT_EQ(TripEnd(), "Trip over: 50");
+    EXPECT_EQ(TripEnd(), "Ball lost!");
     RunSeconds(3);
     EXPECT_EQ(TripEnd(), "");
 }
@@ -292,14 +292,15 @@ TEST_F(BrickGameTest, PickupsSlowFreezeAndRecolour) {
     EXPECT_EQ(TheBall().Body().Velocity(), Vec2(3, 0));
 
     Collect("Decelerator");
-    EXPECT_NEAR(Speed(), 3 * 0.67f, 0.001f);
+    constexpr float kSlowed = Ball::kStartSpeed * Ball::kSlowFactor;
+    EXPECT_NEAR(Speed(), kSlowed, 0.001f);
     while (At<Pickup>("Pickups/Decelerator").IsActive()) {
         At("Ball").SetPosition2D({0, 0});
         RunFrames();
     }
-    EXPECT_NEAR(Speed(), 3 * 0.67f, 0.001f);
+    EXPECT_NEAR(Speed(), kSlowed, 0.001f);
     RunFrames(2);
-    EXPECT_NEAR(Speed(), 3, 0.001f);
+    EXPECT_NEAR(Speed(), Ball::kStartSpeed, 0.001f);
 }
 
 TEST_F(BrickGameTest, ABrickTurnedIntoTheFrozenBallDoesNotStopItForGood) {
@@ -326,8 +327,9 @@ TEST_F(BrickGameTest, NotesOpenEachChordWithItsTonicAndNeverRepeat) {
     EXPECT_EQ(audio.TimesPosted("PLAY_OLP_CHORDS_2"), 1);
 }
 
-// 2.67 s counted down by steps of 0.02 s reaches 0 in the 134th, and the next chord comes in the step after.
-TEST_F(BrickGameTest, AChordLasts135PhysicsSteps) {
+// A chord's time counted down by physics steps reaches 0 in the step that passes it, and the next chord comes in the
+// step after: counting the time up in whole frames instead would drag.
+TEST_F(BrickGameTest, AChordLastsItsTimeInPhysicsStepsAndOneMore) {
     auto& audio = Engine::Use<Engine::Audio>();
     const auto stepOf = [&](const char* chord) {
         while (audio.TimesPosted(chord) == 0) {
@@ -336,7 +338,9 @@ TEST_F(BrickGameTest, AChordLasts135PhysicsSteps) {
         return Engine::Time::StepCount();
     };
     const std::int64_t second = stepOf("PLAY_OLP_CHORDS_2");
-    EXPECT_EQ(stepOf("PLAY_OLP_CHORDS_3") - second, 135);
+    const auto steps =
+        static_cast<std::int64_t>(std::ceil(MusicManager::kChordHoldSeconds / Engine::Time::kStepSeconds));
+    EXPECT_EQ(stepOf("PLAY_OLP_CHORDS_3") - second, steps + 1);
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ TEST_F(ComponentPoolTest, APopupStartsWhereItIsPutAndDriftsAgainAfterRunningOutI
     ComponentPool& pool = MakePool("template:games/framework/popup", 1);
     auto* popup = pool.Spawn(false)->GetObject().GetInChildren<FloatingCombatText>();
     RunSeconds(0.5f);
-    world.Broadcast("OnPauseGame");
+    popup->Owner().GetScene()->SetPaused(true);
     RunSeconds(1);
-    world.Broadcast("OnResumeGame");
+    popup->Owner().GetScene()->SetPaused(false);
 
     ASSERT_TRUE(pool.Spawn(false));
     popup->SetWorldPosition({1, 2, 0});

@@ -150,7 +150,7 @@ TEST_F(GameHubTest, NeitherThePauseButtonNorATapInAPauseIsAGameTap) {
     RunSeconds(1);
     TapAt({300, 1000});
     TapAt(Engine::ScreenBoxOf(world.FindByTag("PauseButton")->Child(0)).Center());
-    world.Broadcast("OnPauseGame");
+    At("Game").GetScene()->SetPaused(true);
     TapAt({300, 1000});
     EXPECT_EQ(At<TapProbe>("Game").heard, "tap untap untap ");
 }

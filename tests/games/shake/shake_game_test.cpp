@@ -186,6 +186,28 @@ TEST_F(ShakeGameTest, APauseDuringATitleHoldsAfterAnEarlierResume) {
     EXPECT_TRUE(Manager().IsCurtainOpen());
 }
 
+// With the player's ball home and the other ball standing where it began, the level waits for its clock, and ends
+// with no stars.
+TEST_F(ShakeGameTest, TheClockEndsALevelWhoseOtherBallNeverArrives) {
+    const auto endsWithin = [&](float seconds) {
+        for (float waited = 0; waited < seconds && Manager().Ball(); waited += Engine::Time::kFrameSeconds) {
+            RunFrames();
+        }
+        return !Manager().Ball();
+    };
+    Start(kGrandFinale);
+    Launch();
+    Put(At("Level/Goal").Position2D());
+    RunSeconds(0.5f);
+    ASSERT_FALSE(Manager().Ball()->IsInPlay());
+    EXPECT_FALSE(endsWithin(5));
+    EXPECT_TRUE(endsWithin(20));
+    EXPECT_TRUE(std::ranges::any_of(world.FindAll<Engine::Text>(),
+                                    [](const Engine::Text* text) { return text->GetText() == "Out of time!"; }));
+    EXPECT_EQ(Manager().CurrentLevelIndex(), kGrandFinale);
+    EXPECT_EQ(Stars(kGrandFinale), 0);
+}
+
 TEST_F(ShakeGameTest, ALevelCanBeLaidOutInCode) {
     LoadObjects(R"(
 - {name: Level, Switchboard: {}, ShakeDownLevel: {managerClientList: [/Old, /Kept]}}

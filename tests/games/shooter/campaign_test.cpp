@@ -61,6 +61,19 @@ TEST_F(CampaignTest, APerfectWaveIsSummedUpAndRewarded) {
     EXPECT_TRUE(ComesToShow("Wave 2", 5));
 }
 
+// The cheat that skips a wave before anything of it has come leaves nothing counted, and the summary says so in words.
+TEST_F(CampaignTest, ASkippedWaveIsSummedUpWithoutATallyARatingOrABonus) {
+    Start(1);
+    RunSeconds(0.5f);
+    Broadcast(Message::kSkipToNextWave);
+    ASSERT_TRUE(ComesToShow("Wave 1 complete", 30));
+    const int score = Game().Score();
+    for (const char* text : {"No targets counted", "Not rated", "No bonus"}) {
+        ASSERT_TRUE(ComesToShow(text, 3)) << text;
+    }
+    EXPECT_EQ(Game().Score(), score);
+}
+
 TEST_F(CampaignTest, AContinueRestartsTheSavedLevelWithItsFitOutAndKeepsTheScore) {
     Start(1);
     for (const char* powerUp : {"Spread", "Mines", "Shield", "PulseBomb", "PulseBomb"}) {

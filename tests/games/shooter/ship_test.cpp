@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/shooter/backdrop/speed_controller.h"
 #include "games/shooter/ship/ship_refits.h"
@@ -32,19 +34,20 @@ protected:
     }
 };
 
-// Its room keeps clear of the score at the top, so a level robot holds it a little below the middle, and short enough
-// of the sides that its wings stay in view.
+// A level robot holds it a little below the middle. Its room keeps clear of the score and of the picture that says to
+// tilt at the top, and short enough of the bottom and the sides that its flame and wings stay in view.
 TEST_F(ShipTest, ItFollowsTheTiltOfEveryModelUpToTheEdgeAndStopsUnderTheScoreAndWholeInView) {
     const float left = ViewportToWorld({0, 0}).x;
     const float right = ViewportToWorld({1, 1}).x;
     for (const char* robot : {kVune, kJexo, kJexoPlus, kDwixPlus}) {
         ASSERT_TRUE(Connect(robot));
-        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.75f}},
-                                          {{15, 0}, {1.145f, -0.75f}},
-                                          {{0, -15}, {0, -2.73f}},
-                                          {{-60, 0}, {-2.29f, -0.75f}},
-                                          {{60, 0}, {2.29f, -0.75f}},
-                                          {{0, 60}, {0, 3.22f}}}) {
+        for (const auto& [tilt, place] : {std::pair<Vec2, Vec2>{{0, 0}, {0, -0.78f}},
+                                          {{15, 0}, {1.145f, -0.78f}},
+                                          {{0, -15}, {0, -2.4375f}},
+                                          {{-60, 0}, {-2.29f, -0.78f}},
+                                          {{60, 0}, {2.29f, -0.78f}},
+                                          {{0, 60}, {0, 2.215f}},
+                                          {{0, -60}, {0, -4.095f}}}) {
             Simulation::Tilt(robot, tilt.y, tilt.x);
             RunSeconds(1.5f);
             EXPECT_LT(glm::distance(Ship().Owner().Position2D(), place), 0.05f)
@@ -148,16 +151,47 @@ TEST_F(ShipTest, APulseBombHurtsAllInViewAndClearsTheirFireButNotInAPause) {
     auto& bomber = Send("Bomber", {2, 3}).Require<NonPlayerActor>();
     ASSERT_EQ(InPlay("Shot"), 3);
 
-    Game().PauseGame();
+    Game().Owner().GetScene()->SetPaused(true);
     Simulation::Shake(kVune);
     RunSeconds(0.5f);
     EXPECT_EQ(At<ShipRefits>("Ship").AvailablePulseBombs(), 1);
 
-    Game().UnpauseGame();
+    Game().Owner().GetScene()->SetPaused(false);
     Simulation::Shake(kVune);
     RunSeconds(0.2f);
     EXPECT_EQ(bomber.Health(), 900 - 300);
     EXPECT_EQ(InPlay("Shot"), 0);
+}
+
+// The label at the top says what a shake or a tap would use; one that finds nothing says so with a sound and a flash,
+// and so does one with wingmen that were all shot down.
+TEST_F(ShipTest, TheLabelSaysWhichSpecialWeaponIsHeldAndATapWithNoneSaysSo) {
+    const auto nothingToUse = [&] {
+        return At<Engine::Animator>("Gauge/Special").CurrentState().name == "NothingToUse" &&
+               Engine::Use<Engine::Audio>().IsPlaying(Engine::SoundEvent("PLAY_SHOOTER_NOTHING"));
+    };
+    EXPECT_TRUE(ComesToShow("No special weapon", 0.5f));
+    Tap();
+    RunFrames(2);
+    EXPECT_TRUE(nothingToUse());
+
+    RunSeconds(1);
+    Collect("PulseBomb");
+    Collect("PulseBomb");
+    EXPECT_TRUE(ComesToShow("Bombs: 2", 0.5f));
+    Tap();
+    EXPECT_TRUE(ComesToShow("Bombs: 1", 0.5f));
+    EXPECT_FALSE(nothingToUse());
+
+    Collect("Wingmen");
+    EXPECT_TRUE(ComesToShow("Wingmen", 0.5f));
+    for (const char* wingman : {"LeftWingman", "RightWingman"}) {
+        At<Wingman>(wingman).TakeDamage(1000);
+    }
+    EXPECT_TRUE(ComesToShow("No special weapon", 0.5f));
+    Tap();
+    RunFrames(2);
+    EXPECT_TRUE(nothingToUse());
 }
 
 TEST_F(ShipTest, ATapTurnsTheWingmenRound) {
@@ -171,16 +205,34 @@ TEST_F(ShipTest, ATapTurnsTheWingmenRound) {
     EXPECT_LT(At("RightWingman").Position().y, -0.5f);
 }
 
+// Beside a ship in a corner, its stations lie past the edges, and the wingmen stop short of them.
+TEST_F(ShipTest, WingmenKeepWholeInViewBesideAShipInACorner) {
+    const Engine::Box view{ViewportToWorld({0, 0}), ViewportToWorld({1, 1})};
+    Collect("Wingmen");
+    for (const Vec2& corner : {Vec2(-2.29f, -4.1f), Vec2(2.29f, -4.1f), Vec2(-2.29f, 2.2f), Vec2(2.29f, 2.2f)}) {
+        for (int facing = 0; facing < 2; ++facing) {
+            Ship().Owner().SetPosition2D(corner);
+            Tap();
+            RunSeconds(1);
+            for (const char* wingman : {"LeftWingman", "RightWingman"}) {
+                const Engine::Box drawn = At(wingman).Require<Engine::SpriteRenderer>().Bounds();
+                EXPECT_TRUE(view.Contains(drawn.min) && view.Contains(drawn.max))
+                    << wingman << " beside " << corner.x << ", " << corner.y;
+            }
+        }
+    }
+}
+
 TEST_F(ShipTest, APlatformGrindsTheShipButNotInAPause) {
     Ship().Owner().SetPosition2D({0, 0});
     Send("Platform", {1, 0.3f}).Child(0).Require<BasicImpacter>().DespawnNextFrame();
     RunSeconds(0.1f);
     const float full = Ship().Health().MaxArmor();
     EXPECT_EQ(Ship().Health().Armor(), full - 25);
-    Game().PauseGame();
+    Game().Owner().GetScene()->SetPaused(true);
     RunSeconds(3);
     EXPECT_EQ(Ship().Health().Armor(), full - 25);
-    Game().UnpauseGame();
+    Game().Owner().GetScene()->SetPaused(false);
     RunSeconds(0.5f);
     EXPECT_EQ(Ship().Health().Armor(), full - 50);
 }

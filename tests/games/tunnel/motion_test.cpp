@@ -1,5 +1,4 @@
 #include "app/shell/utilities/game_utils.h"
-#include "games/framework/pause.h"
 #include "games/tunnel/events.h"
 #include "games/tunnel/motion/movers.h"
 #include "tests/games/tunnel/tube_test.h"
@@ -39,9 +38,9 @@ TEST_F(TunnelMotion, GravityDoesNotDoubleOnReactivationAndAPauseStoresNoPushes) 
 - {name: Stone, TunnelObject: {currentTunnel: /TestTunnel}, TunnelGravity: {}, Accelerate: {acceleration: [4, 0, 0]}})");
     At("Stone").SetActive(false);
     At("Stone").SetActive(true);
-    Engine::Use<Pause>().isPaused = true;
+    At("Stone").GetScene()->SetPaused(true);
     RunSeconds(2);
-    Engine::Use<Pause>().isPaused = false;
+    At("Stone").GetScene()->SetPaused(false);
     RunSeconds(1);
     EXPECT_NEAR(Body("Stone").Velocity().radius, 10, 0.21f);
     EXPECT_NEAR(Body("Stone").Velocity().position, 4, 0.09f);

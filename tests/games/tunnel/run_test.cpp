@@ -183,6 +183,7 @@ TEST_F(TunnelRun, APauseHoldsTheClockAndMovingWalls) {
 }
 
 TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
+    const float levelSeconds = Clock().LevelSeconds();
     RunSeconds(Clock().TrueTimer() - 17.9f);
     At<Player>("Player").SetLevelEnd(true);
     RunSeconds(3.9f);
@@ -190,10 +191,14 @@ TEST_F(TunnelRun, TimeLeftAtTheGatePaysPointsAndHalfOfItIsCarriedOver) {
     EXPECT_EQ(Speed().GetMasterSpeed(), 0);
 
     RunSeconds(10);
-    EXPECT_EQ(Clock().TrueTimer(), 63.5f);
+    // Half of the 17.9 s that were left, in whole seconds, on top of the next level's own, which is shorter.
+    constexpr float kHalfOfWhatWasLeft = 8;
+    const float carried = Clock().TrueTimer();
+    EXPECT_EQ(carried, Clock().LevelSeconds() + kHalfOfWhatWasLeft);
+    EXPECT_LT(Clock().LevelSeconds(), levelSeconds);
     EXPECT_EQ(Reported("LevelResult", "Level"), "1");
     RunSeconds(1.2f);
-    EXPECT_NEAR(Clock().TrueTimer(), 62.4f, 0.1f);
+    EXPECT_NEAR(Clock().TrueTimer(), carried - 1.1f, 0.1f);
     EXPECT_TRUE(Speed().IsMoving());
 }
 

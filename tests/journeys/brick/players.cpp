@@ -52,15 +52,16 @@ TEST(brick, idle_player_loses_within_half_a_minute_and_is_told_what_the_trip_mad
     const BrickBot::Trip trip = BrickBot(driver, Player::Idle).PlayTrip(30);
     ASSERT_TRUE(trip.lost) << Report(trip);
     ASSERT_GT(trip.score, 0);
-    driver.Until("Best trip yet: " + Engine::GroupDigits(trip.score), 1);
+    driver.Until("Ball lost! Best trip yet: " + Engine::GroupDigits(trip.score), 1);
     EXPECT_TRUE(driver.Shows("New trip"));
-    driver.UntilAbsent("Best trip yet*", 5);
+    driver.UntilAbsent("*Best trip yet*", 5);
     EXPECT_EQ(Hub().HighScore(), trip.score);
 
     // A trip that does not beat the best says so, even one that equals it, and the best one stays.
     const BrickBot::Trip second = BrickBot(driver, Player::Idle).PlayTrip(30);
     ASSERT_TRUE(second.lost);
-    driver.Until((second.score > trip.score ? "Best trip yet: " : "Trip over: ") + Engine::GroupDigits(second.score),
+    driver.Until((second.score > trip.score ? "Ball lost! Best trip yet: " : "Ball lost! Trip over: ") +
+                     Engine::GroupDigits(second.score),
                  1);
     const int best = std::max(trip.score, second.score);
 
@@ -90,6 +91,20 @@ TEST(brick, skilled_player_clears_every_ring_on_its_first_trip) {
 TEST(brick, keyboard_player_clears_every_ring_with_the_bench_keys) {
     Tools::Driver driver;
     ExpectEveryRingCleared(driver, Player::Keyboard, 2);
+}
+
+// A person at the keys, who aims by eye and times its holds only as well as a hand does, clears the first ring on most
+// of a dozen first trips; one who does not aim never does.
+TEST(brick, a_person_at_the_keys_clears_the_first_ring_on_most_first_trips) {
+    constexpr int kTrips = 12;
+    int cleared = 0;
+    for (std::uint64_t seed = 1; seed <= kTrips; ++seed) {
+        Tools::Driver driver({.seed = seed});
+        BrickBot::Start(driver);
+        cleared += BrickBot(driver, Player::Person).PlayTrip(120).ringsCleared > 0;
+    }
+    testing::Test::RecordProperty("cleared", cleared);
+    EXPECT_GE(cleared, kTrips / 2);
 }
 
 TEST(brick, a_second_game_plays_like_the_first) {

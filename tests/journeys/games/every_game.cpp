@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
+#include "tests/journeys/games/playing.h"
 #include "tools/bots/brick_bot.h"
 #include "tools/bots/shake_bot.h"
 #include "tools/bots/shooter_bot.h"
@@ -10,11 +11,6 @@
 namespace {
 
 using Tools::Driver;
-
-template <class Bot>
-bool PlayUntil(Driver& driver, Bot bot, std::string_view what) {
-    return driver.WaitFor([&] { return driver.Shows(what) || (bot.Act(), false); }, 60);
-}
 
 struct Game {
     const char* name;
@@ -31,7 +27,11 @@ const Game kGames[] = {
          return Tools::SkilledTunnelPlayer(driver, robot).PlayUntil([&] { return driver.Shows("2,*"); }, 60);
      }},
     {"Shakedown",
-     [](Driver& driver, const char* robot) { return PlayUntil(driver, Tools::ShakeBot(robot), "Perfect!"); }},
+     [](Driver& driver, const char* robot) {
+         Tools::ShakeBot bot(robot);
+         return Journeys::PlayUntil(
+             driver, bot, [&] { return driver.Shows("Perfect!"); }, 60);
+     }},
     {"Orbit Lap",
      [](Driver& driver, const char* robot) {
          Tools::BrickBot bot(driver, Tools::BrickBot::Player::Skilled, robot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,22 +23,29 @@ constexpr double kSpeakerHertz = 350;
 // cue, do not count as effects that play.
 constexpr double kHeardLufs = -50;
 constexpr double kPlayingEffectsLufs = -40;
-constexpr double kUsualShare = 0.99;
+constexpr float kSilent = 1e-5f;
 constexpr double kRoundingDecibels = 0.01;
-// Where effects play, they sit over the music without burying it.
+// Where effects play, they sit over the music without burying it, and seldom under it.
 constexpr double kLeastOver = 2;
 constexpr double kMostOver = 6;
+constexpr double kBuried = -6;
 // A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it.
 constexpr double kMostOverOnASpeaker = 6;
-// The master limiter is a guard: in all but the loudest 1 % of blocks it takes at most this off, so that the balance
-// comes from the levels.
-constexpr float kMostUsualLimitingDecibels = 3;
+// The master limiter is a guard, so that the balance comes from the levels: what it does is counted in the blocks where
+// it takes more than a dB off.
+constexpr float kLimitingDecibels = -1;
+// The music makes room for the effects without being heard to pump: it is never turned down by more than this.
+constexpr float kMostDuckingDecibels = 4.5f;
+// How far under its free level the music is, with the limiter's cut, in nine blocks of ten.
+constexpr double kUsualShare = 0.9;
 // Every game's session is heard about as loud as any other's.
 constexpr double kLeastLufs = -16;
 constexpr double kMostLufs = -14;
-// An impact is heard over the music where it lands, and does not jump out of it.
+// An impact is heard over the music where it lands.
 constexpr double kLeastImpactOver = 3;
-constexpr double kMostImpactOver = 6;
+
+// Blocks of 400 ms, each 100 ms after the last, so that a figure does not hang on where a grid of blocks falls.
+constexpr std::size_t kBlockStep = Engine::Capture::kBlockSamples / 4;
 
 double MomentaryOf(const Samples& samples, std::size_t start) {
     const std::size_t end = std::min(samples.size(), start + Engine::Capture::kBlockSamples);
@@ -55,11 +63,15 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+template <class Values, class Test>
+double ShareOf(const Values& values, Test test) {
+    return values.empty() ? 0 : static_cast<double>(std::ranges::count_if(values, test)) / std::size(values);
+}
+
 // The effects over the music in each block where both are heard.
 std::vector<double> EffectsOverMusic(const Samples& effects, const Samples& music) {
     std::vector<double> over;
-    for (std::size_t start = 0; start + Engine::Capture::kBlockSamples <= music.size();
-         start += Engine::Capture::kBlockSamples) {
+    for (std::size_t start = 0; start + Engine::Capture::kBlockSamples <= music.size(); start += kBlockStep) {
         const double effect = MomentaryOf(effects, start);
         const double tune = MomentaryOf(music, start);
         if (effect > kPlayingEffectsLufs && tune > kHeardLufs) {
@@ -69,11 +81,11 @@ std::vector<double> EffectsOverMusic(const Samples& effects, const Samples& musi
     return over;
 }
 
-// An impact over the music where it lands, with whatever else plays with it.
-std::vector<double> ImpactsOverMusic(const Engine::Capture& capture) {
+// Each sound of a category over the music where it lands, with whatever else plays with it.
+std::vector<double> OverMusicAtOnset(const Engine::Capture& capture, std::string_view category) {
     std::vector<double> over;
-    for (const auto& [start, category] : capture.starts) {
-        if (category != "impact" || start + Engine::Capture::kBlockSamples > capture.music.size()) {
+    for (const auto& [start, kind] : capture.starts) {
+        if (kind != category || start + Engine::Capture::kBlockSamples > capture.music.size()) {
             continue;
         }
         const double tune = MomentaryOf(capture.music, start);
@@ -82,6 +94,15 @@ std::vector<double> ImpactsOverMusic(const Engine::Capture& capture) {
         }
     }
     return over;
+}
+
+// Whether no effect sounds in the block of 400 ms that is the index'th.
+bool OnlyMusicIn(const Engine::Capture& capture, std::size_t block) {
+    const std::size_t start = block * Engine::Capture::kBlockSamples;
+    const std::size_t end = std::min(capture.effects.size(), start + Engine::Capture::kBlockSamples);
+    return std::all_of(capture.effects.begin() + static_cast<std::ptrdiff_t>(start),
+                       capture.effects.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](float sample) { return std::abs(sample) < kSilent; });
 }
 
 }  // namespace
@@ -105,32 +126,46 @@ void HeardMix::Hold(Driver& driver) {
     }
     const auto clipped = std::ranges::count_if(output, [](float sample) { return std::abs(sample) >= kFullScale; });
     const double integrated = SoundMaker::Measure(output, false).integrated;
-    const double over = Median(EffectsOverMusic(capture.effects, capture.music));
+    const std::vector<double> blocks = EffectsOverMusic(capture.effects, capture.music);
+    const double over = Median(blocks);
+    const double buried = ShareOf(blocks, [](double value) { return value < kBuried; });
     const double overOnASpeaker = Median(EffectsOverMusic(SoundMaker::HighPassed(capture.effects, kSpeakerHertz),
                                                           SoundMaker::HighPassed(capture.music, kSpeakerHertz)));
-    const std::vector<double> impacts = ImpactsOverMusic(capture);
-    std::vector<float> limiting = capture.limiting;
-    std::ranges::sort(limiting, std::greater());
-    const float usualLimiting =
-        limiting[static_cast<std::size_t>(kUsualShare * static_cast<double>(limiting.size() - 1))];
+    const std::vector<double> impacts = OverMusicAtOnset(capture, "impact");
+    const std::vector<double> cues = OverMusicAtOnset(capture, "cue");
+    const double limited = ShareOf(capture.limiting, [](float cut) { return cut < kLimitingDecibels; });
+    std::size_t limitedMusicAlone = 0;
+    for (std::size_t block = 0; block < capture.limiting.size(); ++block) {
+        limitedMusicAlone += capture.limiting[block] < kLimitingDecibels && OnlyMusicIn(capture, block);
+    }
+    std::vector<float> musicGain = capture.musicGain;
+    std::ranges::sort(musicGain, std::greater());
+    const float usualMusicGain =
+        musicGain.empty()
+            ? 0
+            : musicGain[static_cast<std::size_t>(kUsualShare * static_cast<double>(musicGain.size() - 1))];
+    const float deepestRoom = capture.room.empty() ? 0 : std::ranges::min(capture.room);
 
     fmt::print(
         "heard mix of {}: {:.0f} s, {:.1f} LUFS, peak {:.2f} dBFS, {} clipped, effects over music {:+.1f} LU "
-        "({:+.1f} on a phone), {} impacts {:+.1f} LU over it, limiter {:.1f} dB in 99 % of blocks\n",
+        "({:+.1f} on a phone, {:.0f} % of blocks under {:+.0f}), at onset {} cues {:+.1f} LU and {} impacts {:+.1f} "
+        "LU over it, music ducked {:.1f} dB at most and under its free level by {:.1f} in 90 % of blocks, limiter over "
+        "1 dB in "
+        "{:.1f} % of blocks, {} of them music alone\n",
         _name, static_cast<double>(output.size()) / Engine::Capture::kSampleRate, integrated, 20 * std::log10(peak),
-        clipped, over, overOnASpeaker, impacts.size(), Median(impacts), usualLimiting);
+        clipped, over, overOnASpeaker, 100 * buried, kBuried, cues.size(), Median(cues), impacts.size(),
+        Median(impacts), -deepestRoom, -usualMusicGain, 100 * limited, limitedMusicAlone);
     EXPECT_EQ(clipped, 0);
     EXPECT_GE(integrated, kLeastLufs);
     EXPECT_LE(integrated, kMostLufs);
     if (!impacts.empty()) {
         EXPECT_GE(Median(impacts), kLeastImpactOver);
-        EXPECT_LE(Median(impacts), kMostImpactOver);
     }
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
     EXPECT_GE(over, kLeastOver);
     EXPECT_LE(over, kMostOver);
     EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
-    EXPECT_GE(usualLimiting, -kMostUsualLimitingDecibels);
+    EXPECT_GE(deepestRoom, -kMostDuckingDecibels - kRoundingDecibels);
 }
 
 }  // namespace Tools

@@ -7,9 +7,10 @@
 namespace Tools {
 
 // Takes down what the speaker plays while a game is played, and prints what a player hears of it: its loudness, its
-// peak, the effects over the music, the impacts over the music where they land, and the master limiter's work. It
-// holds the sum under the limiter's ceiling, with nothing clipped, and the effects 2 to 6 LU over the music, and no
-// more than 6 LU over it through a phone's speaker.
+// peak, the effects over the music on blocks of 400 ms every 100 ms, and how often far under it, the cues and the
+// impacts over the music where they land, how far the music makes room, and the master limiter's work. It holds the
+// sum under the limiter's ceiling, with nothing clipped, the effects 2 to 6 LU over the music, and no more than 6 LU
+// over it through a phone's speaker, the impacts at least 3 LU over it, and the room at most 4.5 dB.
 class HeardMix {
 public:
     static constexpr double kLeastSeconds = 60;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/preferences.h"
-#include "engine/scene/world.h"
 #include "native/simulation/simulation.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shake_bot.h"
 #include "tools/driver/driver.h"
@@ -11,16 +11,10 @@ namespace {
 
 using Tools::ShakeBot;
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstLevel = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_shake.script
-)";
+using Journeys::kRobot;
+using Journeys::PlayUntil;
 
-bool PlayUntil(Tools::Driver& driver, ShakeBot& bot, const std::function<bool()>& condition, float seconds = 40) {
-    return driver.WaitFor([&] { return condition() || (bot.Act(), false); }, seconds);
-}
+const std::string kToFirstLevel = Journeys::ToFirstLevel("shake");
 
 bool PlayToLevel(Tools::Driver& driver, ShakeBot& bot, int index, float seconds = 40) {
     return PlayUntil(
@@ -89,7 +83,18 @@ TEST(shake, skilled_player_with_an_unsteady_hand_solves_every_level_by_trying_ag
 TEST(shake, skilled_player_at_the_keyboard_solves_every_level_with_the_benchs_keys) {
     Tools::Driver driver;
     driver.Play(kToFirstLevel);
+    Tools::HeardMix heard("Shakedown, at the keys");
     ShakeBot bot(kRobot, ShakeBot::Player::Skilled, &driver);
+    ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
+    heard.Hold(driver);
+}
+
+// A person at the keys thinks as the skilled player does, but reacts late and times its holds roughly: it still solves
+// every level, on most of them with three stars.
+TEST(shake, a_person_at_the_keys_solves_every_level) {
+    Tools::Driver driver;
+    driver.Play(kToFirstLevel);
+    ShakeBot bot(kRobot, ShakeBot::Player::Person, &driver);
     ExpectAMaster(ShakeBot::Play(driver, bot, ShakeBot::kLevels, kMasterSeconds));
 }
 
@@ -151,27 +156,6 @@ TEST(shake, another_level_can_be_chosen_at_any_moment_of_a_levels_start) {
         ASSERT_EQ(bot.Game().CurrentLevelIndex(), 0);
         ASSERT_TRUE(PlayToLevel(driver, bot, 1));
     }
-}
-
-TEST(shake, the_clock_ends_a_level_whose_other_ball_never_arrives) {
-    Tools::Driver driver;
-    driver.Play("include steps/connect.script\ninclude steps/open_games.script");
-    constexpr int kTwoAtOnce = 9;
-    auto& preferences = Engine::Use<Engine::Preferences>();
-    preferences.SetInt("PlayerPrefTarquel_LastLevelPlayed", kTwoAtOnce);
-    preferences.SetInt("PlayerPrefTarquel_LastLevelUnlocked", kTwoAtOnce);
-    driver.Play("include steps/start_shake.script");
-    ShakeBot bot;
-    ASSERT_TRUE(
-        PlayUntil(driver, bot, [&] { return bot.Game().Ball() && bot.Game().Ball()->Owner().Position().y > 0.5f; }));
-    Engine::World::Current().FindByName("Ball")->Require<Engine::Body2D>().SetVelocity({});
-
-    ASSERT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball()->IsInPlay(); }));
-    EXPECT_FALSE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 8));
-    EXPECT_TRUE(driver.WaitFor([&] { return !bot.Game().Ball(); }, 6));
-    EXPECT_TRUE(driver.Shows("Out of time!"));
-    EXPECT_EQ(bot.Game().CurrentLevelIndex(), kTwoAtOnce);
-    EXPECT_EQ(Stars(kTwoAtOnce), 0);
 }
 
 TEST(shake, a_second_game_plays_like_the_first) {

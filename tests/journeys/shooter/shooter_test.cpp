@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "games/framework/game_state.h"
 #include "games/shooter/game_manager.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/shooter_bot.h"
 
@@ -13,12 +14,9 @@ namespace {
 
 using Tools::ShooterBot;
 
-constexpr const char* kRobot = "ZV-01AB";
-constexpr const char* kToFirstWave = R"(
-include steps/connect.script
-include steps/open_games.script
-include steps/start_shooter.script
-)";
+using Journeys::kRobot;
+
+const std::string kToFirstWave = Journeys::ToFirstLevel("shooter");
 constexpr float kCampaignSeconds = 900;
 
 const ZorvikVune::GameState& Hub() {
@@ -31,9 +29,9 @@ Engine::AnalyticsProperties OnlyResult() {
     return results.at(0);
 }
 
-// Plays from the first wave until the game ends, and gives the score that it made.
+// Plays from the first wave until the game ends, won or lost, and its card shows: gives the score that it made.
 int PlayToTheEnd(Tools::Driver& driver, ShooterBot& bot) {
-    EXPECT_TRUE(bot.PlayUntil("Game over", kCampaignSeconds)) << driver.Report();
+    EXPECT_TRUE(bot.PlayUntil("Score *", kCampaignSeconds)) << driver.Report();
     const int score = Hub().Score();
     testing::Test::RecordProperty("score", score);
     testing::Test::RecordProperty("seconds", static_cast<int>(bot.SecondsPlayed()));

@@ -12,6 +12,7 @@
 #include "games/tunnel/bullets/boss.h"
 #include "games/tunnel/flow/level_timer.h"
 #include "games/tunnel/flow/tunnel_level_manager.h"
+#include "tests/journeys/games/playing.h"
 #include "tests/journeys/mix/heard_mix.h"
 #include "tools/bots/tunnel_bot.h"
 #include "tools/driver/driver.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace ZorvikVune::Games::Rivizaru;
 
-constexpr const char* kRobot = "ZV-01AB";
+using Journeys::kRobot;
 
 // A first-timer makes at least this much, and someone who only holds the robot a third of it at most.
 constexpr int kNaiveScore = 3000;
@@ -61,7 +62,7 @@ int Level() {
 }
 
 void Start(Tools::Driver& driver) {
-    driver.Play("include steps/connect.script\ninclude steps/start_tunnel.script");
+    driver.Play(Journeys::ToFirstLevel("tunnel"));
 }
 
 TEST(tunnel, idle_player_scores_little_and_plays_again) {
@@ -80,9 +81,38 @@ TEST(tunnel, idle_player_scores_little_and_plays_again) {
     driver.Tap("Start");
     driver.Wait(4);
     EXPECT_NEAR(The<LevelTimer>().TrueTimer(), 59, 0.2f);
-    // Only a score above the first game's is a new best.
-    driver.Until("Game over", 70);
+    // Only a score above the first game's is a new best. A craft held still may be carried through a gate now and then
+    // by the pads that it happens to meet, and then the game goes on into the next level.
+    driver.Until("Game over", 2 * kLevelSeconds);
     EXPECT_EQ(driver.Shows("New best!"), Score() > first) << Score() << " after " << first;
+}
+
+// The first level pays a person at the keys who only twists at random, a reaction apart and for as long as the hand
+// happens to hold: in the median of a dozen worlds it scores twice what holding still does, and it passes the gate in
+// half of them.
+TEST(tunnel, a_person_twisting_at_random_at_the_keys_outscores_holding_still_twice_and_passes_the_first_gate) {
+    constexpr int kWorlds = 12;
+    std::vector<int> still;
+    std::vector<int> twisting;
+    int passed = 0;
+    for (std::uint64_t seed = 1; seed <= kWorlds; ++seed) {
+        {
+            Tools::Driver driver({.seed = seed});
+            still.push_back(Tools::PlayFirstLevel(driver, nullptr).score);
+        }
+        Tools::Driver driver({.seed = seed});
+        Tools::PersonTunnelPlayer person(driver, kRobot);
+        const Tools::FirstLevel level = Tools::PlayFirstLevel(driver, &person);
+        twisting.push_back(level.score);
+        passed += level.passed;
+    }
+    const auto median = [](std::vector<int> scores) {
+        std::ranges::nth_element(scores, scores.begin() + kWorlds / 2);
+        return scores[kWorlds / 2];
+    };
+    EXPECT_GE(median(twisting), 2 * median(still))
+        << fmt::format("{} against {}", fmt::join(twisting, " "), fmt::join(still, " "));
+    EXPECT_GE(passed, kWorlds / 2);
 }
 
 TEST(tunnel, naive_player_loses_by_the_third_level) {
@@ -126,7 +156,7 @@ TEST(tunnel, skilled_player_reaches_the_last_level_and_breaks_its_core) {
         << The<Boss>().Damage();
     EXPECT_FALSE(driver.Shows("You broke the core!"));
     // It may pass the last level's gate again, before the clock of one of its repeats runs out.
-    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, 3 * kLevelSeconds)) << driver.Report();
+    ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Your score"); }, 3 * kLevelSeconds)) << driver.Report();
     driver.Wait(1);
     for (const char* text : {"You broke the core!", "Your score", "BEST"}) {
         EXPECT_TRUE(driver.Shows(text)) << text;
@@ -149,7 +179,7 @@ TEST(tunnel, keyboard_player_plays_to_the_end_with_the_benchs_keys) {
         }
         Tools::KeyboardTunnelPlayer player(driver, kRobot);
         const int last = static_cast<int>(The<TunnelLevelManager>().LevelList().size()) - 1;
-        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Game over"); }, (last + 2) * kLevelSeconds))
+        ASSERT_TRUE(player.PlayUntil([&] { return driver.Shows("Your score"); }, (last + 2) * kLevelSeconds))
             << driver.Report();
         EXPECT_EQ(Level(), last);
         EXPECT_TRUE(driver.Shows("Your score"));
