@@ -9,7 +9,7 @@
 namespace Tools {
 namespace {
 
-// Of the frames of a scene, and of the floor's frames timed between them.
+// Of the frames of a scene, and of their ratios over the floor's frames timed between them.
 constexpr double kFramePercentile = 0.99;
 
 }  // namespace
@@ -35,6 +35,18 @@ double Median(int count, const std::function<double()>& measure) {
     return Percentile(std::move(samples), 0.5);
 }
 
+void FloorPairs::Add(double sample, double floor) {
+    _samples.push_back(sample);
+    _floors.push_back(floor);
+    _ratios.push_back(sample / floor);
+}
+
+void FloorPairs::Report(std::string_view name, double share, std::string_view unit) const {
+    Tools::Report(name, Percentile(_samples, share), unit);
+    Tools::Report(fmt::format("{}.floor", name), Percentile(_floors, 0.5), unit);
+    Tools::Report(fmt::format("{}.ratio", name), Percentile(_ratios, share), "x");
+}
+
 double TimeFrame(Driver& driver, bool drawn) {
     std::function<void()> draw;
     if (drawn) {
@@ -55,29 +67,32 @@ double TimeFrame(Driver& driver, bool drawn) {
 
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act) {
     const FloorFrame floor;
-    for (const bool drawn : {false, true}) {
-        const int warmUpFrames = drawn ? kDrawnWarmUpFrames : kWarmUpFrames;
-        std::vector<double> samples;
-        std::vector<double> floors;
-        for (int frame = -warmUpFrames; frame < seconds * Engine::Time::kFramesPerSecond; ++frame) {
-            if (act) {
-                act();
-            }
-            samples.push_back(TimeFrame(driver, drawn));
-            if (drawn) {
-                floors.push_back(floor.Time());
-            }
+    const int frames = static_cast<int>(seconds * Engine::Time::kFramesPerSecond);
+    const auto play = [&](bool drawn) {
+        if (act) {
+            act();
         }
-        samples.erase(samples.begin(), samples.begin() + warmUpFrames);
-        const double percentile = Percentile(std::move(samples), kFramePercentile);
-        Report(fmt::format("{}.{}", drawn ? "frame" : "logic", name), percentile, "ms");
-        if (drawn) {
-            floors.erase(floors.begin(), floors.begin() + warmUpFrames);
-            const double floorPercentile = Percentile(std::move(floors), kFramePercentile);
-            Report(fmt::format("frame.{}.floor", name), floorPercentile, "ms");
-            Report(fmt::format("frame.{}.ratio", name), percentile / floorPercentile, "x");
-        }
+        return TimeFrame(driver, drawn);
+    };
+
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        play(false);
     }
+    std::vector<double> logic;
+    for (int frame = 0; frame < frames; ++frame) {
+        logic.push_back(play(false));
+    }
+    Report(fmt::format("logic.{}", name), Percentile(std::move(logic), kFramePercentile), "ms");
+
+    for (int frame = 0; frame < kDrawnWarmUpFrames; ++frame) {
+        play(true);
+    }
+    FloorPairs drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double milliseconds = play(true);
+        drawn.Add(milliseconds, floor.Time());
+    }
+    drawn.Report(fmt::format("frame.{}", name), kFramePercentile, "ms");
 }
 
 }  // namespace Tools

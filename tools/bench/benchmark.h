@@ -44,6 +44,23 @@ double Percentile(std::vector<double> samples, double share);
 // Of so many measurements.
 double Median(int count, const std::function<double()>& measure);
 
+// Samples of something, each with a sample of a floor taken just after it, so that the two meet the same load. Each
+// sample is set against its own floor's, never a percentile of the one series against a percentile of the other: a
+// floor's tail is long under load, and the two tails do not come in the same moments.
+class FloorPairs {
+public:
+    void Add(double sample, double floor);
+
+    // Prints the samples' given share, 0 to 1, as <name>; the floor's median as <name>.floor; and the given share of
+    // the ratios of each sample over its floor as <name>.ratio.
+    void Report(std::string_view name, double share, std::string_view unit) const;
+
+private:
+    std::vector<double> _samples;
+    std::vector<double> _floors;
+    std::vector<double> _ratios;
+};
+
 // Runs a frame of the app and gives its milliseconds, less the bench's. Drawn, it is the phone's screen, to its last
 // pixel.
 double TimeFrame(Driver& driver, bool drawn);
@@ -62,8 +79,8 @@ private:
 };
 
 // Reports logic.<name> over so many seconds of play, then frame.<name> over as many more, each the 99th percentile. A
-// floor's frame is timed after each drawn one, and frame.<name>.ratio is the one percentile over the other. `act` plays
-// a frame's worth before each, and must run no frames itself.
+// floor's frame is timed after each drawn one, and frame.<name>.ratio is the 99th percentile of each drawn frame over
+// the floor's frame after it. `act` plays a frame's worth before each, and must run no frames itself.
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act = {});
 
 }  // namespace Tools

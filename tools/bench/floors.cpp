@@ -96,6 +96,8 @@ FloorFrame::FloorFrame() : _context(MakeContext()) {
     UseProgram();
     UsePicture();
     _vertexCount = UseQuads();
+    // So that the first frame timed is not the first that the driver meets.
+    Time();
 }
 
 double FloorFrame::Time() const {
@@ -110,7 +112,7 @@ double FloorFrame::Time() const {
 namespace {
 
 BENCHMARK(Floors, "floor.start", "floor.frame", "floor.memory") {
-    Report("floor.start", Median(kStarts, [] { return TimeProbe("floor"); }), "ms");
+    Report("floor.start", Median(kStarts, TimeFloorStart), "ms");
     const FloorFrame floor;
     Report("floor.frame", Median(kFrames, [&] { return floor.Time(); }), "ms");
     Report("floor.memory", PeakMegabytes(), "MB");

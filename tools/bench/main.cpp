@@ -25,8 +25,8 @@ bool RunApart(const Tools::Benchmark& benchmark) {
 
 int main(int argc, char** argv) try {
     const std::string_view prefix = argc > 1 ? argv[1] : "";
-    if (prefix == Tools::kProbeOption && argc == 4) {
-        Tools::RunProbe(argv[2], argv[3]);
+    if (prefix == Tools::kProbeOption && argc == 3) {
+        Tools::RunAppProbe(argv[2]);
         return EXIT_SUCCESS;
     }
     if (argc > 2 || prefix.starts_with('-')) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <fstream>
 
-#include <GLES3/gl3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,30 +16,34 @@
 namespace Tools {
 namespace {
 
-void SayReady() {
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
-}
+// Built beside the bench.
+constexpr const char* kFloorProgram = "zorvik-floor";
 
-// Frames are paced as in the window, so that time spent animating counts, and so are the frames that the window runs
-// at once, undrawn, when it has fallen behind. The screen is looked at when it has been drawn. The speaker is opened as
-// the window opens it.
-void StartApp(const std::filesystem::path& profile) {
-    Driver driver({.profileFolder = profile});
-    Engine::Use<Engine::Audio>().OpenSpeakerSoon(Desktop::ProgramFolder() / "sounds");
-    // As the window opens its drawing context before it starts to pace its frames.
-    driver.GraphicsFor(Engine::kScreenSize);
-    Desktop::FrameClock clock;
-    for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
-        for (int due = clock.FramesDue(); due > 1; --due, ++frame) {
-            TimeFrame(driver, false);
-        }
-        TimeFrame(driver, true);
-        if (!Engine::TappableThings().empty()) {
-            return SayReady();
-        }
-        clock.SleepUntilNext();
+// Starts the program with the arguments and gives the milliseconds until it writes its first byte.
+double TimeStart(const std::filesystem::path& program, std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), program.c_str());
+    arguments.push_back(nullptr);
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) {
+        throw Failure("no pipe is to be had");
     }
+    const Stopwatch stopwatch;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    char first = 0;
+    const bool ready = read(ends[0], &first, 1) == 1;
+    const double milliseconds = stopwatch.Milliseconds();
+    waitpid(child, nullptr, 0);
+    close(ends[0]);
+    if (!ready) {
+        throw Failure(fmt::format("{} never got ready", program.string()));
+    }
+    return milliseconds;
 }
 
 double StatusMegabytes(std::string_view key) {
@@ -55,39 +58,35 @@ double StatusMegabytes(std::string_view key) {
 
 }  // namespace
 
-double TimeProbe(std::string_view probe, const std::filesystem::path& profile) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) {
-        throw Failure("no pipe is to be had");
-    }
-    const Stopwatch stopwatch;
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        execl("/proc/self/exe", "zorvik-bench", kProbeOption.data(), std::string(probe).c_str(), profile.c_str(),
-              nullptr);
-        _exit(EXIT_FAILURE);
-    }
-    close(ends[1]);
-    char first = 0;
-    const bool ready = read(ends[0], &first, 1) == 1;
-    const double milliseconds = stopwatch.Milliseconds();
-    waitpid(child, nullptr, 0);
-    close(ends[0]);
-    if (!ready) {
-        throw Failure(fmt::format("the probe '{}' never got ready", probe));
-    }
-    return milliseconds;
+double TimeAppStart(const std::filesystem::path& profile) {
+    return TimeStart("/proc/self/exe", {kProbeOption.data(), profile.c_str()});
 }
 
-void RunProbe(std::string_view probe, const std::filesystem::path& profile) {
-    if (probe == "app") {
-        return StartApp(profile);
+double TimeFloorStart() {
+    return TimeStart(Desktop::ProgramFolder() / kFloorProgram, {});
+}
+
+// Frames are paced as in the window, so that time spent animating counts, and so are the frames that the window runs
+// at once, undrawn, when it has fallen behind. The screen is looked at when it has been drawn. The speaker is opened as
+// the window opens it.
+void RunAppProbe(const std::filesystem::path& profile) {
+    Driver driver({.profileFolder = profile});
+    Engine::Use<Engine::Audio>().OpenSpeakerSoon(Desktop::ProgramFolder() / "sounds");
+    // As the window opens its drawing context before it starts to pace its frames.
+    driver.GraphicsFor(Engine::kScreenSize);
+    Desktop::FrameClock clock;
+    for (int frame = 0; frame < Driver::kPatienceSeconds * Engine::Time::kFramesPerSecond; ++frame) {
+        for (int due = clock.FramesDue(); due > 1; --due, ++frame) {
+            TimeFrame(driver, false);
+        }
+        TimeFrame(driver, true);
+        if (!Engine::TappableThings().empty()) {
+            std::fputs("ready\n", stdout);
+            std::fflush(stdout);
+            return;
+        }
+        clock.SleepUntilNext();
     }
-    const Engine::OffscreenContext context(Engine::kScreenWidth, Engine::kScreenHeight);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-    SayReady();
 }
 
 double PeakMegabytes() {

@@ -8,12 +8,16 @@ namespace Tools {
 
 inline constexpr std::string_view kProbeOption = "--probe";
 
-// Starts this program anew as the probe "floor" (a first empty frame) or "app" (the first screen that takes a tap), and
-// gives the milliseconds until it got there.
-double TimeProbe(std::string_view probe, const std::filesystem::path& profile = "-");
+// Starts this program anew as the app, with `kProbeOption` and the profile, and gives the milliseconds until its first
+// screen that takes a tap.
+double TimeAppStart(const std::filesystem::path& profile);
 
-// What the started program does.
-void RunProbe(std::string_view probe, const std::filesystem::path& profile);
+// Starts the plain program beside this one, which makes a drawing context and its first empty frame and nothing more,
+// and gives the milliseconds until it got there.
+double TimeFloorStart();
+
+// What the app started by `TimeAppStart` does.
+void RunAppProbe(const std::filesystem::path& profile);
 
 // The most memory that this process has had resident, and what it has now.
 double PeakMegabytes();

@@ -7,20 +7,15 @@ namespace {
 
 constexpr int kStarts = 7;
 
-// The median of so many starts of the app, each after a start of the floor's empty frame, which is reported too: then
-// both meet the same load. start.ratio is the one over the other.
+// The median of so many starts of the app, each followed by a start of the plain program that makes a drawing context
+// and its first empty frame, so that both meet the same load; and the median of each start over the floor's after it.
 void ReportStarts(std::string_view name, const std::function<std::filesystem::path()>& profile) {
-    std::vector<double> floors;
-    std::vector<double> starts;
+    FloorPairs starts;
     for (int start = 0; start < kStarts; ++start) {
-        floors.push_back(TimeProbe("floor"));
-        starts.push_back(TimeProbe("app", profile()));
+        const double milliseconds = TimeAppStart(profile());
+        starts.Add(milliseconds, TimeFloorStart());
     }
-    const double median = Percentile(starts, 0.5);
-    const double floorMedian = Percentile(floors, 0.5);
-    Report(name, median, "ms");
-    Report(fmt::format("{}.floor", name), floorMedian, "ms");
-    Report(fmt::format("{}.ratio", name), median / floorMedian, "x");
+    starts.Report(name, 0.5, "ms");
 }
 
 BENCHMARK(Start, "start", "start.first") {

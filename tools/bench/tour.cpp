@@ -12,10 +12,6 @@ constexpr std::array kGames{"brick", "shooter", "shake", "tunnel"};
 constexpr std::array kModes{"Tilt", "Slingshot", "Flick",  "ActionStick", "Scream",
                             "Golf", "Kick",      "Blocks", "Joystick"};
 
-// A floor's frame is timed after each of the tour's, and the longest of the tour is set against this percentile of
-// them: a frame's worth of the floor at its worst but for the rare stall, under the same load.
-constexpr double kHitchFloorPercentile = 0.99;
-
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 100;
 
@@ -89,17 +85,17 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
     driver.RunFramesWith([&] { TimeFrame(driver, true); });
     driver.Until("Welcome to Zorvik");
 
-    std::vector<double> frames;
-    std::vector<double> longest;
+    // A floor's frame is timed after each of the tour's, and hitch.ratio is the largest of each frame over the floor's
+    // frame after it.
     const FloorFrame floor;
-    std::vector<double> floors;
+    FloorPairs tour;
+    std::vector<double> leg;
     driver.RunFramesWith([&] {
-        frames.push_back(TimeFrame(driver, true));
-        floors.push_back(floor.Time());
+        leg.push_back(TimeFrame(driver, true));
+        tour.Add(leg.back(), floor.Time());
     });
     const auto endLeg = [&](std::string_view name) {
-        longest.push_back(Percentile(std::exchange(frames, {}), 1));
-        Report(fmt::format("hitch.{}", name), longest.back(), "ms");
+        Report(fmt::format("hitch.{}", name), Percentile(std::exchange(leg, {}), 1), "ms");
     };
     driver.Play(kConnect);
     endLeg("connect");
@@ -111,11 +107,7 @@ BENCHMARK(Tour, "hitch", "memory.peak") {
         VisitGame(driver, game);
         endLeg(game);
     }
-    const double hitch = Percentile(std::move(longest), 1);
-    const double floorPercentile = Percentile(std::move(floors), kHitchFloorPercentile);
-    Report("hitch", hitch, "ms");
-    Report("hitch.floor", floorPercentile, "ms");
-    Report("hitch.ratio", hitch / floorPercentile, "x");
+    tour.Report("hitch", 1, "ms");
     Report("memory.peak", PeakMegabytes(), "MB");
 }
 

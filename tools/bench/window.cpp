@@ -16,14 +16,16 @@ BENCHMARK(Window, "frame.window") {
         driver.GetDesk().Draw(graphics, kWindowPixels);
         graphics.Finish();
     };
+    const FloorFrame floor;
     driver.RunFrames(kDrawnWarmUpFrames, draw);
-    std::vector<double> samples(kFrames);
-    for (double& sample : samples) {
+    FloorPairs frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
         const Stopwatch stopwatch;
         driver.RunFrames(1, draw);
-        sample = stopwatch.Milliseconds();
+        const double milliseconds = stopwatch.Milliseconds();
+        frames.Add(milliseconds, floor.Time());
     }
-    Report("frame.window", Percentile(std::move(samples), 0.99), "ms");
+    frames.Report("frame.window", 0.99, "ms");
 }
 
 }  // namespace
