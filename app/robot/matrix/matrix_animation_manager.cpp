@@ -119,6 +119,9 @@ void Manager::Follow(const ToyPtr& toy) {
     if (_toy) {
         AnimationComplete(*_toy).Subscribe(this, &Manager::HandleAnimationComplete);
         FrameSaved(*_toy).Subscribe(this, &Manager::HandleFrameSaved);
+    } else if (toy) {
+        // The colours asked from here on are another robot's, so the one that this display showed is stale.
+        _colorShownWhenLost.reset();
     }
     // Left to its time-out, the lost robot's upload would end in the middle of some later connection.
     if (_uploadTimeout.IsRunning()) {
