@@ -81,9 +81,13 @@ void Manager::StopAnimation() {
 }
 
 void Manager::RestoreUserColor() {
-    if (auto* setter = _toy ? _toyLedSetterProvider->GetToyLedSetter() : nullptr) {
+    if (auto* setter = _toy ? LedSetter() : nullptr) {
         setter->RestoreUserColor(_toy.get());
     }
+}
+
+ZorvikRam::ToyInteraction::ToyLedSetter* Manager::LedSetter() const {
+    return _toyLedSetterProvider ? _toyLedSetterProvider->GetToyLedSetter() : nullptr;
 }
 
 void Manager::WhenCreated() {
@@ -104,6 +108,10 @@ void Manager::Follow(const ToyPtr& toy) {
         return;
     }
     if (_toy) {
+        const auto* setter = LedSetter();
+        if (setter && setter->ColorsAsked() != _colorsAskedAtPlay) {
+            _colorShownWhenLost = setter->LastColorSet();
+        }
         AnimationComplete(*_toy).UnsubscribeAll(this);
         FrameSaved(*_toy).UnsubscribeAll(this);
     }
@@ -111,6 +119,9 @@ void Manager::Follow(const ToyPtr& toy) {
     if (_toy) {
         AnimationComplete(*_toy).Subscribe(this, &Manager::HandleAnimationComplete);
         FrameSaved(*_toy).Subscribe(this, &Manager::HandleFrameSaved);
+    } else if (toy) {
+        // The colours asked from here on are another robot's, so the one that this display showed is stale.
+        _colorShownWhenLost.reset();
     }
     // Left to its time-out, the lost robot's upload would end in the middle of some later connection.
     if (_uploadTimeout.IsRunning()) {
@@ -119,6 +130,11 @@ void Manager::Follow(const ToyPtr& toy) {
 }
 
 void Manager::Play(const std::string& animationName, bool loop) {
+    // Asked for, even when it cannot be shown yet: the end of the upload shows it.
+    _colorShownWhenLost.reset();
+    if (const auto* setter = LedSetter()) {
+        _colorsAskedAtPlay = setter->ColorsAsked();
+    }
     if (!_toy) {
         return;
     }
@@ -162,7 +178,19 @@ Engine::Routine Manager::TimeOutUpload() {
 void Manager::FinishUpload() {
     _uploadTimeout.Stop();
     _saved = true;
+    const auto color = std::exchange(_colorShownWhenLost, std::nullopt);
+    const std::uint64_t colorsAskedAtPlay = _colorsAskedAtPlay;
     _animationsFinishedSavingOrNotApplicable.Invoke();
+    auto* setter = LedSetter();
+    if (color && setter) {
+        // What the loops that were just played again asked for came before it.
+        _colorsAskedAtPlay = colorsAskedAtPlay;
+        if (_toy) {
+            setter->SetLed(_toy.get(), *color, false);
+        } else {
+            _colorShownWhenLost = color;
+        }
+    }
 }
 
 void Container::Describe(Engine::Schema<Container>& schema) {

@@ -53,6 +53,7 @@ private:
     void HandleAnimationComplete();
     Engine::Routine TimeOutUpload();
     void FinishUpload();
+    ZorvikRam::ToyInteraction::ToyLedSetter* LedSetter() const;
 
     // An animation's place in this list is its slot on the robot.
     std::vector<MatrixAnimationFile> _javascriptFiles;
@@ -69,6 +70,12 @@ private:
     bool _restoreUserColorAfterAnimation = false;
     int _remainingIterations = 0;
     std::string _lastAnimationPlayed;
+    // The setter's count of colours asked when an animation was last asked for: if it has moved on, a colour is what
+    // the display was asked for last.
+    std::uint64_t _colorsAskedAtPlay = 0;
+    // That colour, when the robot went with it showing. The loops that are played again once the animations are back
+    // on the robot must not cover it.
+    std::optional<Engine::Color> _colorShownWhenLost;
 };
 
 // Stands for the manager in a scene, so that data there can refer to it. Without a manager it does nothing.

@@ -34,6 +34,7 @@ void ToyLedSetter::Describe(Engine::Schema<ToyLedSetter>& schema) {
 
 void ToyLedSetter::SetColor(Engine::Color color) {
     _color = color;
+    ++_colorsAsked;
     IToy* toy = ActiveToy();
     if (toy && std::exchange(_isUserColor, false)) {
         SetUserLed(toy, color);

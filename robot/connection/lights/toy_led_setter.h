@@ -28,6 +28,12 @@ public:
     void RestoreUserColor(IToy* toy);
     void TurnOffFrontLight(IToy* toy);
 
+    // How many colours have been asked for through Color, so that whatever else shows something on the same lights can
+    // tell whether a colour was asked after it.
+    std::uint64_t ColorsAsked() const { return _colorsAsked; }
+    // The colour that the robot was given last, whoever asked for it.
+    std::optional<Engine::Color> LastColorSet() const { return _lastColorSet; }
+
 private:
     void ActiveToyChanged(IToy* former, IToy* current) override;
 
@@ -35,6 +41,7 @@ private:
     bool _linkDisplayWithLeds = false;
     Engine::Color _color = Engine::kClear;
     std::optional<Engine::Color> _lastColorSet;
+    std::uint64_t _colorsAsked = 0;
 };
 
 class IToyLedSetterProvider {

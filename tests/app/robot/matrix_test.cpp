@@ -1,5 +1,6 @@
 #include "app/robot/connection/reconnect_to_toy_by_name.h"
 #include "app/robot/matrix/matrix_animation_manager.h"
+#include "robot/connection/lights/toy_led_setter.h"
 #include "tests/support/robot_test.h"
 
 namespace _Vune::Scripts::JexoMatrixAnimations {
@@ -93,6 +94,41 @@ TEST_F(MatrixTest, ARobotLostDuringItsUploadIsNotReportedReconnected) {
     strategy.ReconnectToToy(kJexo);
     RunSeconds(5);
     EXPECT_EQ(outcomes, "failed back ");
+}
+
+// Coming back, the robot is given the last colour and then its animations, after which the loops of the screen play
+// again: over a colour that was asked after them, they must not show.
+TEST_F(MatrixTest, ARobotThatComesBackShowsWhatWasAskedOfItsDisplayLast) {
+    constexpr Engine::Color kOrange{1, 0.5f, 0};
+    auto& setter = At<ZorvikRam::ToyInteraction::ToyLedSetter>("Robots");
+    const auto loop = [&](const std::string& name) {
+        LoadObjects("[{name: " + name + ", template: app/robot/matrix/loop}]");
+    };
+    const auto comeBack = [&] {
+        Simulation::Switch(kJexo, false);
+        RunSeconds(1);
+        Simulation::Switch(kJexo, true);
+        Connect(kJexo);
+        Matrix().SaveMatrixAnimationsToRobot();
+        RunSeconds(1);
+    };
+    Connect(kJexo);
+    Matrix().SaveMatrixAnimationsToRobot();
+    RunSeconds(1);
+
+    loop("ColourLast");
+    setter.SetColor(kOrange);
+    comeBack();
+    EXPECT_EQ(Robot(kJexo).animation, -1);
+    EXPECT_EQ(Simulation::Field(Robot(kJexo), "light"), "255,127,0");
+    comeBack();
+    EXPECT_EQ(Robot(kJexo).animation, -1) << "a second time";
+
+    At("ColourLast").SetActive(false);
+    setter.SetColor(kOrange);
+    loop("LoopLast");
+    comeBack();
+    EXPECT_EQ(Robot(kJexo).animation, 0);
 }
 
 TEST_F(MatrixTest, ABuiltInAnimationLoopsWhileItsComponentIsEnabled) {

@@ -193,8 +193,8 @@ std::vector<Place> ScreensThatShowTheRobot() {
     return places;
 }
 
-// A robot of each command generation and kind of light: a tail light and a colour, or a display. The two-processor
-// matrix robot, whose display a game's loop and its colours both ask for, is not among them yet.
+// A robot of each command generation and kind of light: a tail light and a colour, or a display that a game's loop
+// and its colours both ask for.
 struct Robot {
     std::string name;
     std::string connect;
@@ -203,7 +203,8 @@ struct Robot {
 const std::vector<Robot> kRobots = {{"ZV-01AB", "connect"},
                                     {"ZORVIK-RGB", "connect_classic"},
                                     {"DX-77C0", "connect_dwix_plus"},
-                                    {"JX-9C3D", "connect_jexo_plus"}};
+                                    {"JX-9C3D", "connect_jexo_plus"},
+                                    {"ZJ-4F2A", "connect_jexo"}};
 
 class ARobotThatComesBack : public testing::TestWithParam<std::tuple<Place, Robot>> {};
 
