@@ -72,8 +72,8 @@ private:
 // A parameter reads back at once; states change at the next evaluation, one step a layer. A parameter or state is
 // named as the file names it: any other name is a fault where it is written (see docs/architecture.md, Names), and
 // throws. Setting the empty name sets nothing. Deactivating the object takes the animator back to its first states and
-// initial parameters. One that is
-// switched on while the animators run is drawn in the state to which its parameters lead at once.
+// initial parameters. One that is switched on while the animators run is drawn in the state to which its parameters
+// lead at once.
 class Animator final : public Component {
 public:
     static void Describe(Schema<Animator>& schema);
