@@ -82,10 +82,15 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Field("speed", &Animator::_speed)
         .Field("realTime", &Animator::_realTime)
         .Operation("SetTrigger", &Animator::SetTrigger)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("ResetTrigger", &Animator::ResetTrigger)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("SetBoolTrue", &Animator::SetBoolTrue)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("SetBoolFalse", &Animator::SetBoolFalse)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("Play", &Animator::PlayFromStart)
+        .NamedBy<&Animator::RequireState>()
         .Operation("SetSpeed", &Animator::SetSpeed);
 }
 
