@@ -224,6 +224,14 @@ const AnimatorState& Animator::CurrentState(int layer) const {
     return _source.machine->layers[layer].states[HasLayer(layer) ? _playheads[layer].state : 0];
 }
 
+bool Animator::IsInState(std::string_view name, int layer) const {
+    if (!_source.machine || layer < 0 || layer >= std::ssize(_source.machine->layers)) {
+        FailName(fmt::format("has no layer {}", layer));
+    }
+    RequireStateIndex(name, layer);
+    return CurrentState(layer).name == name;
+}
+
 float Animator::NormalizedTime(int layer) const {
     return HasLayer(layer) ? _playheads[layer].time : 0;
 }

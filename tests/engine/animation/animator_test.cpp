@@ -218,6 +218,7 @@ TEST_F(AnimatorTest, AMisspeltNameFailsWhereCodeWritesIt) {
         {[&] { animator.SetBool("On", true); }, "has no parameter 'On'; did you mean 'on'?"},
         {[&] { animator.GetBool("kicked"); }, "has no parameter 'kicked'; did you mean 'kick'?"},
         {[&] { animator.Play("Rsing"); }, "has no state 'Rsing' in layer 0; did you mean 'Rising'?"},
+        {[&] { animator.IsInState("Of"); }, "has no state 'Of' in layer 0; did you mean 'Off'?"},
         {[&] { animator.Bool("brightness"); }, "has no parameter 'brightness'"},
     };
     for (const auto& [write, message] : misspellings) {
