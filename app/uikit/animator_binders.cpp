@@ -82,7 +82,7 @@ struct ParameterBinding {
             .Field("inverted", &ParameterBinding::inverted);
     }
 
-    std::string name = "None";
+    Engine::DataName name = "None";
     ParameterType type = ParameterType::Bool;
     bool inverted = false;
 };
@@ -97,6 +97,18 @@ public:
 
 private:
     using Parameter = SerializableAnimatorControllerParameter;
+
+    // Each name is one of the source's parameters and one of its own.
+    void WhenRead() const override {
+        for (const ParameterBinding& binding : _parameterBindings) {
+            if (_broadcaster) {
+                _broadcaster->RequireParameter(binding.name);
+            }
+            if (const Broadcaster* own = Owner().Get<Broadcaster>()) {
+                own->RequireParameter(binding.name);
+            }
+        }
+    }
 
     void FirstFrame() override {
         if (!_broadcaster) {

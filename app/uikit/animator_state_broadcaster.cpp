@@ -21,9 +21,13 @@ void SerializableAnimatorControllerParameter::Describe(
 void AnimatorStateBroadcasterBehaviour::Describe(Engine::Schema<AnimatorStateBroadcasterBehaviour>& schema) {
     using Self = AnimatorStateBroadcasterBehaviour;
     schema.Operation("SetBoolTrue", &Self::SetBoolTrue)
+        .NamedBy<&Self::RequireParameter>()
         .Operation("SetBoolFalse", &Self::SetBoolFalse)
+        .NamedBy<&Self::RequireParameter>()
         .Operation("ToggleBool", &Self::ToggleBool)
-        .Operation("SetTrigger", &Self::SetTrigger);
+        .NamedBy<&Self::RequireParameter>()
+        .Operation("SetTrigger", &Self::SetTrigger)
+        .NamedBy<&Self::RequireParameter>();
 }
 
 Engine::Animator* AnimatorStateBroadcasterBehaviour::Animator() const {

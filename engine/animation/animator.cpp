@@ -82,10 +82,15 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Field("speed", &Animator::_speed)
         .Field("realTime", &Animator::_realTime)
         .Operation("SetTrigger", &Animator::SetTrigger)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("ResetTrigger", &Animator::ResetTrigger)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("SetBoolTrue", &Animator::SetBoolTrue)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("SetBoolFalse", &Animator::SetBoolFalse)
+        .NamedBy<&Animator::RequireParameter>()
         .Operation("Play", &Animator::PlayFromStart)
+        .NamedBy<&Animator::RequireState>()
         .Operation("SetSpeed", &Animator::SetSpeed);
 }
 
@@ -217,6 +222,14 @@ const AnimatorState& Animator::CurrentState(int layer) const {
         return kNone;
     }
     return _source.machine->layers[layer].states[HasLayer(layer) ? _playheads[layer].state : 0];
+}
+
+bool Animator::IsInState(std::string_view name, int layer) const {
+    if (!_source.machine || layer < 0 || layer >= std::ssize(_source.machine->layers)) {
+        FailName(fmt::format("has no layer {}", layer));
+    }
+    RequireStateIndex(name, layer);
+    return CurrentState(layer).name == name;
 }
 
 float Animator::NormalizedTime(int layer) const {

@@ -109,6 +109,9 @@ public:
     // Before the first evaluation this is the layer's first state.
     const AnimatorState& CurrentState(int layer = 0) const;
 
+    // Whether the layer is in the state. A state that the layer does not have throws, as a misspelt name would.
+    bool IsInState(std::string_view name, int layer = 0) const;
+
     // 0 at the state's start and 1 at its end; a loop counts on.
     float NormalizedTime(int layer = 0) const;
 

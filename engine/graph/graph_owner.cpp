@@ -84,7 +84,11 @@ void GraphOwner::Source::Read(const DataNode& node, const Reader& reader) {
     document = std::make_shared<DataNode>(node.IsMap() ? node : World::Current().Data().Document(node, ".graph.yaml"));
     self = reader.self;
     root = reader.root;
-    Graph::Read(*document, reader, nullptr);
+    const auto checked = std::make_shared<const Graph>(Graph::Read(*document, reader, nullptr));
+    if (reader.whenRead) {
+        // Its tasks are checked after all is read, and are kept until then.
+        reader.whenRead->push_back([checked] {});
+    }
 }
 
 void GraphOwner::Source::Remap(const Remapping& remapping) {

@@ -21,6 +21,10 @@ public:
 protected:
     GraphOwner& Graph() const { return *_graph; }
 
+    // When the graph is loaded, once all of the file that holds it is read: the check of a name that a field gives of
+    // what another field holds, as in Component::WhenRead.
+    virtual void WhenRead() const {}
+
     // The object that runs the graph.
     Object& Owner() const;
 

@@ -122,7 +122,7 @@ void ObjectBuilder::ApplyComponent(Object& object, std::string_view name, const 
 void ObjectBuilder::ReadAllFields() {
     const auto unread = std::exchange(_unread, {});
     for (const auto& [component, node, root] : unread) {
-        const Reader reader{component->_owner, root, _thorough};
+        const Reader reader{component->_owner, root, _thorough, &_whenRead};
         if (node->IsScalar()) {
             ReadFields(component->GetTypeInfo(), static_cast<Tracked*>(component), *node, reader);
             continue;
@@ -141,6 +141,9 @@ void ObjectBuilder::ReadAllFields() {
         if (checked.insert(fields.component).second) {
             fields.component->WhenRead();
         }
+    }
+    for (const auto& check : std::exchange(_whenRead, {})) {
+        check();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ private:
 
     DataFiles& _data;
     bool _thorough;
+    std::vector<std::function<void()>> _whenRead;
     int _depth = 0;
     std::vector<Fields> _unread;
 };

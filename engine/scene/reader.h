@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ struct Reader {
 
     // Set while all data is being checked, when slow checks are worth making.
     bool thorough = false;
+
+    // Checks that wait until all of the file is read, as of a name that another component of it knows (see
+    // Component::WhenRead). Null where nothing waits, and then they are not made.
+    std::vector<std::function<void()>>* whenRead = nullptr;
 
     // What "path", "path:Component" or "template:folder/name" names. With no component named it is the object or the
     // first of its components that `accepts` takes.

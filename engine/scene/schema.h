@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class DataName;
+
 // Below, an `owner` is a record's address, or a tracked thing's address as a Tracked.
 
 struct FieldInfo {
@@ -40,6 +42,9 @@ struct OperationInfo {
 
     // Null if data cannot give the argument.
     Value (*readArgument)(const DataNode& node, const Reader& reader) = nullptr;
+
+    // Set if the argument is a name that the owner knows, as a parameter of an animator: it fails on one it does not.
+    void (*requireName)(const Tracked& owner, const DataName& name) = nullptr;
 
     void Call(Tracked& owner, const Value& argument = {}) const { call(owner, method, argument); }
 };
@@ -183,6 +188,16 @@ public:
     template <class Result, class Class, class... Args>
     Schema& Operation(std::string_view name, Result (Class::*method)(Args...) const) {
         return AddOperation<decltype(method), Detail::Parameter<std::remove_cvref_t<Args>>...>(name, method);
+    }
+
+    // The argument that data gives the operation described last is a name, which `Require` checks against the
+    // owner once all of the file is read, so that a misspelt one fails where it is written.
+    template <auto Require>
+    Schema& NamedBy() {
+        _type.operations.back().requireName = [](const Tracked& owner, const DataName& name) {
+            (static_cast<const T&>(owner).*Require)(name);
+        };
+        return *this;
     }
 
     // It answers messages of that kind and name, which data may then give as a Message<Kind>; whatever delivers them

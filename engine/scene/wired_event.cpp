@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/component.h"
+#include "engine/scene/message.h"
 #include "engine/scene/object_builder.h"
 
 namespace Engine {
@@ -57,7 +58,14 @@ WiredCalls::Call WiredCalls::ReadCall(const DataNode& node, const Reader& reader
             node.Fail(fmt::format("'{}' cannot be given this argument", member));
         }
         const std::string argument(text.substr(open + 1, text.size() - open - 2));
-        call.constant = call.operation->readArgument(node.Fragment(argument), reader);
+        const DataNode fragment = node.Fragment(argument);
+        call.constant = call.operation->readArgument(fragment, reader);
+        if (call.operation->requireName && reader.whenRead) {
+            DataName name;
+            name.Read(fragment, reader);
+            reader.whenRead->push_back(
+                [name, &owner = *call.target.Get(), require = call.operation->requireName] { require(owner, name); });
+        }
     } else if (call.operation->takesArgument && !eventHasArgument) {
         node.Fail(fmt::format("'{}' needs an argument", member));
     }

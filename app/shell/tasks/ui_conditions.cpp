@@ -19,9 +19,15 @@ public:
     }
 
 private:
+    void WhenRead() const override {
+        if (_animatorStateBroadcaster) {
+            _animatorStateBroadcaster->RequireState(_targetStateName);
+        }
+    }
+
     void WhenEnabled() override {
         _animatorStateBroadcaster->AnimatorEnteredState.Subscribe(this, [this](const auto& args) {
-            if (args.State.Name == _targetStateName.Get()) {
+            if (args.State.Name == _targetStateName.Name()) {
                 Yield();
             }
         });
@@ -33,7 +39,7 @@ private:
         }
     }
 
-    Variable<std::string> _targetStateName;
+    Engine::DataName _targetStateName;
     Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _animatorStateBroadcaster;
 };
 

@@ -45,7 +45,7 @@ void HudResultsPage::Describe(Engine::Schema<HudResultsPage>& schema) {
 
 bool HudResultsPage::IsOff() const {
     const auto* animator = GetAnimator();
-    return animator && animator->CurrentState().name == "off";
+    return animator && animator->IsInState("off");
 }
 
 void HudResultsPage::SetTitle(std::string title) {

@@ -57,7 +57,7 @@ void NonPlayerActor::TakeDeferredDamage(float damage) {
 }
 
 bool NonPlayerActor::ReadyToDespawn() const {
-    return !_animator || !Parent() || _animator->CurrentState().name == "Off";
+    return !_animator || !Parent() || _animator->IsInState("Off");
 }
 
 void NonPlayerActor::EachFrame() {

@@ -156,7 +156,7 @@ void PlayerHealth::OnPlayerShieldAnimatedOut() {
 }
 
 bool PlayerHealth::ShieldStateIs(std::string_view name) const {
-    return _playerAnimator->CurrentState(kShieldStateLayer).name == name;
+    return _playerAnimator->IsInState(name, kShieldStateLayer);
 }
 
 }  // namespace VozarIzudo

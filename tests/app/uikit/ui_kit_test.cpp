@@ -60,6 +60,21 @@ TEST_F(UiKitTest, TheBroadcasterReportsAStartOnceAndThenEntriesWithTheirTags) {
                                      "Leaving WillAnimateOut", "Off None"));
 }
 
+// A name that a binder or a wired call gives the broadcaster is one of its animator's, or the scene fails to load.
+TEST_F(UiKitTest, AMisspeltParameterOfABinderOrAWiredCallFailsAtLoad) {
+    const std::pair<const char*, const char*> misspellings[] = {
+        {"AnimatorParameterBinderBehaviour: {broadcaster: /Source, parameterBindings: [[onn, Bool, true]]}",
+         "'onn' is not a parameter of its animator; did you mean 'on'?"},
+        {"Button: {clicked: 'AnimatorStateBroadcasterBehaviour.ToggleBool(no)'}",
+         "'no' is not a parameter of its animator; did you mean 'on'?"},
+    };
+    for (const auto& [components, fault] : misspellings) {
+        EXPECT_THROW(LoadParts(components), std::runtime_error);
+        EXPECT_THAT(exceptions, ElementsAre(testing::HasSubstr(fault)));
+        exceptions.clear();
+    }
+}
+
 TEST_F(UiKitTest, BindersCopyParametersAndAnyReportCancelsADelayedSet) {
     LoadParts(R"(
     AnimatorParameterBinderBehaviour: {broadcaster: /Source, parameterBindings: [[on, Bool, true]]},

@@ -187,9 +187,14 @@ TEST_F(AnimatorTest, SurvivesAHandlerThatDeactivatesItsObject) {
 
 TEST_F(AnimatorTest, NamesTheFileAndLineOfAFault) {
     const std::pair<const char*, const char*> faults[] = {
-        {"{to: {Nowhere: end}}", "no state 'Nowhere'"},       {"{to: {A: missing}}", "no parameter 'missing'"},
-        {"{set: {Gone/x: 1}}", "no object 'Gone'"},           {"{set: {Animator.pace: 1}}", "no field 'pace'"},
-        {"{set: {x: {0.5: 1, 0.2: 0}}}", "in order of time"}, {"{second: 1}", "second"},
+        {"{to: {Nowhere: end}}", "no state 'Nowhere'"},
+        {"{to: {A: missing}}", "no parameter 'missing'"},
+        {"{set: {Gone/x: 1}}", "no object 'Gone'"},
+        {"{set: {Animator.pace: 1}}", "no field 'pace'"},
+        {"{set: {x: {0.5: 1, 0.2: 0}}}", "in order of time"},
+        {"{second: 1}", "second"},
+        {"{enter: Animator.SetTrigger(kick)}", "'kick' is not a parameter of its animator"},
+        {"{exit: Animator.Play(Nowhere)}", "'Nowhere' is not a state of its animator"},
     };
     int count = 0;
     for (const auto& [state, message] : faults) {
@@ -213,6 +218,7 @@ TEST_F(AnimatorTest, AMisspeltNameFailsWhereCodeWritesIt) {
         {[&] { animator.SetBool("On", true); }, "has no parameter 'On'; did you mean 'on'?"},
         {[&] { animator.GetBool("kicked"); }, "has no parameter 'kicked'; did you mean 'kick'?"},
         {[&] { animator.Play("Rsing"); }, "has no state 'Rsing' in layer 0; did you mean 'Rising'?"},
+        {[&] { animator.IsInState("Of"); }, "has no state 'Of' in layer 0; did you mean 'Off'?"},
         {[&] { animator.Bool("brightness"); }, "has no parameter 'brightness'"},
     };
     for (const auto& [write, message] : misspellings) {

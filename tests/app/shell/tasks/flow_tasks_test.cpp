@@ -1,4 +1,5 @@
 #include "app/shell/flow/ui_flow.h"
+#include "app/uikit/animator_state_broadcaster.h"
 #include "engine/graph/graph_owner.h"
 #include "tests/support/world_test.h"
 
@@ -67,6 +68,25 @@ TEST_F(FlowTasksTest, ADismissalCountsOnlyWithTheAwaitedReason) {
         RunFrames(3);
         EXPECT_EQ(State(), state);
     }
+}
+
+// The state that the condition waits for is one of the animator it watches, or the graph fails where it is loaded.
+TEST_F(FlowTasksTest, AnEnteredStateHoldsWhenItIsEnteredAndAMisspeltOneFailsAtLoad) {
+    const auto run = [&](const std::string& state) {
+        LoadObjects(
+            "- {name: Part, template: ui/part}\n- {name: Flow, GraphOwner: {graph: {states: {A: {to: {B: "
+            "{AnimatorEnteredState: {animatorStateBroadcaster: /Part, targetStateName: " +
+            state + "}}}}, B: }}}}");
+    };
+    EXPECT_THROW(run("Onn"), std::runtime_error);
+    EXPECT_THAT(exceptions, ElementsAre(testing::HasSubstr(
+                                "Test1.scene.yaml:4: 'Onn' is not a state of its animator; did you mean 'On'?")));
+    exceptions.clear();
+
+    run("On");
+    At<UiTrellon::AnimatorStateBroadcasterBehaviour>("Part").SetBoolTrue("on");
+    RunSeconds(1);
+    EXPECT_EQ(State(), "B");
 }
 
 }  // namespace
