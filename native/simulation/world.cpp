@@ -158,27 +158,24 @@ void World::Tick() {
     for (const size_t index : _stirring) {
         robots[index].Advance(static_cast<float>(kTickSeconds));
     }
-    // By their places in _stirring.
-    std::vector<bool> pushed;
     if (std::ranges::any_of(_stirring, [&](size_t index) { return robots[index].body.Velocity() != 0; })) {
         WakeThoseInReach();
-        pushed.resize(_stirring.size());
-        for (size_t robot = 0; robot < _stirring.size(); ++robot) {
-            Body& body = robots[_stirring[robot]].body;
-            for (size_t other = robot + 1; other < _stirring.size(); ++other) {
-                if (body.PushApart(robots[_stirring[other]].body)) {
-                    pushed[robot] = pushed[other] = true;
+        for (auto robot = _stirring.begin(); robot != _stirring.end(); ++robot) {
+            Body& body = robots[*robot].body;
+            for (auto other = robot + 1; other != _stirring.end(); ++other) {
+                if (body.PushApart(robots[*other].body)) {
+                    _stillness[*robot].pushed = _stillness[*other].pushed = true;
                 }
             }
             if (body.KeepInsideWalls()) {
-                pushed[robot] = true;
+                _stillness[*robot].pushed = true;
             }
         }
     }
     for (const auto& radio : _radios) {
         radio->Tick();
     }
-    LetSettle(pushed);
+    LetSettle();
 }
 
 void World::NoteChange(size_t index) {
@@ -216,17 +213,18 @@ void World::WakeThoseInReach() {
 }
 
 // A robot pushed in this tick stays awake for the next, so that what it was pushed into is pushed in turn.
-void World::LetSettle(const std::vector<bool>& pushed) {
+void World::LetSettle() {
     size_t kept = 0;
     for (size_t place = 0; place < _stirring.size(); ++place) {
         const size_t index = _stirring[place];
         const Robot& robot = robots[index];
+        Stillness& stillness = _stillness[index];
         NoteChange(index);
-        if (robot.link != LinkState::Disconnected || !robot.body.IsAtRest() || (!pushed.empty() && pushed[place])) {
+        const bool pushed = std::exchange(stillness.pushed, false);
+        if (robot.link != LinkState::Disconnected || !robot.body.IsAtRest() || pushed) {
             _stirring[kept++] = index;
             continue;
         }
-        Stillness& stillness = _stillness[index];
         stillness.stirring = false;
         stillness.square = SquareOf(robot.body.Position());
         _stillBySquare[stillness.square].push_back(index);

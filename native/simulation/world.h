@@ -71,6 +71,7 @@ private:
     struct Stillness {
         bool stirring = true;
         bool changed = false;
+        bool pushed = false;  // In this tick.
         size_t square = 0;
     };
 
@@ -78,7 +79,7 @@ private:
     void NoteChange(size_t index);
     void Wake(size_t index);
     void WakeThoseInReach();
-    void LetSettle(const std::vector<bool>& pushed);
+    void LetSettle();
     static size_t SquareOf(glm::vec2 position);
 
     std::mutex _mutex;
