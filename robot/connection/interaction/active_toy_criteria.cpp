@@ -16,13 +16,23 @@ std::string GetToyName(const IToy* toy) {
 
 namespace {
 
-// Several criteria follow the same robots, and one line tells of one change.
-void LogChange(const IToy* former, const IToy* current) {
-    static std::tuple<const IToy*, const IToy*, std::int64_t> lastLogged;
-    const std::tuple change{former, current, Engine::Time::FrameCount()};
-    if (std::exchange(lastLogged, change) != change) {
-        Engine::Log::Info("Active toy changed from {} to {}", GetToyName(former), GetToyName(current));
+// Several criteria follow the same robots, and one line tells of one change. The robots are held weakly and compared
+// by owner, so that a robot made later where an earlier one lay is another robot.
+void LogChange(const ToyPtr& former, const ToyPtr& current) {
+    static std::weak_ptr<IToy> lastFormer;
+    static std::weak_ptr<IToy> lastCurrent;
+    static std::int64_t lastFrame = -1;
+    const auto same = [](const std::weak_ptr<IToy>& held, const ToyPtr& toy) {
+        return !held.owner_before(toy) && !toy.owner_before(held);
+    };
+    const std::int64_t frame = Engine::Time::FrameCount();
+    if (frame == lastFrame && same(lastFormer, former) && same(lastCurrent, current)) {
+        return;
     }
+    lastFormer = former;
+    lastCurrent = current;
+    lastFrame = frame;
+    Engine::Log::Info("Active toy changed from {} to {}", GetToyName(former.get()), GetToyName(current.get()));
 }
 
 }  // namespace
@@ -43,7 +53,7 @@ void AbstractActiveToyCriteria::Reevaluate() {
     if (current != _activeToy) {
         const ToyPtr former = std::exchange(_activeToy, current);
         if (!firstLook) {
-            LogChange(former.get(), current.get());
+            LogChange(former, current);
         }
         ActiveToyChanged.Raise(former, current);
     }
