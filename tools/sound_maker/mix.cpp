@@ -45,7 +45,7 @@ constexpr float kHitsReleaseSeconds = 0.08f;
 constexpr float kLevelSeconds = 0.3f;
 // An effect's peaks are ridden down in the same way where they rise this far over its loudest 400 ms, so that the mix
 // can play it over the music without its limiter: a crack or a click, not only a body, otherwise reaches the ceiling.
-constexpr float kEffectPeakOverDecibels = 7;
+constexpr float kEffectPeakOverDecibels = 5;
 constexpr size_t kMomentSamples = kSampleRate * 4 / 10;
 
 size_t SamplesIn(double seconds) {
