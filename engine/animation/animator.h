@@ -109,8 +109,12 @@ public:
     // Before the first evaluation this is the layer's first state.
     const AnimatorState& CurrentState(int layer = 0) const;
 
-    // Whether the layer is in the state. A state that the layer does not have throws, as a misspelt name would.
-    bool IsInState(std::string_view name, int layer = 0) const;
+    // A state of the layer, found by its name once, for code that waits for it. A state that the layer does not have
+    // throws, as a misspelt name would.
+    const AnimatorState& State(std::string_view name, int layer = 0) const;
+
+    // Whether the layer is in the state, which is checked as State checks it.
+    bool IsInState(std::string_view name, int layer = 0) const { return &State(name, layer) == &CurrentState(layer); }
 
     // 0 at the state's start and 1 at its end; a loop counts on.
     float NormalizedTime(int layer = 0) const;

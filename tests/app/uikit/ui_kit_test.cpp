@@ -48,9 +48,10 @@ TEST_F(UiKitTest, TheNewestSingletonWinsAndALazyOneIsNotMadeAtQuitting) {
 TEST_F(UiKitTest, TheBroadcasterReportsAStartOnceAndThenEntriesWithTheirTags) {
     auto& part = Engine::Instantiate(world.Template("ui/part")).Require<Broadcaster>();
     std::vector<std::string> reports;
-    part.AnimatorStartedInState.Subscribe(this, [&](auto& args) { reports.push_back("start " + args.State.Name); });
+    part.AnimatorStartedInState.Subscribe(this,
+                                          [&](auto& args) { reports.push_back("start " + args.State.Name.Name()); });
     part.AnimatorEnteredState.Subscribe(
-        this, [&](auto& args) { reports.push_back(args.State.Name + " " + Engine::EnumName(args.Tag)); });
+        this, [&](auto& args) { reports.push_back(args.State.Name.Name() + " " + Engine::EnumName(args.Tag)); });
     part.BoolSet.Subscribe(this, [&](auto& name, bool value) { EXPECT_NE(part.GetBool(name), value); });
     for (int i = 0; i < 2; ++i) {
         part.ToggleBool("on");
