@@ -224,11 +224,27 @@ const AnimatorState& Animator::CurrentState(int layer) const {
     return _source.machine->layers[layer].states[HasLayer(layer) ? _playheads[layer].state : 0];
 }
 
-const AnimatorState& Animator::State(std::string_view name, int layer) const {
+void Animator::RequireLayer(int layer) const {
     if (!_source.machine || layer < 0 || layer >= std::ssize(_source.machine->layers)) {
         FailName(fmt::format("has no layer {}", layer));
     }
+}
+
+const AnimatorState& Animator::State(std::string_view name, int layer) const {
+    RequireLayer(layer);
     return _source.machine->layers[layer].states[RequireStateIndex(name, layer)];
+}
+
+std::string_view Animator::Tag(std::string_view tag, int layer) const {
+    RequireLayer(layer);
+    std::vector<std::string_view> known;
+    for (const StateMachine::State& state : _source.machine->layers[layer].states) {
+        if (state.tag == tag) {
+            return state.tag;
+        }
+        known.push_back(state.tag);
+    }
+    FailName(fmt::format("has no state tagged '{}' in layer {}{}", tag, layer, DidYouMean(known, tag)));
 }
 
 float Animator::NormalizedTime(int layer) const {
