@@ -88,7 +88,7 @@ TEST_F(UiKitTest, AMisspeltNameOfABinderASetterOrAWiredCallFailsAtLoad) {
 // Code looks up once the states that it waits for, and compares them with those reported; a state that the animator
 // does not report fails there, with the nearest name.
 TEST_F(UiKitTest, AStateThatCodeLooksUpIsTheOneReportedAndAMisspeltOneFailsThere) {
-    LoadParts("Button: {}");
+    LoadObjects("- {name: Source, template: ui/part}");
     const SerializableStateReference on = Source().State("On");
     std::vector<bool> isOn;
     Source().AnimatorEnteredState.Subscribe(this, [&](auto& args) { isOn.push_back(args.State == on); });
