@@ -25,7 +25,7 @@ public:
 
     Fields& operator<<(std::string_view text) { return Add(text); }
 
-    Fields& operator<<(std::span<const std::int32_t> list) {
+    Fields& operator<<(const std::vector<std::int32_t>& list) {
         Fields items;
         for (const std::int32_t item : list) {
             items << item;
@@ -44,11 +44,14 @@ private:
     std::string _text;
 };
 
-template <class Record>
+// Keeps the record of the last reply that it heard, of whichever type its slot holds.
 struct Catcher : Engine::Tracked {
-    void Hear(IToy&, const Record& heard) { record = heard; }
+    template <class Record>
+    void Hear(IToy&, const Record& record) {
+        *static_cast<std::optional<Record>*>(slot) = record;
+    }
 
-    std::optional<Record> record;
+    void* slot = nullptr;
 };
 
 class Commands : public Testing::LogTest, public Engine::Tracked {
@@ -63,10 +66,12 @@ public:
     // The record that the reply raises, if any.
     template <class Record>
     std::optional<Record> Receive(IToy& toy, Cmd::ReplyEvent<Record>& event, int did, int cid, Bytes data) {
-        Catcher<Record> catcher;
-        event.Subscribe(&catcher, &Catcher<Record>::Hear);
+        std::optional<Record> record;
+        Catcher catcher;
+        catcher.slot = &record;
+        event.Subscribe(&catcher, &Catcher::Hear<Record>);
         bridge->Reply(toy, did, cid, std::move(data));
-        return std::move(catcher.record);
+        return record;
     }
 
     std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
@@ -294,7 +299,7 @@ TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
         }
     }
     EXPECT_TRUE(Logged("Malformed reply"));
-    EXPECT_THAT(exceptions, testing::IsEmpty());
+    EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace
