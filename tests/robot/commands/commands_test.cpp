@@ -1,6 +1,6 @@
 #include <charconv>
-#include <random>
 
+#include "engine/core/random.h"
 #include "robot/models/dwix_plus_toy.h"
 #include "robot/models/zorvik_jexo_plus_toy.h"
 #include "robot/models/zorvik_jexo_toy.h"
@@ -282,7 +282,7 @@ TEST_F(Commands, AModelHasOnlyItsOwnInterfaces) {
 
 // Every pair of ids that any device has, with every sensor group streaming.
 TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
-    std::minstd_rand random(1);
+    Engine::Random::Seed(1);
     for (IToy* toy : std::initializer_list<IToy*>{vune.get(), jexo.get(), plus.get(), dwix.get(), classic.get()}) {
         auto& sensors = toy->As<Zorvik::Controls::IToySensorControl>()->SensorControl();
         sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
@@ -292,7 +292,8 @@ TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
             for (int command = 0; command <= 0x51; ++command) {
                 for (const std::size_t size : {0, 1, 2, 3, 4, 5, 7, 8, 11, 15, 16, 40, 1101}) {
                     Bytes data(size);
-                    std::generate(data.begin(), data.end(), std::ref(random));
+                    std::generate(data.begin(), data.end(),
+                                  [] { return static_cast<std::uint8_t>(Engine::Random::Bits()); });
                     bridge->Reply(*toy, device, command, std::move(data));
                 }
             }
