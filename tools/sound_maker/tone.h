@@ -11,7 +11,10 @@ constexpr int kSampleRate = 44100;
 
 using Samples = std::vector<float>;
 
+// How many times faster than the sample rate a tone that could alias is made, and then brought down to it.
+constexpr int kOversampling = 4;
+
 // One tone, with its release. The seed decides its noise.
-Samples RenderTone(const Timbre& timbre, const Tone& tone, uint32_t seed);
+Samples RenderTone(const Timbre& timbre, const Tone& tone, uint32_t seed, int oversampling = kOversampling);
 
 }  // namespace SoundMaker
