@@ -126,12 +126,6 @@ float NextNoise(uint32_t& state) {
     return static_cast<float>(state >> 8) / (1 << 23) - 1;
 }
 
-// A wave's edges, a modulator's sidebands and what a drive adds reach past half the sample rate, and made at it they
-// would fold back as tones that are not harmonics of the pitch. A sine and a noise alone have nothing to fold.
-bool CanAlias(const Timbre& timbre) {
-    return (timbre.wave != Wave::Sine && timbre.wave != Wave::Noise) || timbre.fm.depth > 0 || timbre.drive > 0;
-}
-
 double Bessel0(double x) {
     double sum = 1;
     double term = 1;
@@ -150,8 +144,8 @@ std::vector<float> DownTaps(int factor) {
     double sum = 0;
     for (int index = -half; index <= half; ++index) {
         const double at = static_cast<double>(index) / half;
-        const double sinc = index == 0 ? 2 * cutoff : std::sin(2 * std::numbers::pi * cutoff * index) /
-                                                          (std::numbers::pi * index);
+        const double sinc =
+            index == 0 ? 2 * cutoff : std::sin(2 * std::numbers::pi * cutoff * index) / (std::numbers::pi * index);
         const double tap = sinc * Bessel0(kDownKaiserBeta * std::sqrt(1 - at * at)) / Bessel0(kDownKaiserBeta);
         taps[index + half] = static_cast<float>(tap);
         sum += tap;
@@ -191,6 +185,12 @@ Samples Down(const Samples& fast, int factor) {
 }
 
 }  // namespace
+
+// A wave's edges, a modulator's sidebands and what a drive adds reach past half the sample rate, and made at it they
+// would fold back as tones that are not harmonics of the pitch. A sine and a noise alone have nothing to fold.
+bool CanAlias(const Timbre& timbre) {
+    return (timbre.wave != Wave::Sine && timbre.wave != Wave::Noise) || timbre.fm.depth > 0 || timbre.drive > 0;
+}
 
 Samples RenderTone(const Timbre& timbre, const Tone& tone, uint32_t seed, int oversampling) {
     const int factor = CanAlias(timbre) ? oversampling : 1;
