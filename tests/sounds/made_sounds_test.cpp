@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -437,28 +438,30 @@ TEST(MadeSounds, NoToneAliases) {
     constexpr double kAliasHertz = 15000;
     constexpr double kMostAliasDecibels = -80;
     constexpr int kFiner = 2;
-    constexpr int made = SoundMaker::kOversampling;
+    constexpr int kMade = SoundMaker::kOversampling;
     double worst = -300;
     std::string worstName;
     for (const SoundFigures::Made& sound : SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder)) {
-        double loudest = -300;
+        std::optional<double> loudest;
         for (const SoundMaker::Layer& layer : sound.recipe.layers) {
-            if (!SoundMaker::CanAlias(layer.timbre)) {
+            if (!SoundMaker::CanAlias(layer.timbre) || layer.tones.empty()) {
                 continue;
             }
             // What folds back grows with the pitch: its highest tone folds the most.
             const SoundMaker::Tone& highest =
                 *std::ranges::max_element(layer.tones, {}, &SoundMaker::Tone::pitchFactor);
-            loudest = std::max(
-                loudest,
-                SoundFigures::AliasOver(SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, made),
-                                        SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, made * kFiner),
-                                        kAliasHertz));
+            const double alias = SoundFigures::AliasOver(
+                SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, kMade),
+                SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, kMade * kFiner), kAliasHertz);
+            loudest = std::max(loudest.value_or(alias), alias);
         }
-        fmt::print("{:<34} {:>7.1f} dB folded back over {:.0f} Hz\n", sound.name, loudest, kAliasHertz);
-        EXPECT_LE(loudest, kMostAliasDecibels) << sound.name;
-        if (loudest > worst) {
-            worst = loudest;
+        if (!loudest) {
+            continue;
+        }
+        fmt::print("{:<34} {:>7.1f} dB folded back over {:.0f} Hz\n", sound.name, *loudest, kAliasHertz);
+        EXPECT_LE(*loudest, kMostAliasDecibels) << sound.name;
+        if (*loudest > worst) {
+            worst = *loudest;
             worstName = sound.name;
         }
     }

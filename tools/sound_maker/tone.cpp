@@ -36,7 +36,8 @@ float Fraction(float turns) {
     return turns - std::floor(turns);
 }
 
-// The step in the wave is rounded off over a sample either side, which keeps high notes from aliasing.
+// The step in the wave is rounded off over a sample either side, which keeps high notes from aliasing much; the tone
+// being made faster than the sample rate does the rest.
 float Saw(float phase, float step) {
     const float after = std::max(0.0f, 1 - phase / step);
     const float before = std::max(0.0f, 1 - (1 - phase) / step);
@@ -186,8 +187,6 @@ Samples Down(const Samples& fast, int factor) {
 
 }  // namespace
 
-// A wave's edges, a modulator's sidebands and what a drive adds reach past half the sample rate, and made at it they
-// would fold back as tones that are not harmonics of the pitch. A sine and a noise alone have nothing to fold.
 bool CanAlias(const Timbre& timbre) {
     return (timbre.wave != Wave::Sine && timbre.wave != Wave::Noise) || timbre.fm.depth > 0 || timbre.drive > 0;
 }
