@@ -136,6 +136,24 @@ double ShareUnder(const SoundMaker::Samples& samples, double hertz) {
     return under / std::max(under + total, 1e-30);
 }
 
+double AliasOver(const SoundMaker::Samples& made, const SoundMaker::Samples& reference, double hertz) {
+    const std::vector<std::vector<double>> spectra = PowerSpectra(made);
+    const std::vector<std::vector<double>> references = PowerSpectra(reference);
+    double alias = 0;
+    double total = 0;
+    for (size_t frame = 0; frame < std::min(spectra.size(), references.size()); ++frame) {
+        const std::vector<double>& power = spectra[frame];
+        const double binHertz = static_cast<double>(SoundMaker::kSampleRate) / (2 * (power.size() - 1));
+        for (size_t bin = 0; bin < power.size(); ++bin) {
+            total += power[bin];
+            if (static_cast<double>(bin) * binHertz >= hertz) {
+                alias += std::max(0.0, power[bin] - 2 * references[frame][bin]);
+            }
+        }
+    }
+    return 10 * std::log10(std::max(alias, 1e-30) / std::max(total, 1e-30));
+}
+
 SoundMaker::Samples ReadWave(const std::filesystem::path& file) {
     constexpr size_t kHeaderBytes = 44;
     std::ifstream stream(file, std::ios::binary);

@@ -45,6 +45,10 @@ double Distance(const std::vector<double>& one, const std::vector<double>& other
 // The share of its energy that lies under that many hertz.
 double ShareUnder(const SoundMaker::Samples& samples, double hertz);
 
+// What `made` has above that many hertz beyond twice what `reference`, the same sound made more finely, has there, bin
+// by bin, in dB under the whole of `made`: the tones that its making folded back from past half the sample rate.
+double AliasOver(const SoundMaker::Samples& made, const SoundMaker::Samples& reference, double hertz);
+
 // The share of the energy that the strongest partial holds, moment by moment: near 1 for a bare tone.
 double StrongestPartial(const SoundMaker::Samples& samples);
 

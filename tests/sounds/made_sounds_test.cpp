@@ -1,8 +1,11 @@
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -17,6 +20,7 @@
 #include "tests/sounds/figures.h"
 #include "tools/sound_maker/loudness.h"
 #include "tools/sound_maker/mix.h"
+#include "tools/sound_maker/tone.h"
 
 namespace {
 
@@ -350,6 +354,118 @@ TEST(MadeSounds, ExplosionsDifferBySize) {
         }
     }
     EXPECT_GE(explosions, 3u);
+}
+
+// The game whose sounds these are, such as games/shooter; the screens' and the drive modes' sounds are the app's own.
+std::string GameOf(const SoundFigures::Made& sound) {
+    const std::string_view group = sound.group;
+    if (!group.starts_with("games/")) {
+        return "app";
+    }
+    return std::string(group.substr(0, group.find('/', std::string_view("games/").size())));
+}
+
+// A sound's name without the number that tells its variants apart: the last part of its name where that ends in a
+// digit, as in _2 or a note's _E4.
+std::string StemOf(const SoundFigures::Made& sound) {
+    const std::string name = Engine::ToLower(sound.name);
+    const auto last = name.rfind('_');
+    return last != std::string::npos && std::isdigit(static_cast<unsigned char>(name.back())) ? name.substr(0, last)
+                                                                                              : name;
+}
+
+// Within a game, two effects of different names are heard as two: they lie at least half the median distance between
+// any two effects apart. A track of music, heard over minutes, is no effect to tell from another. Prints each effect's
+// nearest other.
+TEST(MadeSounds, EachDiffersFromTheOthersOfItsGame) {
+    constexpr double kLeastShareOfMedian = 0.5;
+    // The effects of each game that still lie too near another and are yet to be made again; none may join them.
+    const std::map<std::string, size_t, std::less<>> kStillNear = {
+        {"app", 21}, {"games/brick", 10}, {"games/shake", 8}, {"games/shooter", 3}, {"games/tunnel", 10}};
+    auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
+    std::erase_if(made, [](const SoundFigures::Made& sound) { return sound.recipe.music; });
+    std::vector<std::vector<double>> timbres;
+    std::ranges::transform(made, std::back_inserter(timbres),
+                           [](const SoundFigures::Made& sound) { return SoundFigures::TimbreOf(sound.samples); });
+    std::vector<double> distances;
+    for (size_t one = 0; one < made.size(); ++one) {
+        for (size_t other = one + 1; other < made.size(); ++other) {
+            distances.push_back(SoundFigures::Distance(timbres[one], timbres[other]));
+        }
+    }
+    ASSERT_FALSE(distances.empty());
+    std::ranges::nth_element(distances, distances.begin() + std::ssize(distances) / 2);
+    const double median = distances[distances.size() / 2];
+    struct Nearest {
+        double share = std::numeric_limits<double>::infinity();
+        size_t other = 0;
+    };
+    std::vector<Nearest> nearest(made.size());
+    for (size_t one = 0; one < made.size(); ++one) {
+        for (size_t other = 0; other < made.size(); ++other) {
+            if (other != one && GameOf(made[one]) == GameOf(made[other]) && StemOf(made[one]) != StemOf(made[other])) {
+                const double share = SoundFigures::Distance(timbres[one], timbres[other]) / median;
+                if (share < nearest[one].share) {
+                    nearest[one] = {share, other};
+                }
+            }
+        }
+    }
+    std::vector<size_t> order(made.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](size_t index) { return std::pair(GameOf(made[index]), nearest[index].share); });
+    fmt::print("median distance between two of {} effects {:.2f}; each one's nearest of another name in its game:\n",
+               made.size(), median);
+    std::map<std::string, size_t, std::less<>> near;
+    for (const size_t index : order) {
+        if (std::isfinite(nearest[index].share)) {
+            const SoundFigures::Made& sound = made[index];
+            near[GameOf(sound)] += nearest[index].share < kLeastShareOfMedian;
+            fmt::print("{:<14} {:<34} {:<34} {:.2f}\n", GameOf(sound), sound.name, made[nearest[index].other].name,
+                       nearest[index].share);
+        }
+    }
+    for (const auto& [game, count] : near) {
+        fmt::print("{}: {} effects lie nearer than {} of the median to another\n", game, count, kLeastShareOfMedian);
+        const auto still = kStillNear.find(game);
+        EXPECT_LE(count, still == kStillNear.end() ? 0 : still->second) << game;
+    }
+}
+
+// No tone of any sound has tones folded back into it from past half the sample rate: made as the sound maker makes it,
+// it has nothing above 15 kHz that the same tone made twice as finely has not.
+TEST(MadeSounds, NoToneAliases) {
+    constexpr double kAliasHertz = 15000;
+    constexpr double kMostAliasDecibels = -80;
+    constexpr int kFiner = 2;
+    constexpr int kMade = SoundMaker::kOversampling;
+    double worst = -300;
+    std::string worstName;
+    for (const SoundFigures::Made& sound : SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder)) {
+        std::optional<double> loudest;
+        for (const SoundMaker::Layer& layer : sound.recipe.layers) {
+            if (!SoundMaker::CanAlias(layer.timbre) || layer.tones.empty()) {
+                continue;
+            }
+            // What folds back grows with the pitch: its highest tone folds the most.
+            const SoundMaker::Tone& highest =
+                *std::ranges::max_element(layer.tones, {}, &SoundMaker::Tone::pitchFactor);
+            const double alias = SoundFigures::AliasOver(
+                SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, kMade),
+                SoundMaker::RenderTone(layer.timbre, highest, sound.recipe.seed, kMade * kFiner), kAliasHertz);
+            loudest = std::max(loudest.value_or(alias), alias);
+        }
+        if (!loudest) {
+            continue;
+        }
+        fmt::print("{:<34} {:>7.1f} dB folded back over {:.0f} Hz\n", sound.name, *loudest, kAliasHertz);
+        EXPECT_LE(*loudest, kMostAliasDecibels) << sound.name;
+        if (*loudest > worst) {
+            worst = *loudest;
+            worstName = sound.name;
+        }
+    }
+    fmt::print("the most folded back: {} at {:.1f} dB\n", worstName, worst);
 }
 
 // Named by the code or by scene data, so that something a user does plays it.
