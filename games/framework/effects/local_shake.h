@@ -6,10 +6,15 @@
 
 namespace ZorvikVune::Games {
 
-// Shakes its object, usually the camera, at the bus message "TriggerShake".
+// Shakes its object, usually the camera, at the bus message "TriggerShake". It moves in its physics step before the
+// game's own parts take theirs, so that what keeps its place in the view, as the shooter's ship does, can allow for it
+// in the same step.
 class LocalShake final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<LocalShake>& schema);
+
+    // How far the shake has its object from where it rests.
+    Engine::Vec2 Offset() const { return _offset; }
 
 private:
     void WhenEnabled() override;
@@ -17,7 +22,8 @@ private:
     void FirstFrame() override { _startPosition = Owner().Position(); }
     void EachPhysicsStep() override;
     void Trigger();
-    Engine::Routine Shake();
+    void Begin();
+    void Place(Engine::Vec2 offset);
 
     float _amplitudeX = 0.001f;
     float _amplitudeY = 0.001f;
@@ -31,8 +37,16 @@ private:
     std::vector<float> _frequency{11, 13, 17, 19};
 
     Engine::Vec3 _startPosition;
-    Engine::RoutineHandle _shake;
     bool _wantsShake = false;
+
+    // The shake that is running, if _shaking.
+    bool _shaking = false;
+    float _time = 0;
+    float _angle = 0;
+    Engine::Vec2 _phase;
+    Engine::Vec2 _hertz;
+    Engine::Vec2 _amplitude;
+    Engine::Vec2 _offset{0};
 };
 
 }  // namespace ZorvikVune::Games

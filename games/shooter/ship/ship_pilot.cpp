@@ -1,5 +1,7 @@
 #include "games/shooter/ship/ship_pilot.h"
 
+#include "games/framework/effects/local_shake.h"
+
 namespace VozarIzudo {
 namespace {
 
@@ -32,11 +34,18 @@ void ShipPilot::Listen() {
     ListenFor(Message::kScaleDownOnMove, {this, &ShipPilot::OnScaleDownOnMove});
 }
 
+// The room is where the view rests: a shake that is running is no part of it.
 void ShipPilot::Reset() {
     const float top = _topClearance + (_hintShowing ? _hintClearance : 0);
-    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, _bottomClearance),
-             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, top)};
+    const Vec2 shake = ViewShake();
+    _room = {ViewportToWorld({0, 0}) - shake + kMargin + Vec2(_sideClearance, _bottomClearance),
+             ViewportToWorld({1, 1}) - shake - kMargin - Vec2(_sideClearance, top)};
     _speedScalar = 1;
+}
+
+Vec2 ShipPilot::ViewShake() {
+    const auto* shake = GameCamera().Owner().Get<ZorvikVune::Games::LocalShake>();
+    return shake ? shake->Offset() : Vec2(0);
 }
 
 void ShipPilot::SetHintShowing(bool showing) {
@@ -51,7 +60,24 @@ void ShipPilot::Steer(Vec2 point, float lerpFactor) {
     const Vec2 target{Engine::Lerp(_room.min.x, _room.max.x, point.x),
                       point.y < 0.5f ? Engine::Lerp(_room.min.y, level, 2 * point.y)
                                      : Engine::Lerp(level, _room.max.y, 2 * point.y - 1)};
-    Owner().SetPosition2D(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor));
+    Owner().SetPosition2D(
+        KeptInShakenRoom(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor)));
+}
+
+// A shake of the view takes the edges of the room along, so that a hit there does not jolt the ship out of view or
+// under the HUD; away from the edges the ship shakes with the rest of the battle. A ship that is still on its way into
+// the room is left to come.
+Vec2 ShipPilot::KeptInShakenRoom(Vec2 position) const {
+    const Vec2 shake = ViewShake();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (position[axis] >= _room.min[axis]) {
+            position[axis] = std::max(position[axis], _room.min[axis] + shake[axis]);
+        }
+        if (position[axis] <= _room.max[axis]) {
+            position[axis] = std::min(position[axis], _room.max[axis] + shake[axis]);
+        }
+    }
+    return position;
 }
 
 void ShipPilot::RunAutopilot() {

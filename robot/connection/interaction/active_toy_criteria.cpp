@@ -43,8 +43,10 @@ void AbstractActiveToyCriteria::Describe(Engine::Schema<AbstractActiveToyCriteri
         .Operation("Release", &AbstractActiveToyCriteria::Release);
 }
 
+// What a criteria takes up as it is released is no change of robot: that was told as the robot came.
 void AbstractActiveToyCriteria::SetHeld(bool held) {
     if (std::exchange(_held, held) != held) {
+        _hasLooked = _hasLooked && held;
         Reevaluate();
     }
 }
