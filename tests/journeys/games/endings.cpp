@@ -90,6 +90,13 @@ const Ending kEndings[] = {
      {"You made it home!", "The Drask Queen is defeated.", "Score *"},
      {"Game over", "Your ship was destroyed.", "You did not fly again in time."},
      kStartAgain},
+    // A wave's end is a card within a game that goes on.
+    {"Drask",
+     "a wave is cleared",
+     "include steps/start_shooter.script",
+     [](Driver& driver) { return ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 120); },
+     {"Wave 1 complete"},
+     {"Game over", "You made it home!", "Wave 2 complete"}},
     {"Quasar Edge",
      "the clock runs out",
      "tap \"Quasar Edge\"\ntap Start",
@@ -121,6 +128,15 @@ const Ending kEndings[] = {
      {"Missed!"},
      {"Out of time!", "Zapped!", "Puzzle solved!"},
      "until \"Shake or tap to go on\" 20\nwait 1\npress 360 640\nrelease\nwait 2.5"},
+    {"Shakedown",
+     "a level is solved with every star",
+     kFirstPuzzle,
+     [](Driver& driver) {
+         Tools::ShakeBot skilled(kRobot);
+         return PlayUntil(driver, skilled, "Perfect!", 60);
+     },
+     {"Perfect!"},
+     {"Missed!", "Out of time!", "Zapped!", "Puzzle solved!"}},
     {"Shakedown",
      "the last level is solved",
      kFirstPuzzle,
