@@ -12,7 +12,4 @@ inline constexpr int kGameStateRank = -90;
 inline constexpr int kGameManagerRank = -40;
 inline constexpr int kHudManagerRank = -30;
 
-// A shake of the view moves before the parts that keep their place in it take their physics step.
-inline constexpr int kShakeRank = -20;
-
 }  // namespace ZorvikVune::Games

@@ -1,7 +1,6 @@
 #include "games/framework/effects/local_shake.h"
 
 #include "engine/core/random.h"
-#include "games/framework/ranks.h"
 #include "games/framework/switchboard.h"
 
 namespace ZorvikVune::Games {
@@ -12,8 +11,7 @@ namespace Random = Engine::Random;
 REGISTER_COMPONENT(LocalShake);
 
 void LocalShake::Describe(Engine::Schema<LocalShake>& schema) {
-    schema.Rank(kShakeRank)
-        .Field("amplitudeX", &LocalShake::_amplitudeX)
+    schema.Field("amplitudeX", &LocalShake::_amplitudeX)
         .Field("amplitudeY", &LocalShake::_amplitudeY)
         .Field("decayX", &LocalShake::_decayX)
         .Field("decayY", &LocalShake::_decayY)
@@ -29,43 +27,49 @@ void LocalShake::WhenDisabled() {
     UnlistenFor("TriggerShake", {this, &LocalShake::Trigger});
 }
 
-// A shake that is running ends at its next step, and the new one follows.
 void LocalShake::EachPhysicsStep() {
-    if (_shaking && (_wantsShake || _time >= _duration)) {
-        _shaking = false;
-        Place(Vec2(0));
-    }
-    if (_wantsShake && !_shaking) {
-        _wantsShake = false;
-        Begin();
-    }
-    if (_shaking) {
-        Place(Engine::Rotated(_amplitude * glm::cos(_phase + _hertz * (_time * 2 * Engine::kPi)), _angle));
-        _amplitude *= Vec2(_decayX, _decayY);
-        _time += Engine::Time::kStepSeconds;
+    if (_wantsShake && !_shake.IsRunning()) {
+        Trigger();
     }
 }
 
+// A shake that is running ends at its next step, and the new one follows.
 void LocalShake::Trigger() {
-    _wantsShake = _shaking;
+    _wantsShake = _shake.IsRunning();
     if (!_wantsShake) {
-        Begin();
+        _shake = StartRoutine(Shake());
     }
 }
 
-void LocalShake::Begin() {
-    _phase = {Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f)};
-    _angle = Random::Range(0.0f, 360.0f);
+Engine::Routine LocalShake::Shake() {
+    const float phaseX = Random::Range(0.0f, 360.0f);
+    const float phaseY = Random::Range(0.0f, 360.0f);
+    const float angle = Random::Range(0.0f, 360.0f);
     const int count = static_cast<int>(_frequency.size());
     const int indexX = Random::Range(0, count);
     const int indexY = (indexX + Random::Range(1, count)) % std::max(count, 1);
-    _hertz = {_frequency.at(static_cast<size_t>(indexX)), _frequency.at(static_cast<size_t>(indexY))};
-    _amplitude = {_amplitudeX, _amplitudeY};
-    _time = 0;
-    _shaking = true;
+    const Vec2 hertz(_frequency.at(static_cast<size_t>(indexX)), _frequency.at(static_cast<size_t>(indexY)));
+
+    Vec2 amplitude(_amplitudeX, _amplitudeY);
+    for (float time = 0; time < _duration && !_wantsShake; time += Engine::Time::kStepSeconds) {
+        const Vec2 swing = amplitude * glm::cos(Vec2(phaseX, phaseY) + hertz * (time * 2 * Engine::kPi));
+        Place(Engine::Rotated(swing, angle));
+        amplitude *= Vec2(_decayX, _decayY);
+        co_await Engine::PhysicsStep();
+    }
+    Place(Vec2(0));
+}
+
+void LocalShake::SetReach(Engine::Component& owner, Reach reach) {
+    _reachOwner = owner;
+    _reach = std::move(reach);
 }
 
 void LocalShake::Place(Vec2 offset) {
+    if (_reachOwner && _reach) {
+        const Engine::Box reach = _reach();
+        offset = glm::clamp(offset, reach.min, reach.max);
+    }
     _offset = offset;
     Owner().SetPosition(_startPosition + Engine::Vec3(offset, 0));
 }

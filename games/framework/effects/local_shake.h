@@ -1,20 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
 
 namespace ZorvikVune::Games {
 
-// Shakes its object, usually the camera, at the bus message "TriggerShake". It moves in its physics step before the
-// game's own parts take theirs, so that what keeps its place in the view, as the shooter's ship does, can allow for it
-// in the same step.
+// Shakes its object, usually the camera, at the bus message "TriggerShake".
 class LocalShake final : public Engine::Component {
 public:
+    using Reach = std::function<Engine::Box()>;
+
     static void Describe(Engine::Schema<LocalShake>& schema);
 
     // How far the shake has its object from where it rests.
     Engine::Vec2 Offset() const { return _offset; }
+
+    // What has to keep its place in the view, as the shooter's ship keeps to its room, says how far from where it
+    // rests the shake may take the view; the shake goes no further, for as long as the one who said so is there.
+    void SetReach(Engine::Component& owner, Reach reach);
 
 private:
     void WhenEnabled() override;
@@ -22,7 +27,7 @@ private:
     void FirstFrame() override { _startPosition = Owner().Position(); }
     void EachPhysicsStep() override;
     void Trigger();
-    void Begin();
+    Engine::Routine Shake();
     void Place(Engine::Vec2 offset);
 
     float _amplitudeX = 0.001f;
@@ -37,16 +42,11 @@ private:
     std::vector<float> _frequency{11, 13, 17, 19};
 
     Engine::Vec3 _startPosition;
-    bool _wantsShake = false;
-
-    // The shake that is running, if _shaking.
-    bool _shaking = false;
-    float _time = 0;
-    float _angle = 0;
-    Engine::Vec2 _phase;
-    Engine::Vec2 _hertz;
-    Engine::Vec2 _amplitude;
     Engine::Vec2 _offset{0};
+    Engine::Ref<Engine::Component> _reachOwner;
+    Reach _reach;
+    Engine::RoutineHandle _shake;
+    bool _wantsShake = false;
 };
 
 }  // namespace ZorvikVune::Games

@@ -32,6 +32,30 @@ void ShipPilot::Listen() {
     ListenFor(Message::kHoldPosition, {this, &ShipPilot::OnHoldPosition});
     ListenFor(Message::kResumePlayerControl, {this, &ShipPilot::OnResumePlayerControl});
     ListenFor(Message::kScaleDownOnMove, {this, &ShipPilot::OnScaleDownOnMove});
+    if (auto* shake = GameCamera().Owner().Get<ZorvikVune::Games::LocalShake>()) {
+        shake->SetReach(*this, [this] { return ShakeReach(); });
+    }
+}
+
+// A hit shakes the view, but not so far that the ship, which the player steers to an edge of its room, leaves that
+// room in the view: out of view or under the HUD. The ship itself stays where it is. One that is on its way into its
+// room, or that the player does not steer, sets no bound.
+Engine::Box ShipPilot::ShakeReach() const {
+    constexpr float kFar = 1e6f;
+    Engine::Box reach{Vec2(-kFar), Vec2(kFar)};
+    if (!IsPlayerSteering()) {
+        return reach;
+    }
+    const Vec2 position = Owner().Position2D();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (position[axis] <= _room.max[axis]) {
+            reach.min[axis] = std::min(0.0f, position[axis] - _room.max[axis]);
+        }
+        if (position[axis] >= _room.min[axis]) {
+            reach.max[axis] = std::max(0.0f, position[axis] - _room.min[axis]);
+        }
+    }
+    return reach;
 }
 
 // The room is where the view rests: a shake that is running is no part of it.
@@ -60,24 +84,7 @@ void ShipPilot::Steer(Vec2 point, float lerpFactor) {
     const Vec2 target{Engine::Lerp(_room.min.x, _room.max.x, point.x),
                       point.y < 0.5f ? Engine::Lerp(_room.min.y, level, 2 * point.y)
                                      : Engine::Lerp(level, _room.max.y, 2 * point.y - 1)};
-    Owner().SetPosition2D(
-        KeptInShakenRoom(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor)));
-}
-
-// A shake of the view takes the edges of the room along, so that a hit there does not jolt the ship out of view or
-// under the HUD; away from the edges the ship shakes with the rest of the battle. A ship that is still on its way into
-// the room is left to come.
-Vec2 ShipPilot::KeptInShakenRoom(Vec2 position) const {
-    const Vec2 shake = ViewShake();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (position[axis] >= _room.min[axis]) {
-            position[axis] = std::max(position[axis], _room.min[axis] + shake[axis]);
-        }
-        if (position[axis] <= _room.max[axis]) {
-            position[axis] = std::min(position[axis], _room.max[axis] + shake[axis]);
-        }
-    }
-    return position;
+    Owner().SetPosition2D(Engine::Lerp(Owner().Position2D(), target, Engine::Time::Delta() * lerpFactor));
 }
 
 void ShipPilot::RunAutopilot() {

@@ -32,7 +32,7 @@ private:
     void OnScaleDownOnMove(float speedScalar);
     // How far a shake has the view from where it rests.
     static Vec2 ViewShake();
-    Vec2 KeptInShakenRoom(Vec2 position) const;
+    Engine::Box ShakeReach() const;
 
     // Per second.
     float _autoPilotLerpRate = 2;

@@ -173,14 +173,11 @@ TEST_F(CampaignTest, TheBossSwaysToTheEdgesAndIsAlwaysSeenWhole) {
         RunFrames(3);
         reach = {std::min(reach.x, boss.Position().x), std::max(reach.y, boss.Position().x)};
         ASSERT_LE(boss.Find("Shield")->Require<Engine::Renderer>().Bounds().max.y, topRow) << frame;
-        // A hit on the ship shakes the view, and she leans into the view as it is.
-        const float shakenLeft = ViewportToWorld({0, 0}).x;
-        const float shakenRight = ViewportToWorld({1, 0}).x;
         for (const auto* picture : boss.GetAllInChildren<Engine::Renderer>()) {
             if (picture->IsVisible()) {
                 const Engine::Box bounds = picture->Bounds();
-                ASSERT_GE(bounds.min.x, shakenLeft) << picture->Owner().Name() << " at " << frame;
-                ASSERT_LE(bounds.max.x, shakenRight) << picture->Owner().Name() << " at " << frame;
+                ASSERT_GE(bounds.min.x, left) << picture->Owner().Name() << " at " << frame;
+                ASSERT_LE(bounds.max.x, right) << picture->Owner().Name() << " at " << frame;
             }
         }
     }
