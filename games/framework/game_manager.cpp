@@ -29,6 +29,8 @@ void GameManager::Describe(Engine::Schema<GameManager>& schema) {
         .Operation("StartGame", &GameManager::StartGame)
         .Operation("PauseGame", &GameManager::PauseGame)
         .Operation("OnConnectionScreenOpened", &GameManager::OnConnectionScreenOpened)
+        .Operation("OnInFront", &GameManager::OnInFront)
+        .Operation("OnCovered", &GameManager::OnCovered)
         .Operation("StartOver", &GameManager::StartOver);
 }
 
@@ -41,6 +43,14 @@ void GameManager::FreeFlyingText(Games::PoolEntity& entity, bool stored) {
 
 void GameManager::SetCurrentGameState(GameState& state) {
     _currentGameState = state;
+    state.SetCovered(!_isInFront);
+}
+
+void GameManager::SetInFront(bool inFront) {
+    _isInFront = inFront;
+    if (_currentGameState) {
+        _currentGameState->SetCovered(!inFront);
+    }
 }
 
 void GameManager::ShowVignette() {

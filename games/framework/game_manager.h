@@ -47,11 +47,18 @@ public:
     void StartOver();
     void OnConnectionScreenOpened();
 
+    // Whether the HUD is the screen in front; the game hears of each change, and of how it stands when it connects.
+    // The HUD's UiContext calls these as it is activated and deactivated.
+    bool IsInFront() const { return _isInFront; }
+    void OnInFront() { SetInFront(true); }
+    void OnCovered() { SetInFront(false); }
+
 private:
     void FirstFrame() override;
     void OnCurrentGameUpdated(const Game& game);
     void OnDialogOpened();
     std::string RecordOf(const Game& game) const;
+    void SetInFront(bool inFront);
 
     Engine::Ref<Engine::Object> _vignette;
     Engine::Ref<Engine::Camera> _uiCamera;
@@ -64,6 +71,7 @@ private:
     std::vector<Engine::Ref<Ui::HudElement>> _hudElements;
     std::optional<Game> _currentGame;
     Engine::Ref<GameState> _currentGameState;
+    bool _isInFront = false;
 };
 
 }  // namespace ZorvikVune::GameManagement

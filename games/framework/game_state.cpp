@@ -198,6 +198,12 @@ void GameState::WhenDestroyed() {
     }
 }
 
+void GameState::SetCovered(bool covered) {
+    if (std::exchange(_isCovered, covered) != covered) {
+        CoveredChanged.Raise(covered);
+    }
+}
+
 void GameState::OnCurrentGameManagerUpdated(GameManagement::GameManager& manager) {
     _manager = manager;
     manager.SetCurrentGameState(*this);

@@ -51,6 +51,10 @@ public:
     // Also before the start.
     bool IsPaused() const { return _isPaused; }
 
+    // Whether the HUD is covered, as by the connection screen, or not yet shown; the HUD says when it is in front.
+    bool IsCovered() const { return _isCovered; }
+    void SetCovered(bool covered);
+
     // The HUD keeps the scores. Until it is there they read 0 and cannot be set.
     int Score() const;
     void SetScore(int score);
@@ -102,6 +106,7 @@ public:
     Engine::Event<> OnDialogOpen;
 
     Engine::Event<> HudElementsRetreived;
+    Engine::Event<bool /*covered*/> CoveredChanged;
 
 private:
     using Context = Ui::HudElementContext;
@@ -130,6 +135,7 @@ private:
     std::string _lastAudioEventPosted;
     bool _firstStart = true;
     bool _isPaused = true;
+    bool _isCovered = true;
     bool _ended = false;
     bool _reloading = false;
     int _bestAtStart = 0;

@@ -81,6 +81,7 @@ void ShakeDownManager::Enable() {
 
 void ShakeDownManager::FirstFrame() {
     _zorvikGyroFilter->RelativeDegrees.Subscribe(this, &Manager::OnGyroDataReceived);
+    _globalGameState->CoveredChanged.Subscribe(this, &Manager::HoldBallsRobot);
     StartRoutine(ZorvikVune::Games::Destabilize(_zorvikStabilizer));
     StartRoutine(PrepareHud());
     if (auto* connection = ZorvikVune::HudConnection::Instance()) {
@@ -240,6 +241,15 @@ void ShakeDownManager::OnAddBall(Engine::Object& ball) {
     _ballVault.emplace_back(ball);
     if (auto* player = ball.Get<ShakeDownPlayerBall>()) {
         _ball = player;
+        HoldBallsRobot(_globalGameState->IsCovered());
+    }
+}
+
+// The ball aims by a criteria of its own, which comes held, as the game's does: a level is loaded behind a curtain,
+// perhaps under the connection screen.
+void ShakeDownManager::HoldBallsRobot(bool held) {
+    if (auto* criteria = _ball ? _ball->Owner().Get<ZorvikRam::ToyInteraction::AbstractActiveToyCriteria>() : nullptr) {
+        criteria->SetHeld(held);
     }
 }
 

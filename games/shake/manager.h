@@ -37,7 +37,7 @@ public:
     void UnpauseGame();
     void OnDialogOpen();
 
-    // For a robot that has just connected.
+    // For a robot that the game has just taken up.
     void RestoreLight();
 
     int CurrentLevelIndex() const { return _currentLevelIndex; }
@@ -56,6 +56,7 @@ private:
     void EachPhysicsStep() override;
     void Disable() override;
     Engine::Routine PrepareHud();
+    void HoldBallsRobot(bool held);
 
     // The player.
     void OnSample(Engine::Vec3 acceleration, float realtimeDelta) override;

@@ -53,11 +53,25 @@ Engine::Routine LocalShake::Shake() {
     Vec2 amplitude(_amplitudeX, _amplitudeY);
     for (float time = 0; time < _duration && !_wantsShake; time += Engine::Time::kStepSeconds) {
         const Vec2 swing = amplitude * glm::cos(Vec2(phaseX, phaseY) + hertz * (time * 2 * Engine::kPi));
-        Owner().SetPosition(_startPosition + Engine::Vec3(Engine::Rotated(swing, angle), 0));
+        Place(Engine::Rotated(swing, angle));
         amplitude *= Vec2(_decayX, _decayY);
         co_await Engine::PhysicsStep();
     }
-    Owner().SetPosition(_startPosition);
+    Place(Vec2(0));
+}
+
+void LocalShake::SetReach(Engine::Component& owner, Reach reach) {
+    _reachOwner = owner;
+    _reach = std::move(reach);
+}
+
+void LocalShake::Place(Vec2 offset) {
+    if (_reachOwner && _reach) {
+        const Engine::Box reach = _reach();
+        offset = glm::clamp(offset, reach.min, reach.max);
+    }
+    _offset = offset;
+    Owner().SetPosition(_startPosition + Engine::Vec3(offset, 0));
 }
 
 }  // namespace ZorvikVune::Games

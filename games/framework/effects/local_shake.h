@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -9,7 +10,16 @@ namespace ZorvikVune::Games {
 // Shakes its object, usually the camera, at the bus message "TriggerShake".
 class LocalShake final : public Engine::Component {
 public:
+    using Reach = std::function<Engine::Box()>;
+
     static void Describe(Engine::Schema<LocalShake>& schema);
+
+    // How far the shake has its object from where it rests.
+    Engine::Vec2 Offset() const { return _offset; }
+
+    // What has to keep its place in the view, as the shooter's ship keeps to its room, says how far from where it
+    // rests the shake may take the view; the shake goes no further, for as long as the one who said so is there.
+    void SetReach(Engine::Component& owner, Reach reach);
 
 private:
     void WhenEnabled() override;
@@ -18,6 +28,7 @@ private:
     void EachPhysicsStep() override;
     void Trigger();
     Engine::Routine Shake();
+    void Place(Engine::Vec2 offset);
 
     float _amplitudeX = 0.001f;
     float _amplitudeY = 0.001f;
@@ -31,6 +42,9 @@ private:
     std::vector<float> _frequency{11, 13, 17, 19};
 
     Engine::Vec3 _startPosition;
+    Engine::Vec2 _offset{0};
+    Engine::Ref<Engine::Component> _reachOwner;
+    Reach _reach;
     Engine::RoutineHandle _shake;
     bool _wantsShake = false;
 };

@@ -1,5 +1,7 @@
 #include "games/shooter/ship/ship_pilot.h"
 
+#include "games/framework/effects/local_shake.h"
+
 namespace VozarIzudo {
 namespace {
 
@@ -30,13 +32,44 @@ void ShipPilot::Listen() {
     ListenFor(Message::kHoldPosition, {this, &ShipPilot::OnHoldPosition});
     ListenFor(Message::kResumePlayerControl, {this, &ShipPilot::OnResumePlayerControl});
     ListenFor(Message::kScaleDownOnMove, {this, &ShipPilot::OnScaleDownOnMove});
+    if (auto* shake = GameCamera().Owner().Get<ZorvikVune::Games::LocalShake>()) {
+        shake->SetReach(*this, [this] { return ShakeReach(); });
+    }
 }
 
+// A hit shakes the view, but not so far that the ship, which the player steers to an edge of its room, leaves that
+// room in the view: out of view or under the HUD. The ship itself stays where it is. One that is on its way into its
+// room, or that the player does not steer, sets no bound.
+Engine::Box ShipPilot::ShakeReach() const {
+    constexpr float kFar = 1e6f;
+    Engine::Box reach{Vec2(-kFar), Vec2(kFar)};
+    if (!IsPlayerSteering()) {
+        return reach;
+    }
+    const Vec2 position = Owner().Position2D();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (position[axis] <= _room.max[axis]) {
+            reach.min[axis] = std::min(0.0f, position[axis] - _room.max[axis]);
+        }
+        if (position[axis] >= _room.min[axis]) {
+            reach.max[axis] = std::max(0.0f, position[axis] - _room.min[axis]);
+        }
+    }
+    return reach;
+}
+
+// The room is where the view rests: a shake that is running is no part of it.
 void ShipPilot::Reset() {
     const float top = _topClearance + (_hintShowing ? _hintClearance : 0);
-    _room = {ViewportToWorld({0, 0}) + kMargin + Vec2(_sideClearance, _bottomClearance),
-             ViewportToWorld({1, 1}) - kMargin - Vec2(_sideClearance, top)};
+    const Vec2 shake = ViewShake();
+    _room = {ViewportToWorld({0, 0}) - shake + kMargin + Vec2(_sideClearance, _bottomClearance),
+             ViewportToWorld({1, 1}) - shake - kMargin - Vec2(_sideClearance, top)};
     _speedScalar = 1;
+}
+
+Vec2 ShipPilot::ViewShake() {
+    const auto* shake = GameCamera().Owner().Get<ZorvikVune::Games::LocalShake>();
+    return shake ? shake->Offset() : Vec2(0);
 }
 
 void ShipPilot::SetHintShowing(bool showing) {

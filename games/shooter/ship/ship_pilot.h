@@ -30,6 +30,9 @@ private:
     void OnHoldPosition() { _wantsInput = false; }
     void OnResumePlayerControl();
     void OnScaleDownOnMove(float speedScalar);
+    // How far a shake has the view from where it rests.
+    static Vec2 ViewShake();
+    Engine::Box ShakeReach() const;
 
     // Per second.
     float _autoPilotLerpRate = 2;

@@ -4,6 +4,12 @@
 #include "games/tunnel/countdown.h"
 
 namespace ZorvikVune::Games::Rivizaru {
+namespace {
+
+// The sign of a turn about the camera's own x axis that moves what lies below the middle of the view up.
+constexpr float kLift = 1;
+
+}  // namespace
 
 REGISTER_COMPONENT_AS(CameraShake, "TunnelCameraShake");
 REGISTER_COMPONENT(CameraShakeOnHit);
@@ -30,7 +36,11 @@ void CameraShake::EachFrame() {
         Owner().SetLocalAngle(0);
     } else if (_shakeTimeRemaining > 0) {
         const Engine::Vec3 chance{Engine::Random::Value(), Engine::Random::Value(), Engine::Random::Value()};
-        Owner().SetLocalRotation(Engine::FromEuler(_range * (_shakeTimeRemaining / _duration) * (chance - 0.5f)));
+        Engine::Vec3 angles = _range * (_shakeTimeRemaining / _duration) * (chance - 0.5f);
+        // The craft rides just above the meters along the bottom: a jolt only ever tips the view down, which lifts
+        // the craft, so that it never dips onto them.
+        angles.x = kLift * std::abs(angles.x);
+        Owner().SetLocalRotation(Engine::FromEuler(angles));
     }
 }
 

@@ -26,12 +26,17 @@ void FinalScore::Events_GameOver() {
     _scoreLabel->SetText(Engine::GroupDigits(score));
     _bestLabel->SetText(Engine::GroupDigits(std::max(_gameState->HighScore(), score)));
     _newBest->SetActive(_gameState->IsNewBest());
+    // A won run is headed by what won it; the clock that then ran out is no cause of its own.
+    const bool won = _boss && _boss->IsBroken();
     if (_feat) {
-        _feat->SetActive(_boss && _boss->IsBroken());
+        _feat->SetActive(won);
     }
-    if (_causeLabel && _levelManager) {
-        _causeLabel->SetText(
-            Localization::Localize("qel_out_of_time", {std::to_string(_levelManager->CurrentLevel() + 1)}));
+    if (_causeLabel) {
+        _causeLabel->Owner().SetActive(!won && _levelManager);
+        if (!won && _levelManager) {
+            _causeLabel->SetText(
+                Localization::Localize("qel_out_of_time", {std::to_string(_levelManager->CurrentLevel() + 1)}));
+        }
     }
 }
 

@@ -9,8 +9,8 @@ namespace ZorvikVune::Games::Rivizaru {
 class Boss;
 class TunnelLevelManager;
 
-// What a game made, for the game-over group: the level whose clock ran out, the score, the best, whether the score beat
-// the best of earlier games, and, if the boss had come to its last stage, that the player got it there.
+// What a game made, for the game-over group: the score, the best, whether the score beat the best of earlier games, and
+// why it ended: that the player broke the boss, if it came to its last stage, or else the level whose clock ran out.
 class FinalScore final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<FinalScore>& schema);

@@ -37,6 +37,20 @@ void LogChange(const ToyPtr& former, const ToyPtr& current) {
 
 }  // namespace
 
+void AbstractActiveToyCriteria::Describe(Engine::Schema<AbstractActiveToyCriteria>& schema) {
+    schema.Field("held", &AbstractActiveToyCriteria::_held)
+        .Operation("Hold", &AbstractActiveToyCriteria::Hold)
+        .Operation("Release", &AbstractActiveToyCriteria::Release);
+}
+
+// What a criteria takes up as it is released is no change of robot: that was told as the robot came.
+void AbstractActiveToyCriteria::SetHeld(bool held) {
+    if (std::exchange(_held, held) != held) {
+        _hasLooked = _hasLooked && held;
+        Reevaluate();
+    }
+}
+
 const ToyPtr& AbstractActiveToyCriteria::ActiveToy() {
     Reevaluate();
     if (!_activeToy || !_isListening) {
@@ -71,7 +85,8 @@ void AbstractActiveToyCriteria::SetUp() {
 
 ToyPtr AbstractActiveToyCriteria::CurrentChoice() const {
     const auto manager = AppToyBoxSingleton::Instance();
-    return manager ? RetrieveActiveToy(manager->Toys()) : nullptr;
+    const ToyPtr choice = manager ? RetrieveActiveToy(manager->Toys()) : nullptr;
+    return _held && choice != _activeToy ? nullptr : choice;
 }
 
 void AbstractActiveToyCriteria::HandleToyPutAway(const Events::ToyPutAwayEventArgs& args) {
@@ -86,7 +101,8 @@ void AbstractActiveToyCriteria::HandleToyPutAway(const Events::ToyPutAwayEventAr
 }
 
 void IndexedActiveToyCriteria::Describe(Engine::Schema<IndexedActiveToyCriteria>& schema) {
-    schema.Field("toyIndex", &IndexedActiveToyCriteria::_toyIndex)
+    schema.Base<AbstractActiveToyCriteria>()
+        .Field("toyIndex", &IndexedActiveToyCriteria::_toyIndex)
         .Operation("SetToyIndex", &IndexedActiveToyCriteria::SetToyIndex);
 }
 
@@ -100,7 +116,8 @@ ToyPtr IndexedActiveToyCriteria::RetrieveActiveToy(const std::vector<ToyPtr>& co
 }
 
 void ToyTypeToyCriteria::Describe(Engine::Schema<ToyTypeToyCriteria>& schema) {
-    schema.Field("typeToRetrieve", &ToyTypeToyCriteria::_typeToRetrieve)
+    schema.Base<AbstractActiveToyCriteria>()
+        .Field("typeToRetrieve", &ToyTypeToyCriteria::_typeToRetrieve)
         .Operation("SetTypeToRetrieve", &ToyTypeToyCriteria::SetTypeToRetrieve);
 }
 

@@ -13,6 +13,16 @@ class AbstractActiveToyCriteria : public Engine::Component {
 public:
     using ToyPtr = Zorvik::Toys::ToyPtr;
 
+    static void Describe(Engine::Schema<AbstractActiveToyCriteria>& schema);
+
+    // A held criteria takes up no robot: it keeps the one that it follows for as long as that stays its choice, lets
+    // go of it when it goes, and picks anew once it is released. What the user cannot see, as a game under the
+    // connection screen, holds its criteria, so that a robot that connects meanwhile is not driven from behind.
+    bool IsHeld() const { return _held; }
+    void SetHeld(bool held);
+    void Hold() { SetHeld(true); }
+    void Release() { SetHeld(false); }
+
     // Picks anew, so reading it may raise ActiveToyChanged. Null for none.
     const ToyPtr& ActiveToy();
 
@@ -41,6 +51,7 @@ private:
     std::string _activeToyName = "Uninitialized Toy";
     bool _isListening = false;
     bool _hasLooked = false;
+    bool _held = false;
 };
 
 // The robot at a place in the list, where 0 is the one connected longest.

@@ -91,7 +91,7 @@ void ToyLedSetter::ActiveToyChanged(IToy*, IToy* current) {
     if (dynamic_cast<IdleLedAnimation*>(current) && PrefsEx::HasColor(current->Name())) {
         SetLights({{LightPosition::Body, PrefsEx::GetColor(current->Name())}}, current, true);
     }
-    if (_lastColorSet) {
+    if (_lastColorSet && _lastColorHolds == 0) {
         SetLed(current, *_lastColorSet, false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "robot/connection/interaction/toy_command.h"
 
 namespace ZorvikRam::ToyInteraction {
@@ -34,6 +36,12 @@ public:
     // The colour that the robot was given last, whoever asked for it.
     std::optional<Engine::Color> LastColorSet() const { return _lastColorSet; }
 
+    // A newly active robot is given the last colour, unless what asked for it is covered and holds it back; that gives
+    // it again once it is in front. Holds are counted, so that a game loaded afresh and the one it replaces do not lift
+    // each other's.
+    void HoldLastColor() { ++_lastColorHolds; }
+    void ReleaseLastColor() { _lastColorHolds = std::max(0, _lastColorHolds - 1); }
+
 private:
     void ActiveToyChanged(IToy* former, IToy* current) override;
 
@@ -42,6 +50,7 @@ private:
     Engine::Color _color = Engine::kClear;
     std::optional<Engine::Color> _lastColorSet;
     std::uint64_t _colorsAsked = 0;
+    int _lastColorHolds = 0;
 };
 
 class IToyLedSetterProvider {

@@ -1,3 +1,4 @@
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
@@ -31,6 +32,7 @@ protected:
         world.LoadScene("OrbitLap");
         world.LoadScene("GameHUD");
         RunFrames(2);
+        At<ZorvikVune::UiContext>("Hud").Activate();  // As the flow does, once the HUD is in front.
     }
 
     GameState& State() { return At<GameState>("Game"); }

@@ -1,5 +1,6 @@
 #include "app/services/content/asset_paths.h"
 #include "app/shell/dialogs/modal_dialog.h"
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/device/input.h"
@@ -51,6 +52,7 @@ protected:
         world.LoadScene("Toy", Engine::LoadMode::Single);
         world.LoadScene("GameHUD");
         RunFrames(2);
+        At<UiContext>("Hud").Activate();  // As the flow does, once the HUD is in front.
         return At<GameState>("Game");
     }
 

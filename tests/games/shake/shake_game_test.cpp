@@ -1,3 +1,4 @@
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@ protected:
         world.LoadScene("Shakedown");
         world.LoadScene("GameHUD");
         RunFrames(3);
+        At<ZorvikVune::UiContext>("Hud").Activate();  // As the flow does, once the HUD is in front.
     }
 
     void Start(Level level) {

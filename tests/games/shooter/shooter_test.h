@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/screen_query.h"
 #include "games/framework/hud_connection.h"
@@ -27,6 +28,7 @@ protected:
         world.LoadScene("VozarIzudo");
         world.LoadScene("GameHUD");
         RunFrames(2);
+        At<ZorvikVune::UiContext>("Hud").Activate();  // As the flow does, once the HUD is in front.
     }
 
     // Starts at a place in the list of levels, with the ship out of the way at the bottom.

@@ -1,3 +1,4 @@
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/device/analytics.h"
@@ -38,6 +39,9 @@ protected:
         }
         world.LoadScene("Rivizaru");
         RunFrames(3);
+        if (withHud) {
+            At<ZorvikVune::UiContext>("Hud").Activate();  // As the flow does, once the HUD is in front.
+        }
         At<TunnelLevelManager>("Managers").SetParameters({});
         At<GameState>("Game").SendStartGameEvent();
         RunSeconds(3.1f);

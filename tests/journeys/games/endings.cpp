@@ -9,8 +9,9 @@
 #include "tools/driver/driver.h"
 
 // Every way that each game ends says why on its card, and a win is headed as one: the player reaches each ending as a
-// person would, and the card or line that comes says what that person would want to hear. A puzzle's level that runs
-// out of time, which a person meets only on a later level, is in the puzzle's own journeys.
+// person would, and the card or line that comes says what that person would want to hear, and nothing of another
+// ending. Then the game goes on or starts over, and the next game's first ending says only its own. A puzzle's level
+// that runs out of time, which a person meets only on a later level, is in the puzzle's own journeys.
 namespace {
 
 using Tools::Driver;
@@ -42,7 +43,21 @@ struct Ending {
     bool (*reach)(Driver& driver);
     std::vector<const char*> shown;
     std::vector<const char*> notShown;
+    // From the card, once it has gone, to where the game's first ending can be reached again; null where the game
+    // does not go on.
+    const char* again = nullptr;
+    // What that next ending shows, and does not, if not what the game's first ending does.
+    std::vector<const char*> nextShown = {};
+    std::vector<const char*> nextNotShown = {};
 };
+
+constexpr const char* kStartAgain = "until Start 20\ntap Start";
+// A trip that follows another scores what that one did, or less, so its end is no best.
+const std::vector<const char*> kNextTripShown = {"Ball lost!*"};
+const std::vector<const char*> kNextTripNotShown = {"Ball lost! Best trip yet: *", "All rings cleared: *"};
+// A run held still may be carried through a gate now and then.
+const std::vector<const char*> kNextRunShown = {"Game over", "Out of time in level *", "Your score"};
+const std::vector<const char*> kNextRunNotShown = {"You won!", "You broke the core!"};
 
 const Ending kEndings[] = {
     {"Drask",
@@ -50,7 +65,8 @@ const Ending kEndings[] = {
      "include steps/start_shooter.script",
      [](Driver& driver) { return ShooterBot(driver, kRobot, ShooterBot::Player::Idle).PlayUntil("Score *", 60); },
      {"Game over", "Your ship was destroyed.", "Score *"},
-     {"You made it home!"}},
+     {"You made it home!", "You did not fly again in time.", "The Drask Queen is defeated."},
+     kStartAgain},
     // A continue comes with the score; then the ship is left to its fate, and nobody taps to fly again.
     {"Drask",
      "a continue is not taken",
@@ -65,19 +81,31 @@ const Ending kEndings[] = {
          return driver.WaitFor([&] { return driver.Shows("Score *"); }, 300);
      },
      {"Game over", "You did not fly again in time.", "Score *"},
-     {"You made it home!"}},
+     {"You made it home!", "Your ship was destroyed."},
+     kStartAgain},
     {"Drask",
      "the Queen is defeated",
      "include steps/start_shooter.script",
      [](Driver& driver) { return ShooterBot(driver, kRobot).PlayUntil("Score *", kLongestPlaySeconds); },
      {"You made it home!", "The Drask Queen is defeated.", "Score *"},
-     {"Game over"}},
+     {"Game over", "Your ship was destroyed.", "You did not fly again in time."},
+     kStartAgain},
+    // A wave's end is a card within a game that goes on.
+    {"Drask",
+     "a wave is cleared",
+     "include steps/start_shooter.script",
+     [](Driver& driver) { return ShooterBot(driver, kRobot).PlayUntil("Wave 1 complete", 120); },
+     {"Wave 1 complete"},
+     {"Game over", "You made it home!", "Wave 2 complete"}},
     {"Quasar Edge",
      "the clock runs out",
      "tap \"Quasar Edge\"\ntap Start",
-     [](Driver& driver) { return driver.WaitFor([&] { return driver.Shows("Your score"); }, 70); },
+     [](Driver& driver) { return driver.WaitFor([&] { return driver.Shows("Your score"); }, 200); },
      {"Game over", "Out of time in level 1", "Your score"},
-     {"You won!", "You broke the core!"}},
+     {"You won!", "You broke the core!"},
+     kStartAgain,
+     kNextRunShown,
+     kNextRunNotShown},
     {"Quasar Edge",
      "the core is broken, then the clock runs out",
      "tap \"Quasar Edge\"\ntap Start",
@@ -85,8 +113,11 @@ const Ending kEndings[] = {
          Tools::SkilledTunnelPlayer skilled(driver, kRobot);
          return skilled.PlayUntil([&] { return driver.Shows("Your score"); }, kLongestPlaySeconds);
      },
-     {"You won!", "You broke the core!", "Out of time in level *", "Your score"},
-     {"Game over"}},
+     {"You won!", "You broke the core!", "Your score"},
+     {"Game over", "Out of time in level *"},
+     kStartAgain,
+     kNextRunShown,
+     kNextRunNotShown},
     {"Shakedown",
      "the ball misses",
      kFirstPuzzle,
@@ -95,7 +126,17 @@ const Ending kEndings[] = {
          return driver.WaitFor([&] { return driver.Shows("Missed!"); }, 20);
      },
      {"Missed!"},
-     {"Out of time!"}},
+     {"Out of time!", "Zapped!", "Puzzle solved!"},
+     "until \"Shake or tap to go on\" 20\nwait 1\npress 360 640\nrelease\nwait 2.5"},
+    {"Shakedown",
+     "a level is solved with every star",
+     kFirstPuzzle,
+     [](Driver& driver) {
+         Tools::ShakeBot skilled(kRobot);
+         return PlayUntil(driver, skilled, "Perfect!", 60);
+     },
+     {"Perfect!"},
+     {"Missed!", "Out of time!", "Zapped!", "Puzzle solved!"}},
     {"Shakedown",
      "the last level is solved",
      kFirstPuzzle,
@@ -104,13 +145,16 @@ const Ending kEndings[] = {
          return PlayUntil(driver, skilled, "Puzzle solved!");
      },
      {"Puzzle solved!"},
-     {}},
+     {"Missed!", "Out of time!"}},
     {"Orbit Lap",
      "the ball gets out",
      "include steps/start_brick.script",
      [](Driver& driver) { return driver.WaitFor([&] { return driver.Shows("Ball lost!*"); }, 30); },
      {"Ball lost! Best trip yet: *"},
-     {}},
+     {"All rings cleared: *"},
+     "",
+     kNextTripShown,
+     kNextTripNotShown},
     {"Orbit Lap",
      "the last ring is cleared",
      "include steps/start_brick.script",
@@ -119,8 +163,25 @@ const Ending kEndings[] = {
          return skilled.PlayUntil([&] { return driver.Shows("All rings cleared: *"); }, kLongestPlaySeconds);
      },
      {"All rings cleared: *"},
-     {"Ball lost!*"}},
+     {"Ball lost!*"},
+     "",
+     kNextTripShown,
+     {"All rings cleared: *"}},
 };
+
+void ExpectShows(const Driver& driver, const std::vector<const char*>& shown,
+                 const std::vector<const char*>& notShown) {
+    for (const char* text : shown) {
+        EXPECT_TRUE(driver.Shows(text)) << text << driver.Report();
+    }
+    for (const char* text : notShown) {
+        EXPECT_FALSE(driver.Shows(text)) << text;
+    }
+}
+
+const Ending& FirstEndingOf(std::string_view game) {
+    return *std::ranges::find(kEndings, game, &Ending::game);
+}
 
 TEST(games, every_ending_of_every_game_names_its_cause_and_a_win_is_headed_as_one) {
     for (const Ending& ending : kEndings) {
@@ -129,12 +190,21 @@ TEST(games, every_ending_of_every_game_names_its_cause_and_a_win_is_headed_as_on
         driver.Play(fmt::format("include steps/connect.script\ninclude steps/open_games.script\n{}", ending.start));
         ASSERT_TRUE(ending.reach(driver)) << driver.Report();
         driver.Wait(0.5f);
-        for (const char* text : ending.shown) {
-            EXPECT_TRUE(driver.Shows(text)) << text << driver.Report();
+        ExpectShows(driver, ending.shown, ending.notShown);
+        if (!ending.again) {
+            continue;
         }
-        for (const char* text : ending.notShown) {
-            EXPECT_FALSE(driver.Shows(text)) << text;
-        }
+        SCOPED_TRACE("the game after it");
+        const auto cardShows = [&] {
+            return std::ranges::any_of(ending.shown, [&](const char* text) { return driver.Shows(text); });
+        };
+        ASSERT_TRUE(driver.WaitFor([&] { return !cardShows(); }, 30)) << driver.Report();
+        driver.Play(ending.again);
+        const Ending& next = FirstEndingOf(ending.game);
+        ASSERT_TRUE(next.reach(driver)) << driver.Report();
+        driver.Wait(0.5f);
+        ExpectShows(driver, ending.nextShown.empty() ? next.shown : ending.nextShown,
+                    ending.nextShown.empty() ? next.notShown : ending.nextNotShown);
     }
 }
 

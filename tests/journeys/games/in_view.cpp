@@ -41,7 +41,7 @@ Object* Named(std::string_view name) {
 
 struct Game {
     const char* name;
-    const char* start;
+    std::string start;
     std::vector<const Engine::Renderer*> (*body)();
     std::vector<const char*> inputs;
 };
@@ -71,10 +71,18 @@ const std::vector<const char*> kTwists = {"robot ZV-01AB twist 400",
                                           "key C 3",
                                           "key Q 0.25"};
 
-// In Drask, three quick taps with the ship in the bottom right corner keep it from harm, so that it sees every input.
-constexpr const char* kShieldedDrask = R"(
+// A player object that is held still is hit, and its game jolts the view or knocks it back, wherever it is.
+std::vector<const char*> WithHits(std::vector<const char*> inputs, const char* heldStill) {
+    inputs.push_back(heldStill);
+    return inputs;
+}
+
+// In Drask, three quick taps with the ship in a bottom corner are a cheat: in the right one they keep it from harm, so
+// that it sees every input; in the left one its armor comes back, so that it is hit and shaken and lives on.
+std::string DraskAfterTapsWithTheShipAt(std::string_view tilt) {
+    return fmt::format(R"(
 include steps/start_shooter.script
-robot ZV-01AB tilt -60 60
+robot ZV-01AB tilt {}
 wait 2
 press 360 640
 release
@@ -84,16 +92,19 @@ press 360 640
 release
 robot ZV-01AB tilt 0 0
 wait 1.5
-)";
+)",
+                       tilt);
+}
+
+std::vector<const Engine::Renderer*> DraskShip() {
+    return Drawn(Named("Ship"), {"Flame", "Bomb1", "Bomb2", "Bomb3"});
+}
 
 const Game kGames[] = {
-    {"Drask", kShieldedDrask,
-     [] {
-         return Drawn(Named("Ship"), {"Flame", "Bomb1", "Bomb2", "Bomb3"});
-     },
-     Tilts()},
+    {"Drask", DraskAfterTapsWithTheShipAt("-60 60"), DraskShip, Tilts()},
+    {"Drask, hit", DraskAfterTapsWithTheShipAt("-60 -60"), DraskShip, Tilts()},
     {"Quasar Edge", "tap \"Quasar Edge\"\ntap Start\nwait 4", [] { return Drawn(Named("Player"), {"Craft/Body"}); },
-     kTwists},
+     WithHits(kTwists, "robot ZV-01AB twist 0\nwait 12")},
     // A new ring shrinks into view from beyond the screen.
     {"Orbit Lap", "include steps/start_brick.script\nwait 1",
      [] {
@@ -162,11 +173,6 @@ std::optional<std::string> Fault(const std::vector<const Engine::Renderer*>& bod
         if (drawn.min.x < -kTolerance || drawn.min.y < -kTolerance || drawn.max.x > Engine::kScreenWidth + kTolerance ||
             drawn.max.y > Engine::kScreenHeight + kTolerance) {
             return fmt::format("{} reaches {}, past the screen's edge", part->Owner().Name(), Describe(drawn));
-        }
-        // The tunnel's craft rides at one place on the screen, and its bounds in perspective are only held to the
-        // screen's edges.
-        if (!camera->IsOrthographic()) {
-            continue;
         }
         for (const auto& element : HudElements()) {
             if (Overlap(drawn, element.box)) {

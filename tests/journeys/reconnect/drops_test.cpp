@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/shell/flow/scene_flow_controller.h"
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/screen_query.h"
 #include "native/simulation/simulation.h"
 #include "tools/driver/driver.h"
@@ -11,8 +13,9 @@
 #include "tools/driver/watchdog.h"
 
 // The robot goes at every screen of every game and drive mode, by every way it can go. Until it is back, the
-// connection flow is in front, nothing under it takes a tap or the back key, and nothing under it goes on; once it is
-// back, it shows what the screen asks of it.
+// connection flow is in front, nothing under it takes a tap or the back key, and nothing under it goes on; a robot that
+// connects while a connection screen is still in front is left as a fresh connection leaves it, by what lies under;
+// once it is back, it shows what the screen asks of it.
 namespace {
 
 using Tools::Driver;
@@ -93,6 +96,36 @@ const std::vector<Way> kWays = {
     {"UpdateStarting", "robot ZV-01AB off\nwait 1\nrobot ZV-01AB firmware old\nrobot ZV-01AB on", ""},
 };
 
+// What the robot shows of what a screen asks of it.
+std::map<std::string, std::string> Shown(const std::string& robot) {
+    const Simulation::RobotSnapshot snapshot = Simulation::Snapshot(robot);
+    std::map<std::string, std::string> shown;
+    for (const std::string field : {"light", "aim", "stabilization", "streams", "desktoy", "animation"}) {
+        shown[field] = Simulation::Field(snapshot, field);
+    }
+    return shown;
+}
+
+// What the robot shows on the connection screen as it first connects. Made before any other driver, as one at a time
+// may run.
+const std::map<std::string, std::string>& FreshlyConnected() {
+    static const std::map<std::string, std::string> shown = [] {
+        Driver driver;
+        driver.Play("include steps/first_run.script\ntap Vune\nuntil \"Connected!\" 30");
+        return Shown(kRobot);
+    }();
+    return shown;
+}
+
+// A connection screen that is in front, rather than one that is giving way.
+bool IsAConnectionScreenInFront() {
+    return std::ranges::any_of(std::array{"RobotChoice", "Connection"}, [](const char* name) {
+        Engine::Scene* scene = Engine::World::Current().FindScene(name);
+        const auto* context = scene ? scene->Holder().GetInChildren<ZorvikVune::UiContext>() : nullptr;
+        return context && context->IsActive();
+    });
+}
+
 bool IsOfTheConnectionFlow(const Engine::Object& object) {
     const std::string scene = object.GetScene()->Name();
     return scene == "RobotChoice" || scene == "Connection" ||
@@ -102,7 +135,9 @@ bool IsOfTheConnectionFlow(const Engine::Object& object) {
 // Fails with what went wrong and where, for as long as the robot is away.
 class Cover {
 public:
-    explicit Cover(Driver& driver) : _driver(driver) {}
+    // The robot under the connection screen shows what it does as it first connects.
+    Cover(Driver& driver, const std::map<std::string, std::string>& freshlyConnected)
+        : _driver(driver), _freshlyConnected(freshlyConnected) {}
 
     void Hold(float seconds) {
         for (float waited = 0; waited < seconds && !testing::Test::HasFatalFailure(); waited += kStep) {
@@ -120,7 +155,12 @@ private:
     void Check() {
         _watchdog.Check(kStep);
         const bool robotIsBack = Simulation::Snapshot(kRobot).link == Simulation::LinkState::Connected;
+        _hasBeenAway = robotIsBack ? _hasBeenAway : _awaySeconds >= kNoticeSeconds;
         _awaySeconds = robotIsBack ? 0 : _awaySeconds + kStep;
+        if (robotIsBack && _hasBeenAway && IsAConnectionScreenInFront()) {
+            ASSERT_EQ(Shown(kRobot), _freshlyConnected)
+                << "the robot is driven from under the connection screen at " << _watchdog.Place() << _driver.Report();
+        }
         if (_awaySeconds < kNoticeSeconds) {
             return;
         }
@@ -136,8 +176,10 @@ private:
     }
 
     Driver& _driver;
+    const std::map<std::string, std::string>& _freshlyConnected;
     Tools::Watchdog _watchdog;
     float _awaySeconds = 0;
+    bool _hasBeenAway = false;
 };
 
 void PrintTo(const Place& place, std::ostream* out) {
@@ -153,10 +195,11 @@ class ARobotThatGoes : public testing::TestWithParam<std::tuple<Place, Way>> {};
 // The back key, the choice of the robot's model and the connection screen that follows, then the robot back.
 TEST_P(ARobotThatGoes, LeavesTheConnectionFlowInFrontUntilItIsBack) {
     const auto& [place, way] = GetParam();
+    const auto& freshlyConnected = FreshlyConnected();
     Driver driver;
     driver.Play(place.script);
     driver.Play(way.drop);
-    Cover cover(driver);
+    Cover cover(driver, freshlyConnected);
     cover.Hold(3);
     driver.Play("key esc");
     cover.Hold(3);
@@ -176,16 +219,6 @@ std::string NameOf(const testing::TestParamInfo<ARobotThatGoes::ParamType>& info
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ARobotThatGoes,
                          testing::Combine(testing::ValuesIn(EveryPlace()), testing::ValuesIn(kWays)), NameOf);
-
-// What the robot shows of what a screen asks of it.
-std::map<std::string, std::string> Shown(const std::string& robot) {
-    const Simulation::RobotSnapshot snapshot = Simulation::Snapshot(robot);
-    std::map<std::string, std::string> shown;
-    for (const std::string field : {"light", "aim", "stabilization", "streams", "desktoy", "animation"}) {
-        shown[field] = Simulation::Field(snapshot, field);
-    }
-    return shown;
-}
 
 std::vector<Place> ScreensThatShowTheRobot() {
     std::vector<Place> places{{"Aim", "include steps/connect.script\ntap Aim\nuntil \"Aim your robot\"\nwait 0.5"}};
