@@ -48,11 +48,22 @@ std::string_view StatusOf(const RobotSnapshot& robot) {
 }
 
 // The line of a robot's name: below it, unless the wall is in the way, or above it.
-Box LabelOf(const RobotSnapshot& robot, bool above = false) {
-    const Vec2 place = PlaceOf(robot);
+Box LabelOf(Vec2 place, bool above = false) {
     const bool fitsBelow = place.y - kLineReach - 1.5f * kLineSize.y > kFloor.min.y;
     const float x = Engine::Clamp(place.x, kFloor.min.x + kLineSize.x / 2, kFloor.max.x - kLineSize.x / 2);
     return Box::Around({x, place.y + (fitsBelow != above ? -kLineReach : kLineReach)}, kLineSize);
+}
+
+Box LabelOf(const RobotSnapshot& robot, bool above = false) {
+    return LabelOf(PlaceOf(robot), above);
+}
+
+// The corners where the close-up may go, in the order in which they are preferred.
+constexpr std::array<Vec2, 4> kInwards{Vec2{1, -1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}};
+
+Box CornerBox(Vec2 inward) {
+    const Vec2 corner = kFloor.Center() - inward * kFloor.Size() / 2.0f;
+    return Box::Around(corner + inward * (kCloseUpInset + kCloseUpSide / 2), Vec2(kCloseUpSide));
 }
 
 // The line beyond a robot's name, away from the robot, where its status goes.
@@ -73,6 +84,16 @@ float OverlapOf(const Box& a, const Box& b) {
 // How far apart two boxes are.
 float Apart(const Box& a, const Box& b) {
     return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+// How much of a robot standing there, with its ring, name and status, a box would cover, in 256ths of a square unit,
+// so that what is added for a robot is taken away again exactly when it moves.
+int64_t CoverBy(Vec2 place, const Box& box) {
+    const Box label = LabelOf(place);
+    const Vec2 line(0, label.Size().y);
+    const float cover = OverlapOf(box, Box::Around(place, Vec2(2 * kRobotRadius + 32))) +
+                        OverlapOf(box, {label.min - line, label.max + line});
+    return std::llround(cover * 256);
 }
 
 // Whether the circle in a robot's box reaches into another box.
@@ -130,23 +151,30 @@ void FloorPlan::Update(const std::vector<RobotSnapshot>& robots, std::span<const
     moved.erase(std::ranges::unique(moved).begin(), moved.end());
     ++_changes;
 
-    // What they covered and the lines that they had may now leave room for others, and where they are now may not.
+    // What they covered and the lines that they had may now leave room for others, and where they are now may not. A
+    // robot that has changed where it stands only in what it says is taken again alone, and its lines from there.
     _selected = selected;
     std::set<size_t> queue;
     for (const size_t index : moved) {
         Spot& spot = _spots[index];
+        spot.nameWidth.reset();
+        spot.statusWidth.reset();
+        if (BodyOf(index).box == spot.body) {
+            queue.insert(Rank(index));
+            continue;
+        }
         Reconsider(spot.body, 0, queue);
         for (const FloorText& line : spot.lines) {
             Reconsider(line.letters, 0, queue);
         }
         std::erase(_standing[spot.square].robots, index);
         Survey(_standing[spot.square]);
+        Count(spot.body.Center(), -1);
         spot.body = BodyOf(index).box;
         spot.square = SquareOf(spot.body.Center());
         _standing[spot.square].robots.push_back(index);
         Survey(_standing[spot.square]);
-        spot.nameWidth.reset();
-        spot.statusWidth.reset();
+        Count(spot.body.Center(), 1);
         Reconsider(spot.body, 0, queue);
     }
     const std::optional<Box> closeUpWas = ShownCloseUp();
@@ -191,11 +219,13 @@ void FloorPlan::PlanAnew(const std::vector<RobotSnapshot>& robots, size_t select
     _standing.assign(kSquaresAlongASide * kSquaresAlongASide, {});
     _named.assign(_standing.size(), {});
     _withLines.clear();
+    _covers = {};
     for (size_t index = 0; index < robots.size(); ++index) {
         Spot& spot = _spots[index];
         spot.body = BodyOf(index).box;
         spot.square = SquareOf(spot.body.Center());
         _standing[spot.square].robots.push_back(index);
+        Count(spot.body.Center(), 1);
     }
     for (Square& square : _standing) {
         Survey(square);
@@ -237,42 +267,23 @@ std::optional<Box> FloorPlan::ShownCloseUp() const {
     return _showsCloseUp ? std::optional(_closeUpPlace) : std::nullopt;
 }
 
-// How much of the robots, their rings, names and statuses a box would cover, in square units, added up in the order
-// of the list.
-float FloorPlan::CoverOf(const Box& box) const {
-    std::vector<size_t> near;
-    EachIn(Grown(box, {kLineSize.x + 1, kLineReach + 2 * kLineSize.y}), [&](size_t index) {
-        near.push_back(index);
-        return true;
-    });
-    std::ranges::sort(near);
-    float cover = 0;
-    for (const size_t index : near) {
-        const RobotSnapshot& robot = (*_robots)[index];
-        const Box label = LabelOf(robot);
-        const Vec2 line(0, label.Size().y);
-        cover += OverlapOf(box, Box::Around(PlaceOf(robot), Vec2(2 * kRobotRadius + 32))) +
-                 OverlapOf(box, {label.min - line, label.max + line});
+void FloorPlan::Count(Vec2 place, int64_t times) {
+    for (size_t corner = 0; corner < kInwards.size(); ++corner) {
+        _covers[corner] += times * CoverBy(place, CornerBox(kInwards[corner]));
     }
-    return cover;
 }
 
 void FloorPlan::PlaceCloseUp() {
-    const Vec2 inwards[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
-    const auto placeIn = [](Vec2 inward) {
-        const Vec2 corner = kFloor.Center() - inward * kFloor.Size() / 2.0f;
-        return Box::Around(corner + inward * (kCloseUpInset + kCloseUpSide / 2), Vec2(kCloseUpSide));
-    };
-    _closeUpPlace =
-        placeIn(*std::ranges::min_element(inwards, {}, [&](Vec2 inward) { return CoverOf(placeIn(inward)); }));
+    _closeUpPlace = CornerBox(kInwards[static_cast<size_t>(std::ranges::min_element(_covers) - _covers.begin())]);
     const RobotSnapshot* selected = Has(_selected) ? &(*_robots)[_selected] : nullptr;
     _showsCloseUp = selected && selected->picture && *selected->picture != Simulation::Picture();
 }
 
-// A robot's lines lie no further from it than a line beyond its name, and no wider than the widest measured; one not
-// measured was kept from both sides by what lay on the middle of its lines.
+// A robot's lines lie no further from it than a line beyond its name, no further aside than a wall pushes them, and
+// no wider than the widest measured; one not measured was kept from both sides by what lay on the middle of its lines.
 void FloorPlan::Reconsider(const Box& box, size_t after, std::set<size_t>& queue) const {
-    const Vec2 reach(kLineSize.x / 2 + std::max(_widestLine, kLineSize.x) / 2, kLineReach + 1.5f * kLineSize.y);
+    const float aside = std::max(kLineSize.x / 2 - kPlaceInset, 0.0f);
+    const Vec2 reach(aside + _widestLine / 2, kLineReach + 1.5f * kLineSize.y);
     EachIn(Grown(box, reach + kLabelGap + 1.0f), [&](size_t index) {
         if (const size_t rank = Rank(index); rank >= after) {
             queue.insert(rank);

@@ -76,7 +76,8 @@ private:
     bool Has(size_t index) const { return index < _robots->size(); }
     FloorBody BodyOf(size_t index) const;
     std::optional<Engine::Box> ShownCloseUp() const;
-    float CoverOf(const Engine::Box& box) const;
+    // Adds, or takes away, what a robot standing there covers of each corner.
+    void Count(Engine::Vec2 place, int64_t times);
     void PlaceCloseUp();
 
     // Calls the function with each robot standing in a square that the box reaches into, while it returns true.
@@ -108,6 +109,7 @@ private:
     std::vector<std::vector<size_t>> _named;  // The robots with a line that reaches into each square.
     std::set<size_t> _withLines;
     float _widestLine = 0;
+    std::array<int64_t, 4> _covers{};
     Engine::Box _closeUpPlace;
     bool _showsCloseUp = false;
     std::vector<FloorText> _texts;

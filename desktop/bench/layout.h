@@ -35,10 +35,10 @@ inline float RadiusOf(Simulation::Model model) {
 }
 
 // All of a robot and of its ring shows on the floor, even at a wall.
+inline constexpr float kPlaceInset = kRobotRadius + 16;
 inline Vec2 PlaceOf(const Simulation::RobotSnapshot& robot) {
-    const Vec2 inset(kRobotRadius + 16);
-    return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + inset,
-                      kFloor.max - inset);
+    return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + kPlaceInset,
+                      kFloor.max - kPlaceInset);
 }
 
 // One of three equal boxes side by side.
