@@ -1,6 +1,7 @@
 #include "desktop/bench/floor_plan.h"
 
 #include <limits>
+#include <queue>
 
 #include "desktop/bench/layout.h"
 
@@ -128,6 +129,30 @@ bool EachSquare(const Box& box, Function function) {
 
 }  // namespace
 
+// The robots to be taken again, by their places in the order of the names, each once.
+class FloorPlan::Queue {
+public:
+    explicit Queue(size_t robots) : _queued(robots + 1) {}
+
+    bool IsEmpty() const { return _ranks.empty(); }
+    void Add(size_t rank) {
+        if (!_queued[rank]) {
+            _queued[rank] = true;
+            _ranks.push(rank);
+        }
+    }
+    size_t Take() {
+        const size_t rank = _ranks.top();
+        _ranks.pop();
+        _queued[rank] = false;
+        return rank;
+    }
+
+private:
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<>> _ranks;
+    std::vector<bool> _queued;
+};
+
 template <class Function>
 bool FloorPlan::EachIn(const Box& box, Function function) const {
     return EachSquare(box, [&](size_t square) { return std::ranges::all_of(_standing[square].robots, function); });
@@ -154,18 +179,25 @@ void FloorPlan::Update(const std::vector<RobotSnapshot>& robots, std::span<const
     // What they covered and the lines that they had may now leave room for others, and where they are now may not. A
     // robot that has changed where it stands only in what it says is taken again alone, and its lines from there.
     _selected = selected;
-    std::set<size_t> queue;
+    Queue queue(_spots.size());
+    std::vector<bool> near(_standing.size());
+    const auto reconsider = [&](const Box& box) {
+        EachSquare(ReachOf(box), [&](size_t square) {
+            near[square] = true;
+            return true;
+        });
+    };
     for (const size_t index : moved) {
         Spot& spot = _spots[index];
         spot.nameWidth.reset();
         spot.statusWidth.reset();
         if (BodyOf(index).box == spot.body) {
-            queue.insert(Rank(index));
+            queue.Add(Rank(index));
             continue;
         }
-        Reconsider(spot.body, 0, queue);
+        reconsider(spot.body);
         for (const FloorText& line : spot.lines) {
-            Reconsider(line.letters, 0, queue);
+            reconsider(line.letters);
         }
         std::erase(_standing[spot.square].robots, index);
         Survey(_standing[spot.square]);
@@ -175,14 +207,21 @@ void FloorPlan::Update(const std::vector<RobotSnapshot>& robots, std::span<const
         _standing[spot.square].robots.push_back(index);
         Survey(_standing[spot.square]);
         Count(spot.body.Center(), 1);
-        Reconsider(spot.body, 0, queue);
+        reconsider(spot.body);
     }
     const std::optional<Box> closeUpWas = ShownCloseUp();
     PlaceCloseUp();
     if (const std::optional<Box> closeUp = ShownCloseUp(); closeUp != closeUpWas) {
         for (const std::optional<Box>& place : {closeUpWas, closeUp}) {
             if (place) {
-                Reconsider(*place, 0, queue);
+                reconsider(*place);
+            }
+        }
+    }
+    for (size_t square = 0; square < near.size(); ++square) {
+        if (near[square]) {
+            for (const size_t index : _standing[square].robots) {
+                queue.Add(Rank(index));
             }
         }
     }
@@ -281,12 +320,16 @@ void FloorPlan::PlaceCloseUp() {
 
 // A robot's lines lie no further from it than a line beyond its name, no further aside than a wall pushes them, and
 // no wider than the widest measured; one not measured was kept from both sides by what lay on the middle of its lines.
-void FloorPlan::Reconsider(const Box& box, size_t after, std::set<size_t>& queue) const {
+Box FloorPlan::ReachOf(const Box& box) const {
     const float aside = std::max(kLineSize.x / 2 - kPlaceInset, 0.0f);
     const Vec2 reach(aside + _widestLine / 2, kLineReach + 1.5f * kLineSize.y);
-    EachIn(Grown(box, reach + kLabelGap + 1.0f), [&](size_t index) {
+    return Grown(box, reach + kLabelGap + 1.0f);
+}
+
+void FloorPlan::Reconsider(const Box& box, size_t after, Queue& queue) const {
+    EachIn(ReachOf(box), [&](size_t index) {
         if (const size_t rank = Rank(index); rank >= after) {
-            queue.insert(rank);
+            queue.Add(rank);
         }
         return true;
     });
@@ -374,10 +417,9 @@ bool FloorPlan::IsClear(size_t index, const Box& letters) const {
 
 // Takes the robots in the order of their names; one whose lines move sends those after it that they may meet to be
 // taken again.
-void FloorPlan::Settle(std::set<size_t>& queue) {
-    while (!queue.empty()) {
-        const size_t rank = *queue.begin();
-        queue.erase(queue.begin());
+void FloorPlan::Settle(Queue& queue) {
+    while (!queue.IsEmpty()) {
+        const size_t rank = queue.Take();
         const size_t index = rank == 0 ? _selected : rank - 1;
         std::vector<FloorText> lines = LinesFor(index);
         Spot& spot = _spots[index];

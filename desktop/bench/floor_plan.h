@@ -84,11 +84,13 @@ private:
     template <class Function>
     bool EachIn(const Engine::Box& box, Function function) const;
     // Those that might place a line, or be kept from one, in the box.
-    void Reconsider(const Engine::Box& box, size_t below, std::set<size_t>& queue) const;
+    class Queue;
+    Engine::Box ReachOf(const Engine::Box& box) const;
+    void Reconsider(const Engine::Box& box, size_t after, Queue& queue) const;
     std::vector<FloorText> LinesFor(size_t index);
     bool IsFree(size_t index, const Engine::Box& letters) const;
     bool IsClear(size_t index, const Engine::Box& letters) const;
-    void Settle(std::set<size_t>& queue);
+    void Settle(Queue& queue);
     void Put(size_t index);
     void Take(size_t index);
     void GatherTexts();
