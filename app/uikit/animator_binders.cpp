@@ -37,6 +37,18 @@ public:
 private:
     using Self = AnimatorStateBinderBehaviour;
 
+    // Each state is one of the source's, and each parameter one of its own.
+    void WhenRead() const override {
+        for (const StateBinding& binding : _stateBindings) {
+            if (_broadcaster) {
+                _broadcaster->RequireState(binding.StateName.Name);
+            }
+            if (const Broadcaster* own = Owner().Get<Broadcaster>()) {
+                own->RequireParameter(binding.Parameter.Name);
+            }
+        }
+    }
+
     void FirstFrame() override {
         _broadcaster->AnimatorEnteredState.Subscribe(this, &Self::OnEnter);
         _broadcaster->AnimatorStartedInState.Subscribe(this, &Self::OnEnter);
@@ -44,7 +56,8 @@ private:
         if (Owner().Name() == "ConnectionFlow") {
             Engine::Log::Info("State Bindings {}", _stateBindings.size());
             for (const StateBinding& binding : _stateBindings) {
-                Engine::Log::Info("{} = {}", binding.Parameter.Name, binding.Parameter.BoolValue ? "True" : "False");
+                Engine::Log::Info("{} = {}", binding.Parameter.Name.Name(),
+                                  binding.Parameter.BoolValue ? "True" : "False");
             }
         }
     }
@@ -142,7 +155,7 @@ private:
             ~Done() { repeating = false; }
         } done{_repeating};
         for (const ParameterBinding& binding : _parameterBindings) {
-            if (binding.name == set.Name && binding.type == set.Type) {
+            if (binding.name == set.Name.Name() && binding.type == set.Type) {
                 const Parameter inverse{set.Name, set.Type, -set.IntValue, -set.FloatValue, !set.BoolValue};
                 Owner().Require<Broadcaster>().SetParameter(binding.inverted ? inverse : set);
             }

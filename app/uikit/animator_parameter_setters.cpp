@@ -104,6 +104,12 @@ public:
 private:
     using Self = TrellonToggleAnimatorParameterSetterBehaviour;
 
+    void WhenRead() const override {
+        if (_setter) {
+            _setter->RequireParameter(_parameter.Name);
+        }
+    }
+
     void FirstFrame() override { _toggle->ValueChanged.Subscribe(this, &Self::OnChanged); }
 
     void WhenDestroyed() override {

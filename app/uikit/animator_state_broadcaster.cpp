@@ -1,5 +1,7 @@
 #include "app/uikit/animator_state_broadcaster.h"
 
+#include "engine/core/text.h"
+
 namespace UiTrellon {
 
 REGISTER_COMPONENT(AnimatorStateBroadcasterBehaviour);
@@ -90,6 +92,36 @@ void AnimatorStateBroadcasterBehaviour::RequireState(const Engine::DataName& nam
     if (const Engine::Animator* animator = Animator()) {
         animator->RequireState(name);
     }
+}
+
+SerializableStateReference AnimatorStateBroadcasterBehaviour::State(std::string_view name, int layer) const {
+    if (const Engine::Animator* animator = Animator()) {
+        const Engine::AnimatorState& state = animator->State(name, layer);
+        return {state.name, state.layer};
+    }
+    return {std::string(name), layer};
+}
+
+std::vector<SerializableStateReference> AnimatorStateBroadcasterBehaviour::StatesAmong(
+    std::span<const std::string_view> names) const {
+    const Engine::Animator* animator = Animator();
+    if (!animator) {
+        return {};
+    }
+    std::vector<SerializableStateReference> found;
+    std::vector<std::string_view> known;
+    for (const Engine::AnimatorState* state : animator->ReportedStates()) {
+        known.push_back(state->name);
+        if (std::ranges::count(names, state->name) > 0) {
+            found.push_back({state->name, state->layer});
+        }
+    }
+    if (found.empty() && !names.empty()) {
+        throw std::invalid_argument(fmt::format("the animator of {} reports none of the states '{}'{}",
+                                                Owner().DebugName(), fmt::join(names, "', '"),
+                                                Engine::DidYouMean(known, names.front())));
+    }
+    return found;
 }
 
 void AnimatorStateBroadcasterBehaviour::FirstFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@ class AnimatorStateBroadcasterBehaviour;
 enum class StateTransitionTag { None, DidAnimateOut, WillAnimateIn, DidAnimateIn, WillAnimateOut };
 ENUM_NAMES(StateTransitionTag, None, DidAnimateOut, WillAnimateIn, DidAnimateIn, WillAnimateOut);
 
-// Identifies a state of an animator. Data gives the name, or [name, layer].
+// Identifies a state of an animator. Data gives the name, or [name, layer]; code looks one up with
+// AnimatorStateBroadcasterBehaviour::State.
 struct SerializableStateReference {
     static void Describe(Engine::Schema<SerializableStateReference>& schema);
 
-    bool operator==(const SerializableStateReference&) const = default;
+    bool operator==(const SerializableStateReference& other) const {
+        return Name.Name() == other.Name.Name() && Layer == other.Layer;
+    }
 
-    std::string Name = "Unassigned";
+    Engine::DataName Name = "Unassigned";
     int Layer = 0;
 };
 
@@ -34,7 +38,7 @@ struct AnimatorStateEventArgs {
 struct SerializableAnimatorControllerParameter {
     static void Describe(Engine::Schema<SerializableAnimatorControllerParameter>& schema);
 
-    std::string Name = "Unassigned";
+    Engine::DataName Name = "Unassigned";
     Engine::ParameterType Type = Engine::ParameterType::Int;
     int IntValue = 0;
     float FloatValue = 0;
@@ -63,6 +67,15 @@ public:
     // For the check of data that names a parameter or state of the animator; with no animator any name passes.
     void RequireParameter(const Engine::DataName& name) const;
     void RequireState(const Engine::DataName& name) const;
+
+    // A state of the animator, looked up once where code starts to wait for it, to be compared with the states that
+    // are reported. One that the animator does not have throws there (Engine::Animator::State); with no animator, which
+    // reports nothing, any name passes.
+    SerializableStateReference State(std::string_view name, int layer = 0) const;
+
+    // Those of the states that its animator reports, for code that waits for any of several of which each animator
+    // has some. Having none of them throws, as State does for one; with no animator there are none.
+    std::vector<SerializableStateReference> StatesAmong(std::span<const std::string_view> names) const;
 
     // Raised before the animator is changed.
     Engine::Event<const std::string&> TriggerSet;

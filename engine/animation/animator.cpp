@@ -224,12 +224,27 @@ const AnimatorState& Animator::CurrentState(int layer) const {
     return _source.machine->layers[layer].states[HasLayer(layer) ? _playheads[layer].state : 0];
 }
 
-bool Animator::IsInState(std::string_view name, int layer) const {
+void Animator::RequireLayer(int layer) const {
     if (!_source.machine || layer < 0 || layer >= std::ssize(_source.machine->layers)) {
         FailName(fmt::format("has no layer {}", layer));
     }
-    RequireStateIndex(name, layer);
-    return CurrentState(layer).name == name;
+}
+
+const AnimatorState& Animator::State(std::string_view name, int layer) const {
+    RequireLayer(layer);
+    return _source.machine->layers[layer].states[RequireStateIndex(name, layer)];
+}
+
+std::string_view Animator::Tag(std::string_view tag, int layer) const {
+    RequireLayer(layer);
+    std::vector<std::string_view> known;
+    for (const StateMachine::State& state : _source.machine->layers[layer].states) {
+        if (state.tag == tag) {
+            return state.tag;
+        }
+        known.push_back(state.tag);
+    }
+    FailName(fmt::format("has no state tagged '{}' in layer {}{}", tag, layer, DidYouMean(known, tag)));
 }
 
 float Animator::NormalizedTime(int layer) const {
@@ -370,8 +385,8 @@ void Animator::TakeTransition(size_t layer) {
 
 void Animator::Enter(size_t layer, int state, float time) {
     const unsigned run = _run;
-    const std::vector<State>& states = _source.machine->layers[layer].states;
-    const auto report = [&](const State& reported, int calls, const Event<const AnimatorState&>& event) {
+    const std::vector<StateMachine::State>& states = _source.machine->layers[layer].states;
+    const auto report = [&](const StateMachine::State& reported, int calls, const Event<const AnimatorState&>& event) {
         if (calls >= 0) {
             _source.calls[calls].Invoke();
         }
@@ -413,7 +428,7 @@ void Animator::Seek(size_t layer, float time) {
 
 void Animator::Advance(size_t layer) {
     Playhead& playhead = _playheads[layer];
-    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const StateMachine::State& state = StateOf(*_source.machine, layer, playhead.state);
     const float seconds = (_realTime ? Time::RealDelta() : Time::Delta()) * _speed;
     const float time = state.seconds > 0 ? std::max(playhead.time + seconds / state.seconds, 0.0f) : 1;
     const float before = std::exchange(playhead.time, state.loop ? time : std::min(time, 1.0f));
@@ -422,7 +437,7 @@ void Animator::Advance(size_t layer) {
 
 void Animator::FireEvents(size_t layer) {
     Playhead& playhead = _playheads[layer];
-    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const StateMachine::State& state = StateOf(*_source.machine, layer, playhead.state);
     const float until = playhead.time;
     const float after = std::exchange(playhead.firedUntil, until);
     for (const StateMachine::ClipEvent& event : state.events) {
@@ -443,7 +458,7 @@ void Animator::Pose() {
 void Animator::PoseLayer(size_t layer) {
     constexpr float kLeastWeightToJump = 0.5f;
     Playhead& playhead = _playheads[layer];
-    const State& state = StateOf(*_source.machine, layer, playhead.state);
+    const StateMachine::State& state = StateOf(*_source.machine, layer, playhead.state);
     const float time = state.seconds == 0 ? 1 : state.loop ? Repeat(playhead.time, 1) : playhead.time;
 
     for (size_t i = 0; i < state.tracks.size(); ++i) {

@@ -109,8 +109,19 @@ public:
     // Before the first evaluation this is the layer's first state.
     const AnimatorState& CurrentState(int layer = 0) const;
 
-    // Whether the layer is in the state. A state that the layer does not have throws, as a misspelt name would.
-    bool IsInState(std::string_view name, int layer = 0) const;
+    // A state of the layer, found by its name once, for code that waits for it. A state that the layer does not have
+    // throws, as a misspelt name would.
+    const AnimatorState& State(std::string_view name, int layer = 0) const;
+
+    // Whether the layer is in the state, which is checked as State checks it.
+    bool IsInState(std::string_view name, int layer = 0) const { return &State(name, layer) == &CurrentState(layer); }
+
+    // A tag of a state of the layer, as a state without one has its name, found once for code that compares the tags
+    // of states with it. A tag that no state of the layer has throws, as a misspelt name would.
+    std::string_view Tag(std::string_view tag, int layer = 0) const;
+
+    // Whether the layer's current state has the tag, which is checked as Tag checks it.
+    bool IsTagged(std::string_view tag, int layer = 0) const { return CurrentState(layer).tag == Tag(tag, layer); }
 
     // 0 at the state's start and 1 at its end; a loop counts on.
     float NormalizedTime(int layer = 0) const;
@@ -175,6 +186,7 @@ private:
     void SetAt(int index, double value);
     double GetAt(int index) const;
     int RequireIndex(std::string_view name, const ParameterType* type = nullptr) const;
+    void RequireLayer(int layer) const;
     int RequireStateIndex(std::string_view name, int layer) const;
     [[noreturn]] void FailName(std::string_view fault) const;
     bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(_playheads); }

@@ -29,6 +29,10 @@ constexpr float kTogetherSeconds = 0.03f;
 constexpr std::size_t kRecordingStretch = 512;
 // A change of gain is spread over this long, or it clicks.
 constexpr float kGainRampSeconds = 0.01f;
+// Cues make way for an impact within its first few ms, under its onset, and come back more slowly once it ends, so
+// that the cue is not heard to swell.
+constexpr float kMakeWaySeconds = 0.003f;
+constexpr float kMakeWayReturnSeconds = 0.1f;
 
 // The background makes room for the effects: above the threshold, each dB of effects takes this share of a dB off
 // it, down to the deepest cut. It dips at once, so that a short cue is heard over it, stays down a moment while the
@@ -79,6 +83,8 @@ struct Mixer::Voice {
     float targetGain = 1;
     float fade = 1;
     float fadeStep = 0;  // Per sample, once it fades out.
+    float way = 1;       // What it is turned down by while it makes way for an impact.
+    float wayTarget = 1;
 
     bool HasEnded() const {
         const std::size_t length = recording ? recording->Length() : clip->size();
@@ -102,7 +108,7 @@ struct Mixer::Voice {
                 index = 0;
             }
             Step(ramp);
-            sample += samples[index++] * gain * fade;
+            sample += samples[index++] * gain * fade * way;
         }
         position = static_cast<double>(index);
     }
@@ -111,6 +117,8 @@ private:
     void Step(float ramp) {
         gain += std::clamp(targetGain - gain, -ramp, ramp);
         fade = std::max(0.0f, fade - fadeStep);
+        way += std::clamp(wayTarget - way, -ramp * kGainRampSeconds / kMakeWaySeconds,
+                          ramp * kGainRampSeconds / kMakeWayReturnSeconds);
     }
 
     void AddRecording(std::span<float> into, float ramp) {
@@ -131,7 +139,7 @@ private:
                 recording->Read(static_cast<std::size_t>(position) + at, heard);
             }
             Step(ramp);
-            into[index] += heard[at - heardFrom] * gain * fade;
+            into[index] += heard[at - heardFrom] * gain * fade * way;
         }
         const double moved = position + static_cast<double>(into.size()) * step;
         position = loop ? std::fmod(moved, length) : moved;
@@ -223,6 +231,8 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
     if (loop) {
         position = std::fmod(position, static_cast<double>(clip->size()));
     }
+    // A cue that begins under a hit begins out of its way.
+    const float way = kind == EffectKind::Cue && ImpactPlays() ? Gain(kMakeWayDecibels) : 1;
     _voices.push_back({.id = id,
                        .clip = std::move(clip),
                        .music = background,
@@ -230,7 +240,9 @@ void Mixer::Play(PlayingId id, const std::string& file, bool background, float g
                        .kind = kind,
                        .position = position,
                        .gain = gain,
-                       .targetGain = gain});
+                       .targetGain = gain,
+                       .way = way,
+                       .wayTarget = way});
 }
 
 void Mixer::PlayRecording(PlayingId id, std::shared_ptr<const Recording> recording, float gain, bool loop) {
@@ -360,7 +372,11 @@ bool Mixer::GiveWay(Test test, int most) {
 }
 
 void Mixer::MixVoices(std::span<float> music, std::span<float> effects) {
+    const bool impactPlays = ImpactPlays();
     for (Voice& voice : _voices) {
+        if (voice.kind == EffectKind::Cue) {
+            voice.wayTarget = impactPlays ? Gain(kMakeWayDecibels) : 1;
+        }
         voice.AddTo(voice.music ? music : effects);
     }
     std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
@@ -392,6 +408,11 @@ void Mixer::MakeRoom(std::span<float> music, std::span<const float> effects) {
             music[start + index] *= _room[start + index];
         }
     }
+}
+
+bool Mixer::ImpactPlays() const {
+    return std::ranges::any_of(
+        _voices, [](const Voice& voice) { return voice.kind == EffectKind::Impact && voice.fadeStep == 0; });
 }
 
 Mixer::Voice* Mixer::Find(PlayingId id) {

@@ -52,14 +52,17 @@ public:
     static constexpr float kMasterGainDecibels = 2.5f;
     // The most that the background is turned down while effects play, in dB.
     static constexpr float kDeepestRoomDecibels = -4;
+    // While an impact plays, cues make way for it as the music does for the effects, turned down by this, so that the
+    // two do not stack into a peak that the limiter must hold and the hit is heard over the cue.
+    static constexpr float kMakeWayDecibels = -6;
 
     explicit Mixer(std::filesystem::path soundFolder);
     ~Mixer();
 
     // With no such file, or every voice busy, the sound is left out. Music, and what plays under the play with it,
-    // makes room for the rest. A new effect takes the place of the oldest one of the same sound, or of the oldest
-    // cue or impact, where too many already play, and a background sound that is not a loop that of the oldest such;
-    // one that would begin with the one it replaces is left out.
+    // makes room for the rest, and cues for an impact. A new effect takes the place of the oldest one of the same
+    // sound, or of the oldest cue or impact, where too many already play, and a background sound that is not a loop
+    // that of the oldest such; one that would begin with the one it replaces is left out.
     void Play(PlayingId id, const std::string& file, bool background, float gain, bool loop, double secondsIn = 0,
               EffectKind kind = EffectKind::Other);
     // As it stands whenever the mixer comes to it, resampled to the speaker's rate.
@@ -86,6 +89,8 @@ private:
     // Makes room for one more of those that pass the test; false where the new one should be left out instead.
     template <class Test>
     bool GiveWay(Test test, int most);
+    // Whether an impact plays that is not giving way to another, for which cues make way.
+    bool ImpactPlays() const;
     void MixVoices(std::span<float> music, std::span<float> effects);
     void MakeRoom(std::span<float> music, std::span<const float> effects);
     Voice* Find(PlayingId id);

@@ -33,48 +33,73 @@ private:
     std::array<unsigned char, 2 * sizeof(void*)> _bytes{};
 };
 
-// Something to call for as long as its owner lives: one of the owner's member functions, or a function object. Either
-// takes all of the arguments or none. Callbacks made of the same owner and member function are equal.
-template <class... Args>
-class Callback {
+// A callback of any arguments: what lists of callbacks keep, so that the code that keeps them is made once rather than
+// for every list of arguments. Only the Callback that made one calls it.
+class AnyCallback {
 public:
-    Callback() = default;
-
-    template <class Owner, class Method, class Class>
-    Callback(Owner* owner, Method Class::*method)
-        : Callback(AsTracked(owner), static_cast<Class*>(owner), &CallMethod<Class, Method Class::*>) {
-        _method = ErasedMember(method);
-    }
-
-    template <class Function>
-    Callback(Tracked* owner, Function function) : Callback(owner, nullptr, &CallFunction<Function>) {
-        _function = std::make_shared<Function>(std::move(function));
-        _target = _function.get();
-    }
+    AnyCallback() = default;
 
     // False once the owner is gone.
     explicit operator bool() const { return !_life.expired(); }
     Tracked* Owner() const { return *this ? _owner : nullptr; }
 
-    // Does nothing once the owner is gone.
-    void operator()(Args... args) const {
-        if (*this) {
-            _call(*this, args...);
-        }
-    }
-
-    bool operator==(const Callback& other) const {
+    bool operator==(const AnyCallback& other) const {
         return Owner() == other.Owner() && _target == other._target && _method == other._method;
     }
 
 private:
-    using Call = void (*)(const Callback&, Args&...);
+    template <class...>
+    friend class Callback;
 
-    Callback(Tracked* owner, void* target, Call call)
+    using ErasedCall = void (*)();
+
+    AnyCallback(Tracked* owner, void* target, ErasedCall call)
         : _life(owner ? owner->GetLife() : Life()), _owner(owner), _target(target), _call(call) {}
 
+    Life _life;
+    Tracked* _owner = nullptr;
+    void* _target = nullptr;
+    ErasedCall _call = nullptr;
+    ErasedMember _method;
+    std::shared_ptr<void> _function;
+};
+
+// Something to call for as long as its owner lives: one of the owner's member functions, or a function object. Either
+// takes all of the arguments or none. Callbacks made of the same owner and member function are equal.
+template <class... Args>
+class Callback : public AnyCallback {
+public:
+    Callback() = default;
+
+    template <class Owner, class Method, class Class>
+    Callback(Owner* owner, Method Class::*method)
+        : AnyCallback(AsTracked(owner), static_cast<Class*>(owner), Erase(&CallMethod<Class, Method Class::*>)) {
+        _method = ErasedMember(method);
+    }
+
+    template <class Function>
+    Callback(Tracked* owner, Function function) : AnyCallback(owner, nullptr, Erase(&CallFunction<Function>)) {
+        _function = std::make_shared<Function>(std::move(function));
+        _target = _function.get();
+    }
+
+    // Does nothing once the owner is gone.
+    void operator()(Args... args) const { Call(*this, args...); }
+
+    // Calls a callback that this kind of Callback made, kept as AnyCallback.
+    static void Call(const AnyCallback& callback, Args&... args) {
+        if (callback) {
+            reinterpret_cast<TypedCall>(callback._call)(callback, args...);
+        }
+    }
+
+private:
+    using TypedCall = void (*)(const AnyCallback&, Args&...);
+
+    static ErasedCall Erase(TypedCall call) { return reinterpret_cast<ErasedCall>(call); }
+
     template <class Class, class Pointer>
-    static void CallMethod(const Callback& self, [[maybe_unused]] Args&... args) {
+    static void CallMethod(const AnyCallback& self, [[maybe_unused]] Args&... args) {
         auto* target = static_cast<Class*>(self._target);
         const auto method = self._method.template As<Pointer>();
         if constexpr (requires { (target->*method)(args...); }) {
@@ -85,7 +110,7 @@ private:
     }
 
     template <class Function>
-    static void CallFunction(const Callback& self, [[maybe_unused]] Args&... args) {
+    static void CallFunction(const AnyCallback& self, [[maybe_unused]] Args&... args) {
         const std::shared_ptr<void> held = self._function;  // The function may replace the callback that runs it.
         auto& function = *static_cast<Function*>(held.get());
         if constexpr (requires { function(args...); }) {
@@ -94,13 +119,6 @@ private:
             function();
         }
     }
-
-    Life _life;
-    Tracked* _owner = nullptr;
-    void* _target = nullptr;
-    Call _call = nullptr;
-    ErasedMember _method;
-    std::shared_ptr<void> _function;
 };
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -8,6 +7,27 @@
 #include "engine/core/log.h"
 
 namespace Engine {
+
+// The handlers of an event, whatever it passes. Kept apart from Event, which only types them, so that this code is
+// made once rather than for each kind of event.
+class HandlerList {
+public:
+    using Handlers = std::vector<AnyCallback>;
+
+    void Add(AnyCallback handler);
+    void RemoveLast(const AnyCallback& handler);
+    void RemoveAll(const Tracked* owner);
+    void Clear() { _handlers.reset(); }
+    bool HasLiving() const;
+
+    // The list as it stands, which later edits leave as it is; null if nothing has subscribed.
+    std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
+
+private:
+    Handlers& Edit();
+
+    std::shared_ptr<Handlers> _handlers;
+};
 
 // A list of handlers, called in the order of subscription.
 //
@@ -24,7 +44,7 @@ public:
         Subscribe(Handler(owner, std::move(function)));
     }
 
-    void Subscribe(Handler handler) { Edit().push_back(std::move(handler)); }
+    void Subscribe(Handler handler) { _handlers.Add(std::move(handler)); }
 
     // Removes the last such subscription, if there is one.
     template <class Owner, class Method, class Class>
@@ -32,35 +52,19 @@ public:
         Unsubscribe(Handler(owner, method));
     }
 
-    void Unsubscribe(const Handler& handler) {
-        if (!_handlers) {
-            return;
-        }
-        auto& handlers = Edit();
-        const auto last = std::find(handlers.rbegin(), handlers.rend(), handler);
-        if (last != handlers.rend()) {
-            handlers.erase(std::next(last).base());
-        }
-    }
-
-    void UnsubscribeAll(const Tracked* owner) {
-        std::erase_if(Edit(), [owner](const Handler& handler) { return handler.Owner() == owner; });
-    }
-
-    void Clear() { _handlers.reset(); }
-
-    bool HasSubscribers() const {
-        return _handlers && std::any_of(_handlers->begin(), _handlers->end(), [](auto& each) { return bool(each); });
-    }
+    void Unsubscribe(const Handler& handler) { _handlers.RemoveLast(handler); }
+    void UnsubscribeAll(const Tracked* owner) { _handlers.RemoveAll(owner); }
+    void Clear() { _handlers.Clear(); }
+    bool HasSubscribers() const { return _handlers.HasLiving(); }
 
     void Raise(Args... args) const {
-        const auto handlers = _handlers;
+        const auto handlers = _handlers.Snapshot();
         if (!handlers) {
             return;
         }
-        for (const Handler& handler : *handlers) {
+        for (const AnyCallback& handler : *handlers) {
             try {
-                handler(args...);
+                Handler::Call(handler, args...);
             } catch (...) {
                 Log::CaughtException(handler.Owner());
             }
@@ -68,18 +72,7 @@ public:
     }
 
 private:
-    // The list, made our own if a raise is walking it, less the handlers of dead owners.
-    std::vector<Handler>& Edit() {
-        if (!_handlers) {
-            _handlers = std::make_shared<std::vector<Handler>>();
-        } else if (_handlers.use_count() > 1) {
-            _handlers = std::make_shared<std::vector<Handler>>(*_handlers);
-        }
-        std::erase_if(*_handlers, [](const Handler& handler) { return !handler; });
-        return *_handlers;
-    }
-
-    std::shared_ptr<std::vector<Handler>> _handlers;
+    HandlerList _handlers;
 };
 
 }  // namespace Engine

@@ -99,9 +99,7 @@ private:
         if (fields && !fields->IsNothing()) {
             ReadTaskFields(type->info(), *task, *fields);
         }
-        if (_reader.whenRead) {
-            _reader.whenRead->push_back([&read = *task] { read.WhenRead(); });
-        }
+        _reader.WhenRead([&read = *task] { read.WhenRead(); });
         return std::unique_ptr<T>(static_cast<T*>(task.release()));
     }
 

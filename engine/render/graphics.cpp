@@ -50,13 +50,6 @@ constexpr std::array kMeshKinds{Kind::Face, Kind::Ring};
 constexpr std::int64_t kUnderPassWarmUpFrame = 45;
 constexpr std::int64_t kOverWarmUpFrame = Graphics::kLastWarmUpFrame;
 
-// A software rasteriser starts on what it has been given only when it is flushed, and until then the main thread sets
-// up triangles alone. Handed over in parts, a frame's triangles are set up and filled side by side. The part is a
-// count of triangles, and not what a scene draws, because what it trades is the cost of a flush against the time the
-// rasteriser would wait: both go by triangles, whatever draws them, and a driver that draws as it is given them takes
-// a flush as nothing.
-constexpr size_t kIndicesPerHandOver = 3 * 1500;
-
 // A smoothly sampled GL texture; it is bound when it has been made.
 class Texture {
 public:
@@ -254,8 +247,6 @@ struct Graphics::Parts {
     static bool IsReduced(const DrawList::Run& run);
     void DrawReduced(const DrawList::Run& run, size_t indexCount);
     void ClearUnlessCovered();
-    void Draw(size_t firstIndex, size_t count);
-    void HandOver();
     void DrawRuns(size_t first, size_t last, const Box& within);
     void DrawUnderPass(size_t passIndex);
 
@@ -277,7 +268,6 @@ struct Graphics::Parts {
     std::map<std::pair<int, int>, ReducedTarget> reduced;
     GLint screenFramebuffer = 0;
     Canvas canvas;
-    size_t indicesNotHandedOver = 0;
     std::map<Kind, ShaderProgram> plainPrograms;
     std::map<std::string, ShaderProgram> materialPrograms;
 };
@@ -510,24 +500,10 @@ void Graphics::Parts::ClearUnlessCovered() {
     }
 }
 
-void Graphics::Parts::Draw(size_t firstIndex, size_t count) {
-    while (count > 0) {
-        const size_t part = std::min(count, kIndicesPerHandOver - indicesNotHandedOver);
-        geometry.Draw(firstIndex, part);
-        firstIndex += part;
-        count -= part;
-        indicesNotHandedOver += part;
-        if (indicesNotHandedOver == kIndicesPerHandOver) {
-            HandOver();
-        }
-    }
-}
-
-void Graphics::Parts::HandOver() {
-    glFlush();
-    indicesNotHandedOver = 0;
-}
-
+// A frame goes to GL whole: it is flushed only where a step reads what one before it drew, and at its end. A software
+// rasteriser fills what it is handed at a flush on all of its threads, and then waits for the last of them; handed the
+// triangles in parts, it filled one while the main thread set up the next, but on a machine shared with other work the
+// wait for the slowest thread at each part cost more than that gained.
 void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
     for (size_t i = first; i < last; ++i) {
         DrawList::Run run = list.Runs()[i];
@@ -539,12 +515,7 @@ void Graphics::Parts::DrawRuns(size_t first, size_t last, const Box& within) {
         if (IsReduced(run)) {
             DrawReduced(run, indexCount);
         } else if (Prepare(run)) {
-            Draw(run.firstIndex, indexCount);
-        }
-        // A material fills its box, most often much of the screen, from few triangles: the rasteriser fills it while
-        // what comes after is set up.
-        if (run.kind == Kind::Material) {
-            HandOver();
+            geometry.Draw(run.firstIndex, indexCount);
         }
     }
 }
@@ -603,8 +574,6 @@ void Graphics::Parts::DrawUnderPass(size_t passIndex) {
         canvas.SetScissor(part);
         geometry.Draw(pass.firstIndex, indexCount);
     }
-    // It fills the screen while what is over the pass is set up.
-    HandOver();
 }
 
 Graphics::Graphics() : _parts(std::make_unique<Parts>()) {
@@ -657,7 +626,6 @@ void Graphics::EndFrame() {
     parts.canvas = Canvas::Screen(static_cast<GLuint>(parts.screenFramebuffer), parts.size);
     parts.canvas.Bind();
     glEnable(GL_SCISSOR_TEST);
-    parts.indicesNotHandedOver = 0;
     parts.ClearUnlessCovered();
 
     if (++parts.frameCount == kPainterWarmUpFrame) {

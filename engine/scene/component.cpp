@@ -3,6 +3,9 @@
 #include <map>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/world.h"
 
@@ -72,6 +75,16 @@ void Component::Receive(std::string_view message, const Value& argument) {
     if (const OperationInfo* operation = GetTypeInfo().FindOperation(message)) {
         Log::Guarded(this, [&] { operation->Call(*this, argument); });
     }
+}
+
+const OperationInfo& Component::RequireOperation(std::string_view name) const {
+    const TypeInfo& type = GetTypeInfo();
+    if (const OperationInfo* operation = type.FindOperation(name)) {
+        return *operation;
+    }
+    std::vector<std::string_view> known;
+    std::ranges::transform(type.operations, std::back_inserter(known), &OperationInfo::name);
+    throw std::invalid_argument(fmt::format("{} has no operation '{}'{}", DebugName(), name, DidYouMean(known, name)));
 }
 
 bool RegisterComponent(std::string_view name, const std::type_info& type, const ComponentType& (*get)()) {

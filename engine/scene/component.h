@@ -62,6 +62,10 @@ public:
     // Calls the operation of that name, if the class describes one.
     void Receive(std::string_view message, const Value& argument = {});
 
+    // The operation of that name, looked up once by code that calls it later. One that the class does not describe
+    // throws here, with the nearest name.
+    const OperationInfo& RequireOperation(std::string_view name) const;
+
 protected:
     // Once, when the object is first active, even if the component is disabled.
     virtual void WhenCreated() {}

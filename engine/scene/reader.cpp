@@ -56,6 +56,14 @@ Tracked& Reader::Resolve(const DataNode& node, bool (*accepts)(Tracked&), const 
     node.Fail(fmt::format("'{}' has no {}", text, TypeName(wanted)));
 }
 
+void Reader::WhenRead(std::function<void()> check) const {
+    if (whenRead) {
+        whenRead->push_back(std::move(check));
+    } else {
+        check();
+    }
+}
+
 Object& Reader::ResolveObject(std::string_view path, const DataNode& at) const {
     if (path.starts_with(kTemplatePrefix)) {
         path.remove_prefix(kTemplatePrefix.size());

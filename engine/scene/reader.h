@@ -34,8 +34,11 @@ struct Reader {
     bool thorough = false;
 
     // Checks that wait until all of the file is read, as of a name that another component of it knows (see
-    // Component::WhenRead). Null where nothing waits, and then they are not made.
+    // Component::WhenRead). Null where all is read already, as when a graph's owner reads its tasks for itself.
     std::vector<std::function<void()>>* whenRead = nullptr;
+
+    // Makes the check once all of the file is read, or at once if all is read already.
+    void WhenRead(std::function<void()> check) const;
 
     // What "path", "path:Component" or "template:folder/name" names. With no component named it is the object or the
     // first of its components that `accepts` takes.

@@ -60,10 +60,10 @@ WiredCalls::Call WiredCalls::ReadCall(const DataNode& node, const Reader& reader
         const std::string argument(text.substr(open + 1, text.size() - open - 2));
         const DataNode fragment = node.Fragment(argument);
         call.constant = call.operation->readArgument(fragment, reader);
-        if (call.operation->requireName && reader.whenRead) {
+        if (call.operation->requireName) {
             DataName name;
             name.Read(fragment, reader);
-            reader.whenRead->push_back(
+            reader.WhenRead(
                 [name, &owner = *call.target.Get(), require = call.operation->requireName] { require(owner, name); });
         }
     } else if (call.operation->takesArgument && !eventHasArgument) {

@@ -61,12 +61,37 @@ public:
     // The part of a box in the node's space that shows. A node's own children do not count as hiding it.
     std::optional<Box> Shown(const CanvasNode& node, const Box& local) const {
         const Box box = Intersection(node.clip, ToScreen(*node.object, local));
+        const bool shows = node.group.alpha >= kLeastVisibleAlpha && HasArea(box);
+        return shows && !Hider(node, box) ? std::optional(box) : std::nullopt;
+    }
+
+    // The first opaque thing drawn after the node that wholly hides that box on the screen, if any.
+    const std::pair<const CanvasNode*, Box>* Hider(const CanvasNode& node, const Box& box) const {
         const auto hides = [&](const std::pair<const CanvasNode*, Box>& cover) {
             return cover.first > &node && cover.second.Contains(box.min) && cover.second.Contains(box.max) &&
                    !cover.first->object->IsWithin(*node.object);
         };
-        const bool shows = node.group.alpha >= kLeastVisibleAlpha && HasArea(box);
-        return shows && std::none_of(_covers.begin(), _covers.end(), hides) ? std::optional(box) : std::nullopt;
+        const auto cover = std::find_if(_covers.begin(), _covers.end(), hides);
+        return cover == _covers.end() ? nullptr : &*cover;
+    }
+
+    // Texts that are there to be seen, but for what lies over them.
+    std::vector<HiddenText> HiddenTexts() const {
+        std::vector<HiddenText> items;
+        for (const CanvasNode& node : nodes) {
+            const Text* text = node.object->Get<Text>();
+            if (!text || !text->IsEnabled() || text->GetColor().a < kLeastVisibleAlpha ||
+                node.group.alpha < kLeastVisibleAlpha) {
+                continue;
+            }
+            const Box letters = Intersection(node.clip, ToScreen(*node.object, text->LettersIn(node.localBox)));
+            if (const auto* cover = HasArea(letters) ? Hider(node, letters) : nullptr) {
+                items.push_back({{node.object, text->GetText(), letters},
+                                 {cover->first->object, "", cover->second},
+                                 node.group.alpha * text->GetColor().a});
+            }
+        }
+        return items;
     }
 
     std::vector<PlacedText> Texts() const {
@@ -102,6 +127,10 @@ std::vector<ScreenItem> VisibleTexts() {
 
 std::vector<PlacedText> PlacedTexts() {
     return View().Texts();
+}
+
+std::vector<HiddenText> HiddenTexts() {
+    return View().HiddenTexts();
 }
 
 std::vector<ScreenItem> VisibleObjects() {

@@ -31,9 +31,17 @@ struct PlacedText : ScreenItem {
     float alpha = 1;
 };
 
-// All four are in drawing order, the front last.
+// A text that is there to be seen but lies wholly under something opaque drawn after it.
+struct HiddenText {
+    ScreenItem text;
+    ScreenItem cover;
+    float alpha = 1;
+};
+
+// All five are in drawing order, the front last.
 std::vector<ScreenItem> VisibleTexts();
 std::vector<PlacedText> PlacedTexts();
+std::vector<HiddenText> HiddenTexts();
 
 // Every visible object of a canvas, whether or not it draws anything itself.
 std::vector<ScreenItem> VisibleObjects();

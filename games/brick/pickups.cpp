@@ -24,7 +24,7 @@ void Pickup::Describe(Engine::Schema<Pickup>& schema) {
 
 void Pickup::Init(Engine::Collider2D& collector) {
     _collectCollider = collector;
-    if (Animator().CurrentState().tag == "Off") {
+    if (Animator().IsTagged("Off")) {
         Deactivate();
     } else {
         Hide(true);
@@ -68,8 +68,8 @@ bool Pickup::HasEffect(std::string_view effect) const {
 
 void Pickup::FirstFrame() {
     ListenFor(Message::kReset, {this, &Pickup::Remove});
-    Animator().StateEntered.Subscribe(this, [this](const Engine::AnimatorState& state) {
-        if (state.tag == "Gone") {
+    Animator().StateEntered.Subscribe(this, [this, gone = Animator().Tag("Gone")](const Engine::AnimatorState& state) {
+        if (state.tag == gone) {
             OnDidAnimateOut();
         }
     });

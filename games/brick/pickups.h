@@ -34,7 +34,7 @@ public:
     // Stops both clocks, with nothing told of it.
     void ResetTimers();
 
-    bool Deployed() const { return Animator().CurrentState().tag == "On"; }
+    bool Deployed() const { return Animator().IsTagged("On"); }
     bool Collected() const { return _collected; }
 
     // Its effect is running.

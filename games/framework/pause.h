@@ -16,6 +16,8 @@ public:
     // of play during a pause calls OnResumeGame for it.
     virtual void OnPauseGame() {}
     virtual void OnResumeGame() {}
+    // The older name of OnResumeGame, which a part answers the same way.
+    void OnUnpauseGame() { OnResumeGame(); }
 
 private:
     void WhenPauseChanged(bool paused) override { paused ? OnPauseGame() : OnResumeGame(); }

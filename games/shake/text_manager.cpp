@@ -33,7 +33,7 @@ void ShakeDownTextManager::EachFrame() {
         return;
     }
     std::erase_if(_dyingText, [](const Engine::Ref<Engine::Animator>& text) {
-        if (text && text->CurrentState().tag == "Off") {
+        if (text && text->IsTagged("Off")) {
             text->Owner().Destroy();
         }
         return !text;

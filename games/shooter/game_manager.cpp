@@ -103,7 +103,7 @@ void GameManager::EachFrame() {
     }
     _deferredTimer -= Engine::Time::Delta();
     if (_deferredTimer <= 0) {
-        CallLater(0, {this, [this, name = std::exchange(_deferredMethod, {})] { Receive(name); }});
+        CallLater(0, {this, [this, operation = std::exchange(_deferredMethod, nullptr)] { operation->Call(*this); }});
     }
 }
 
@@ -269,11 +269,12 @@ void GameManager::OnVictory() {
     CallDeferredMethod("WinGame", kRestartDelaySeconds);
 }
 
-void GameManager::CallDeferredMethod(std::string name, float seconds) {
-    if (!_deferredMethod.empty()) {
-        Engine::Log::Warning(">>> WARNING: deferred call to {} superceded by {}", _deferredMethod, name);
+void GameManager::CallDeferredMethod(std::string_view name, float seconds) {
+    const Engine::OperationInfo& operation = RequireOperation(name);
+    if (_deferredMethod) {
+        Engine::Log::Warning(">>> WARNING: deferred call to {} superceded by {}", _deferredMethod->name, name);
     }
-    _deferredMethod = std::move(name);
+    _deferredMethod = &operation;
     _deferredTimer = seconds;
 }
 

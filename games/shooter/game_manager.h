@@ -65,8 +65,9 @@ private:
     void OnEndGame();
     void OnVictory();
 
-    // There is one such call at a time. It names an operation, and its wait stands still in a pause.
-    void CallDeferredMethod(std::string name, float seconds);
+    // There is one such call at a time. It names an operation of the manager, or fails here, and its wait stands still
+    // in a pause.
+    void CallDeferredMethod(std::string_view name, float seconds);
 
     Ref<Engine::Camera> _gameCamera;
     Ref<ZorvikVune::GameState> _globalGameState;
@@ -90,7 +91,7 @@ private:
 
     ActorRoster _roster;
     ZorvikVune::Games::MessageLine _message;
-    std::string _deferredMethod;
+    const Engine::OperationInfo* _deferredMethod = nullptr;
     float _deferredTimer = 0;
     int _continues = 0;
     int _despawnCount = 0;

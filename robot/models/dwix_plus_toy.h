@@ -25,7 +25,8 @@ class IDwixPlusToy : public FirstGenerationToy, public Commands::DwixPlusCommand
 public:
     using FirstGenerationToy::FirstGenerationToy;
 
-    ToyTypes ToyType() const final { return ToyTypes::DwixPlus; }
+    // Defined in the model's own file, which alone then writes out the model's type information.
+    ToyTypes ToyType() const final;
 };
 
 }  // namespace Zorvik::Toys

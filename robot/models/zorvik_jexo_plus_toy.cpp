@@ -4,6 +4,10 @@
 
 namespace Zorvik::Toys {
 
+ToyTypes IZorvikJexoPlusToy::ToyType() const {
+    return ToyTypes::ZorvikJexoPlus;
+}
+
 ToyPtr MakeZorvikJexoPlusToy(std::shared_ptr<Bridge::INativeBridgeAdapter> adapter, NativeHandle nativeToy,
                              const std::string& discoveryString) {
     return MakeModel<IZorvikJexoPlusToy>(std::move(adapter), nativeToy, discoveryString);

@@ -99,7 +99,8 @@ class IZorvikJexoPlusToy : public MatrixToy, public Commands::ZorvikJexoPlusComm
 public:
     using MatrixToy::MatrixToy;
 
-    ToyTypes ToyType() const final { return ToyTypes::ZorvikJexoPlus; }
+    // Defined in the model's own file, which alone then writes out the model's type information.
+    ToyTypes ToyType() const final;
 };
 
 }  // namespace Zorvik::Toys

@@ -4,6 +4,10 @@
 
 namespace Zorvik::Toys {
 
+ToyTypes IZorvikJexoToy::ToyType() const {
+    return ToyTypes::ZorvikJexo;
+}
+
 ToyPtr MakeZorvikJexoToy(std::shared_ptr<Bridge::INativeBridgeAdapter> adapter, NativeHandle nativeToy,
                          const std::string& discoveryString) {
     return MakeModel<IZorvikJexoToy>(std::move(adapter), nativeToy, discoveryString);

@@ -91,7 +91,8 @@ class IZorvikJexoToy : public MatrixToy, public Commands::ZorvikJexoCommands {
 public:
     using MatrixToy::MatrixToy;
 
-    ToyTypes ToyType() const final { return ToyTypes::ZorvikJexo; }
+    // Defined in the model's own file, which alone then writes out the model's type information.
+    ToyTypes ToyType() const final;
 };
 
 }  // namespace Zorvik::Toys

@@ -4,6 +4,10 @@
 
 namespace Zorvik::Toys {
 
+ToyTypes IZorvikToy::ToyType() const {
+    return ToyTypes::Zorvik;
+}
+
 ToyPtr MakeZorvikToy(std::shared_ptr<Bridge::INativeBridgeAdapter> adapter, NativeHandle nativeToy,
                      const std::string& discoveryString) {
     return MakeModel<IZorvikToy>(std::move(adapter), nativeToy, discoveryString);

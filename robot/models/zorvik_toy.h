@@ -11,7 +11,8 @@ class IZorvikToy : public FirstGenerationToy, public Commands::FirstGenerationCo
 public:
     using FirstGenerationToy::FirstGenerationToy;
 
-    ToyTypes ToyType() const final { return ToyTypes::Zorvik; }
+    // Defined in the model's own file, which alone then writes out the model's type information.
+    ToyTypes ToyType() const final;
 };
 
 }  // namespace Zorvik::Toys

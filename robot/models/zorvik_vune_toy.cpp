@@ -4,6 +4,10 @@
 
 namespace Zorvik::Toys {
 
+ToyTypes IZorvikVuneToy::ToyType() const {
+    return ToyTypes::ZorvikVune;
+}
+
 ToyPtr MakeZorvikVuneToy(std::shared_ptr<Bridge::INativeBridgeAdapter> adapter, NativeHandle nativeToy,
                          const std::string& discoveryString) {
     return MakeModel<IZorvikVuneToy>(std::move(adapter), nativeToy, discoveryString);

@@ -82,7 +82,8 @@ class IZorvikVuneToy : public SecondGenerationToy, public Commands::ZorvikVuneCo
 public:
     using SecondGenerationToy::SecondGenerationToy;
 
-    ToyTypes ToyType() const final { return ToyTypes::ZorvikVune; }
+    // Defined in the model's own file, which alone then writes out the model's type information.
+    ToyTypes ToyType() const final;
 };
 
 }  // namespace Zorvik::Toys

@@ -37,6 +37,14 @@ const Case kCases[] = {
      "{name: Go, Rect: {x: 350, size: [200, 88]}, Button: , Panel: }, {name: Dialog, Rect: {size: [600, 400]}, Panel: "
      "{color: card}, children: [{name: M, Rect: {size: [560, 40]}, Text: {text: a message that reaches far across}}]}",
      ""},
+    {"a text that a control drawn after it hides",
+     "{name: Note, Rect: {size: [300, 40]}, Text: {text: a note}}, {name: Pick, Rect: {size: [400, 88]}, Button: , "
+     "Panel: }",
+     "'a note' [318 622 - 402 658] is hidden under 'Pick' [160 596 - 560 684]"},
+    {"a screen's text that a dialog's card hides",
+     "{name: Note, Rect: {size: [300, 40]}, Text: {text: a note}}, {name: Dialog, Rect: {size: [600, 400]}, Panel: "
+     "{color: card}}",
+     ""},
     {"a text too long for its box",
      "{name: Tight, Rect: {size: [100, 40]}, Text: {text: far too long for it, wrap: false}}", "runs past its box"},
     {"a text past the screen's edge", "{name: Edge, Rect: {x: 360, size: [200, 40]}, Text: {text: off the edge}}",

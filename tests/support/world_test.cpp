@@ -1,6 +1,7 @@
 #include "tests/support/world_test.h"
 
 #include "engine/core/text.h"
+#include "tests/support/log_test.h"
 
 namespace Testing {
 namespace {
@@ -10,10 +11,7 @@ constexpr std::chrono::sys_days kWallStart = std::chrono::year(2026) / 1 / 1;
 }  // namespace
 
 WorldTest::WorldTest()
-    : world({.dataRoot = ZORVIK_DATA_FOLDER, .seed = 1, .wallStart = kWallStart}),
-      _sink([this](Engine::Log::Level level, std::string_view text) {
-          (level == Engine::Log::Level::Exception ? exceptions : log).emplace_back(text);
-      }) {}
+    : world({.dataRoot = ZORVIK_DATA_FOLDER, .seed = 1, .wallStart = kWallStart}), _sink(KeepLines(log, exceptions)) {}
 
 WorldTest::~WorldTest() {
     world.Quit();
@@ -59,7 +57,7 @@ void WorldTest::RunSeconds(float seconds) {
 }
 
 bool WorldTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(log, [text](const std::string& line) { return Engine::Contains(line, text); });
+    return AnyContains(log, text);
 }
 
 }  // namespace Testing

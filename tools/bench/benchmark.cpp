@@ -78,11 +78,12 @@ void ReportFrames(Driver& driver, std::string_view name, float seconds, const st
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         play(false);
     }
-    std::vector<double> logic;
+    FloorPairs logic;
     for (int frame = 0; frame < frames; ++frame) {
-        logic.push_back(play(false));
+        const double milliseconds = play(false);
+        logic.Add(milliseconds, floor.Time());
     }
-    Report(fmt::format("logic.{}", name), Percentile(std::move(logic), kFramePercentile), "ms");
+    logic.Report(fmt::format("logic.{}", name), kFramePercentile, "ms");
 
     for (int frame = 0; frame < kDrawnWarmUpFrames; ++frame) {
         play(true);

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/graphics.h"
 #include "engine/render/offscreen_context.h"
+#include "tools/bench/floor/floor_frame.h"
 #include "tools/driver/driver.h"
 
 namespace Tools {
@@ -75,11 +77,11 @@ public:
 
 private:
     std::unique_ptr<Engine::OffscreenContext> _context;
-    int _vertexCount = 0;
+    std::optional<Floor::Frame> _frame;
 };
 
 // Reports logic.<name> over so many seconds of play, then frame.<name> over as many more, each the 99th percentile. A
-// floor's frame is timed after each drawn one, and frame.<name>.ratio is the 99th percentile of each drawn frame over
+// floor's frame is timed after each frame, drawn or not, and <figure>.ratio is the 99th percentile of each frame over
 // the floor's frame after it. `act` plays a frame's worth before each, and must run no frames itself.
 void ReportFrames(Driver& driver, std::string_view name, float seconds, const std::function<void()>& act = {});
 

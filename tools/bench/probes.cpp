@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +20,14 @@ namespace {
 // Built beside the bench.
 constexpr const char* kFloorProgram = "zorvik-floor";
 
-// Starts the program with the arguments and gives the milliseconds until it writes its first byte.
-double TimeStart(const std::filesystem::path& program, std::vector<const char*> arguments) {
+struct Output {
+    // Until its first byte.
+    double milliseconds = 0;
+    std::string text;
+};
+
+// Starts the program with the arguments and reads all that it writes.
+Output Run(const std::filesystem::path& program, std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), program.c_str());
     arguments.push_back(nullptr);
     std::array<int, 2> ends{};
@@ -35,15 +42,20 @@ double TimeStart(const std::filesystem::path& program, std::vector<const char*> 
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);
-    char first = 0;
-    const bool ready = read(ends[0], &first, 1) == 1;
-    const double milliseconds = stopwatch.Milliseconds();
+    Output output;
+    std::array<char, 256> bytes{};
+    for (ssize_t count = 0; (count = read(ends[0], bytes.data(), bytes.size())) > 0;) {
+        if (output.text.empty()) {
+            output.milliseconds = stopwatch.Milliseconds();
+        }
+        output.text.append(bytes.data(), static_cast<size_t>(count));
+    }
     waitpid(child, nullptr, 0);
     close(ends[0]);
-    if (!ready) {
+    if (output.text.empty()) {
         throw Failure(fmt::format("{} never got ready", program.string()));
     }
-    return milliseconds;
+    return output;
 }
 
 double StatusMegabytes(std::string_view key) {
@@ -59,11 +71,24 @@ double StatusMegabytes(std::string_view key) {
 }  // namespace
 
 double TimeAppStart(const std::filesystem::path& profile) {
-    return TimeStart("/proc/self/exe", {kProbeOption.data(), profile.c_str()});
+    return Run("/proc/self/exe", {kProbeOption.data(), profile.c_str()}).milliseconds;
 }
 
 double TimeFloorStart() {
-    return TimeStart(Desktop::ProgramFolder() / kFloorProgram, {});
+    return Run(Desktop::ProgramFolder() / kFloorProgram, {}).milliseconds;
+}
+
+double FloorPeakMegabytes(int frames) {
+    const std::string count = std::to_string(frames);
+    const std::string text = Run(Desktop::ProgramFolder() / kFloorProgram, {count.c_str()}).text;
+    // After the line that says it is ready.
+    std::istringstream lines(text);
+    std::string ready;
+    double megabytes = 0;
+    if (!(lines >> ready >> megabytes)) {
+        throw Failure(fmt::format("{} gave no memory", kFloorProgram));
+    }
+    return megabytes;
 }
 
 // Frames are paced as in the window, so that time spent animating counts, and so are the frames that the window runs

@@ -16,6 +16,9 @@ double TimeAppStart(const std::filesystem::path& profile);
 // and gives the milliseconds until it got there.
 double TimeFloorStart();
 
+// Starts that program, has it draw the floor's frame so many times, and gives the most memory that it had resident.
+double FloorPeakMegabytes(int frames);
+
 // What the app started by `TimeAppStart` does.
 void RunAppProbe(const std::filesystem::path& profile);
 

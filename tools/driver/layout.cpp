@@ -145,6 +145,16 @@ std::optional<Thing> ControlOf(const Engine::ScreenItem& item) {
                  .object = item.object};
 }
 
+// The control that an object is part of, if any: what a person would take for a button, a field or a picker.
+const Engine::Object* ControlAbove(const Engine::Object& object) {
+    for (const Engine::Object* each = &object; each; each = each->Parent()) {
+        if (each->Get<Engine::Control>()) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
 // A panel or picture that is part of what the screen shows, if it is not a backdrop.
 std::optional<Thing> BodyOf(const Engine::ScreenItem& item) {
     const bool draws = std::ranges::any_of(item.object->GetAll<Engine::Graphic>(), [](const Engine::Graphic* graphic) {
@@ -220,6 +230,15 @@ std::vector<std::string> PhoneWatch::Look() {
         const bool cutByScreenAlone = text.box == Engine::Intersection(text.letters, Engine::kScreenBox);
         if (cutByScreenAlone && RunsPast(thing.box, Engine::kScreenBox)) {
             faults.push_back(fmt::format("on {}: {} runs past the screen", screen, Describe(thing)));
+        }
+    }
+    for (const Engine::HiddenText& hidden : Engine::HiddenTexts()) {
+        const Engine::Object* control = ControlAbove(*hidden.cover.object);
+        if (control && !IsBackdrop(hidden.cover.box) && hidden.alpha >= kLeastSettledAlpha &&
+            !hidden.text.text.empty() && settled(hidden.text, hidden.text.box, Part::Text)) {
+            faults.push_back(fmt::format("on {}: '{}' {} is hidden under '{}' {}", screen,
+                                         Engine::ReplaceAll(hidden.text.text, "\n", " "), Describe(hidden.text.box),
+                                         control->Name(), Describe(hidden.cover.box)));
         }
     }
     _lastBoxes = std::move(boxes);

@@ -43,9 +43,11 @@ constexpr float kHitsRatio = 4;
 constexpr float kHitsAttackSeconds = 0.002f;
 constexpr float kHitsReleaseSeconds = 0.08f;
 constexpr float kLevelSeconds = 0.3f;
-// An effect's peaks are ridden down in the same way where they rise this far over its loudest 400 ms, so that the mix
-// can play it over the music without its limiter: a crack or a click, not only a body, otherwise reaches the ceiling.
-constexpr float kEffectPeakOverDecibels = 7;
+// An effect's peaks are ridden down in the same way, but more firmly, where they rise this far over its loudest 400 ms,
+// so that the mix can play it over the music without its limiter: a crack or a click, not only a body, otherwise
+// reaches the ceiling, and two effects together reach it sooner.
+constexpr float kEffectPeakOverDecibels = 5;
+constexpr float kEffectPeakRatio = 8;
 constexpr size_t kMomentSamples = kSampleRate * 4 / 10;
 
 size_t SamplesIn(double seconds) {
@@ -225,11 +227,11 @@ Samples SmoothGain(Samples needed, float attackSeconds, float releaseSeconds) {
 }
 
 // Rides each sample down where it rises over its threshold.
-void RideOver(Samples& samples, const Samples& thresholds) {
+void RideOver(Samples& samples, const Samples& thresholds, float ratio) {
     Samples needed(samples.size());
     for (size_t index = 0; index < samples.size(); ++index) {
         const float over = std::abs(samples[index]) / thresholds[index];
-        needed[index] = over > 1 ? std::pow(over, 1 / kHitsRatio - 1) : 1;
+        needed[index] = over > 1 ? std::pow(over, 1 / ratio - 1) : 1;
     }
     const Samples gain = SmoothGain(std::move(needed), kHitsAttackSeconds, kHitsReleaseSeconds);
     for (size_t index = 0; index < samples.size(); ++index) {
@@ -250,7 +252,7 @@ void RideHits(Samples& samples) {
         square += (samples[index] * samples[index] - square) * levelShare;
         thresholds[index] = std::sqrt(square) * over;
     }
-    RideOver(samples, thresholds);
+    RideOver(samples, thresholds, kHitsRatio);
 }
 
 // An effect's peaks, over its loudest 400 ms, or its whole length where it is shorter.
@@ -266,7 +268,7 @@ void RidePeaks(Samples& samples) {
         loudest = std::max(loudest, sum);
     }
     const auto level = static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
-    RideOver(samples, Samples(samples.size(), level * std::pow(10.0f, kEffectPeakOverDecibels / 20)));
+    RideOver(samples, Samples(samples.size(), level * std::pow(10.0f, kEffectPeakOverDecibels / 20)), kEffectPeakRatio);
 }
 
 // The least gain that keeps each sample under the ceiling.

@@ -93,11 +93,12 @@ void Timeline::RemoveBlockFromTimeline(Engine::Object& block) {
     }
     broadcaster->SetBoolFalse("on");
     broadcaster->AnimatorExitState.UnsubscribeAll(this);  // A second tap is not a second removal.
-    broadcaster->AnimatorExitState.Subscribe(this, [this](const UiTrellon::AnimatorStateEventArgs& args) {
-        if (args.State.Name == "AnimateOut" && args.Sender->Owner().Parent() == &Owner()) {
-            FinishRemoving(args.Sender->Owner());
-        }
-    });
+    broadcaster->AnimatorExitState.Subscribe(
+        this, [this, animatedOut = broadcaster->State("AnimateOut")](const UiTrellon::AnimatorStateEventArgs& args) {
+            if (args.State == animatedOut && args.Sender->Owner().Parent() == &Owner()) {
+                FinishRemoving(args.Sender->Owner());
+            }
+        });
 }
 
 void Timeline::FinishRemoving(Engine::Object& block) {

@@ -55,7 +55,7 @@ private:
     void WhenCreated() override {
         _activeToyCriteria->ActiveToyChanged.Subscribe(this, [this](const ToyPtr&, const ToyPtr& toy) {
             const auto& state = _animatorStateBroadcaster->LastStateEntered();
-            if (toy && toy->ToyType() != ToyTypes::ZorvikVune && state && state->Name.ends_with("Face")) {
+            if (toy && toy->ToyType() != ToyTypes::ZorvikVune && state && state->Name.Name().ends_with("Face")) {
                 _animatorStateBroadcaster->SetTrigger("joystick");
             }
         });

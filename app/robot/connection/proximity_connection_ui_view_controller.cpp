@@ -55,6 +55,7 @@ private:
     void WhenCreated() override {
         auto& broadcaster = _animator->Owner().Require<UiTrellon::AnimatorStateBroadcasterBehaviour>();
         broadcaster.AnimatorEnteredState.Subscribe(this, &Self::HandleEnteredState);
+        _connected = broadcaster.State("Connected");
         if (auto* saved = _jexoAnimationManager->GetAnimationsFinishedSavingOrNotApplicableEvent()) {
             saved->Subscribe(this, &Self::ToyConnected);
         }
@@ -74,7 +75,7 @@ private:
     }
 
     void HandleEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-        if (args.State.Name == "Connected") {
+        if (args.State == _connected) {
             ConnectionAnimationFinished.Raise(*this);
         }
     }
@@ -84,6 +85,7 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<JexoMatrixAnimations::JexoJavascriptMatrixAnimationManagerContainerBehaviour> _jexoAnimationManager;
     std::string _connectionStateText;
+    UiTrellon::SerializableStateReference _connected;
 };
 
 REGISTER_COMPONENT(ProximityConnectionUiViewControllerBehaviour);

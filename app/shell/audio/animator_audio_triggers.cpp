@@ -57,8 +57,8 @@ private:
 
     void Play() const {
         const auto& state = _broadcaster->LastStateEntered();
-        if (!state ||
-            std::ranges::find(_targetStateNames, state->Name, &Engine::DataName::Name) == _targetStateNames.end()) {
+        if (!state || std::ranges::find(_targetStateNames, state->Name.Name(), &Engine::DataName::Name) ==
+                          _targetStateNames.end()) {
             Post(_audioEventName);
         }
     }

@@ -75,6 +75,9 @@ void AbstractModalPanel::Describe(Engine::Schema<AbstractModalPanel>& schema) {
 
 void AbstractModalPanel::WhenEnabled() {
     _dialogAnimator->AnimatorEnteredState.Subscribe(this, &AbstractModalPanel::OnEnteredState);
+    _onState = _dialogAnimator->State("On");
+    _offState = _dialogAnimator->State("Off");
+    _updateState = _dialogAnimator->State("Update");
 }
 
 void AbstractModalPanel::WhenDisabled() {
@@ -116,9 +119,9 @@ void AbstractModalPanel::ShowHead() {
 }
 
 void AbstractModalPanel::OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-    if (args.State.Name == "On" || args.State.Name == "Off") {
-        _dialogOn = args.State.Name == "On" && !_dialogList.empty();
-    } else if (args.State.Name == "Update") {
+    if (args.State == _onState || args.State == _offState) {
+        _dialogOn = args.State == _onState && !_dialogList.empty();
+    } else if (args.State == _updateState) {
         _dialogAnimator->SetBoolFalse(kDialogUpdating);
         if (!_dialogList.empty()) {
             PutOnScreen(_dialogList.front());

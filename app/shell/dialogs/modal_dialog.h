@@ -77,6 +77,9 @@ private:
     Engine::Ref<Broadcaster> _confirmButtonAnimator;
     Engine::Ref<Broadcaster> _cancelButtonAnimator;
     Engine::Ref<Broadcaster> _doNotAskAgainAnimator;
+    UiTrellon::SerializableStateReference _onState;
+    UiTrellon::SerializableStateReference _offState;
+    UiTrellon::SerializableStateReference _updateState;
 
     bool _dialogOn = false;
 

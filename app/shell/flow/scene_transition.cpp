@@ -29,6 +29,7 @@ SceneTransitionController::SceneTransitionController(TransitionPosition position
                                                      Timing timing, UiTrellon::AnimatorStateBroadcasterBehaviour& wipe)
     : _transitionPosition(position), _transitionMotionType(motion), _timing(timing), _animatorStateBroadcaster(wipe) {
     wipe.AnimatorEnteredState.Subscribe(this, &SceneTransitionController::OnEnteredState);
+    _coveredStates = {wipe.State("ExpandedIn"), wipe.State("CollapsedIn")};
 }
 
 void SceneTransitionController::StartTransitionIn() {
@@ -49,7 +50,7 @@ void SceneTransitionController::StartTransitionOut() {
 }
 
 void SceneTransitionController::OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-    if (args.State.Name != "ExpandedIn" && args.State.Name != "CollapsedIn") {
+    if (std::ranges::count(_coveredStates, args.State) == 0) {
         return;
     }
     const auto self = shared_from_this();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "app/uikit/animator_state_broadcaster.h"
@@ -63,6 +64,7 @@ private:
     TransitionMotionType _transitionMotionType;
     Timing _timing;
     Engine::Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _animatorStateBroadcaster;
+    std::array<UiTrellon::SerializableStateReference, 2> _coveredStates;
 };
 
 // Gives out the animator that draws every wipe.
@@ -77,6 +79,7 @@ public:
 
 private:
     Engine::Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _animatorStateBroadcaster;
+    std::array<UiTrellon::SerializableStateReference, 2> _coveredStates;
 };
 
 }  // namespace ZorvikVune

@@ -15,9 +15,12 @@ bool IsOutOfSight(const Engine::Ref<Part>& part) {
     return !part || !part->Owner().IsActive();
 }
 
+// A part waited for ends in "Off", which its animator must have. A toggle may rest in "Toggle_Off" instead, which
+// counts only before the wait.
 bool IsOff(const Part& part) {
+    const UiTrellon::SerializableStateReference off = part.State(kOffState);
     const auto& state = part.LastStateEntered();
-    return state && (state->Name == kOffState || state->Name == kToggleOffState);
+    return state && (*state == off || state->Name == kToggleOffState);
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void Controller::Dismiss() {
 }
 
 void Controller::OnPartEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-    if (args.State.Name == kOffState) {
+    if (args.State == args.Sender->State(kOffState)) {
         StopWaitingFor(args.Sender);
     }
 }

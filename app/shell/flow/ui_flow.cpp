@@ -89,6 +89,7 @@ void UiFlowStateBroadcasterBehaviour::Describe(Engine::Schema<UiFlowStateBroadca
 void UiFlowStateBroadcasterBehaviour::WhenCreated() {
     _lifecycleAnimatorStateBroadcaster->AnimatorEnteredState.Subscribe(
         this, &UiFlowStateBroadcasterBehaviour::OnEnteredState);
+    _off = _lifecycleAnimatorStateBroadcaster->State("Off");
     _turningOn = StartRoutine(TurnOn());
 }
 
@@ -105,7 +106,7 @@ void UiFlowStateBroadcasterBehaviour::Dismiss(const std::string& dismissalReason
 }
 
 void UiFlowStateBroadcasterBehaviour::OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-    if (args.State.Name == "Off") {
+    if (args.State == _off) {
         DismissComplete();
     }
 }

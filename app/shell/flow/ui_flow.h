@@ -75,6 +75,7 @@ private:
     void OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args);
 
     Engine::Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _lifecycleAnimatorStateBroadcaster;
+    UiTrellon::SerializableStateReference _off;
     Engine::RoutineHandle _turningOn;
 };
 

@@ -37,6 +37,7 @@ private:
 
     void WhenEnabled() override {
         _hudStateBroadcaster->AnimatorEnteredState.Subscribe(this, &HudBotSelectButton::OnEnteredState);
+        _connectStates = _hudStateBroadcaster->StatesAmong(kConnectStates);
     }
 
     void WhenDisabled() override {
@@ -49,7 +50,7 @@ private:
     }
 
     void OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-        if (std::ranges::count(kConnectStates, args.State.Name) == 0 || AppToyBoxSingleton::FirstToy()) {
+        if (std::ranges::count(_connectStates, args.State) == 0 || AppToyBoxSingleton::FirstToy()) {
             return;
         }
         _cancelButton->SetBoolFalse(_turnOffBoolName);
@@ -62,6 +63,7 @@ private:
     Ref<AnimatorStateBroadcasterBehaviour> _hudStateBroadcaster;
     Ref<AnimatorStateBroadcasterBehaviour> _cancelButton;
     Engine::DataName _turnOffBoolName = "on";
+    std::vector<UiTrellon::SerializableStateReference> _connectStates;
 };
 
 // Once asked to, passes on every report of the phone's Bluetooth state.

@@ -70,6 +70,12 @@ void TrackFeatureTransition::WhenCreated() {
     }
     instance = this;
     _stateTracker->AnimatorEnteredState.Subscribe(this, &TrackFeatureTransition::OnEnteredState);
+    _featureStates.clear();
+    for (size_t feature = 0; feature < kFeatures.size(); ++feature) {
+        for (std::string_view state : kFeatures[feature].states) {
+            _featureStates.emplace_back(_stateTracker->State(state), feature);
+        }
+    }
 }
 
 void TrackFeatureTransition::WhenBackgroundChanged(bool inBackground) {
@@ -80,16 +86,15 @@ void TrackFeatureTransition::WhenBackgroundChanged(bool inBackground) {
 }
 
 void TrackFeatureTransition::OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args) {
-    const auto feature = std::find_if(kFeatures.begin(), kFeatures.end(), [&](const Feature& each) {
-        return std::find(each.states.begin(), each.states.end(), args.State.Name) != each.states.end();
-    });
-    if (feature == kFeatures.end()) {
+    const auto entered = std::ranges::find(_featureStates, args.State, &FeatureState::first);
+    if (entered == _featureStates.end()) {
         return;
     }
-    if (feature->isOfGame) {
-        TransitionToGameFeature(feature->name);
+    const Feature& feature = kFeatures[entered->second];
+    if (feature.isOfGame) {
+        TransitionToGameFeature(feature.name);
     } else {
-        TransitionToFeature(std::string(feature->name));
+        TransitionToFeature(std::string(feature.name));
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/uikit/animator_state_broadcaster.h"
 
@@ -31,7 +33,11 @@ private:
     void OnEnteredState(const UiTrellon::AnimatorStateEventArgs& args);
     void TransitionToGameFeature(std::string_view prefix);
 
+    // A state of the tracker, with the index of its feature in the table.
+    using FeatureState = std::pair<UiTrellon::SerializableStateReference, size_t>;
+
     Engine::Ref<UiTrellon::AnimatorStateBroadcasterBehaviour> _stateTracker;
+    std::vector<FeatureState> _featureStates;
     std::string _previousFeature;
 };
 

@@ -56,7 +56,7 @@ void FlyingText::EachFrame() {
         return;
     }
     _animator->SetBool("on", _wantsShow);
-    if (!_wantsShow && _animator->CurrentState().tag == "Off") {
+    if (!_wantsShow && _animator->IsTagged("Off")) {
         ReturnToPool();
     }
 }

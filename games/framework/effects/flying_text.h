@@ -23,7 +23,7 @@ public:
     void Hide();
 
     // Whether it has come in altogether.
-    bool IsOn() const { return _animator && _animator->CurrentState().tag == "On"; }
+    bool IsOn() const { return _animator && _animator->IsTagged("On"); }
     void Restart();
 
     void OnSpawned(bool wasInPlay) override;

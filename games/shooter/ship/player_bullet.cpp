@@ -14,9 +14,6 @@ void PlayerBullet::Describe(Schema<PlayerBullet>& schema) {
 }
 
 void PlayerBullet::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     Move(Owner(), Vec2(Owner().Up()) * (_shotSpeed * Engine::Time::Delta()));
     if (!IsVisible()) {
         ReturnToPool();

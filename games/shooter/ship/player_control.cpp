@@ -114,9 +114,6 @@ void PlayerControl::OnScreenTapped(Vec3 /*screenPosition*/, Vec3 /*worldPosition
 }
 
 void PlayerControl::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     _refitTimer = InLimbo(Owner()) ? 0 : std::max(0.0f, _refitTimer - Engine::Time::Delta());
     if (!InLimbo(Owner()) && _refitTimer == 0) {
         _weapons->RunFiringClock();
@@ -124,9 +121,6 @@ void PlayerControl::EachFrame() {
 }
 
 void PlayerControl::EachPhysicsStep() {
-    if (Paused()) {
-        return;
-    }
     if (_wantsDespawn) {
         Despawn();
     }

@@ -139,9 +139,6 @@ void PlayerHealth::WhenCreated() {
 }
 
 void PlayerHealth::EachFrame() {
-    if (Paused()) {
-        return;
-    }
     _shielded.Set(_shield.value > 0);
     if (_armor.IsLow()) {
         _playerAnimator->SetLayerWeight(kArmorLookLayer, _armor.AdvancePulse(0.5f));

@@ -63,7 +63,7 @@ void Wingman::TakeDamage(float damage) {
 }
 
 void Wingman::EachFrame() {
-    if (Paused() || !IsInPlay()) {
+    if (!IsInPlay()) {
         return;
     }
     if (_movement == Movement::KeepStation) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/uikit/animator_state_broadcaster.h"
 #include "app/uikit/animator_utils.h"
 #include "app/uikit/singleton.h"
@@ -48,9 +50,10 @@ TEST_F(UiKitTest, TheNewestSingletonWinsAndALazyOneIsNotMadeAtQuitting) {
 TEST_F(UiKitTest, TheBroadcasterReportsAStartOnceAndThenEntriesWithTheirTags) {
     auto& part = Engine::Instantiate(world.Template("ui/part")).Require<Broadcaster>();
     std::vector<std::string> reports;
-    part.AnimatorStartedInState.Subscribe(this, [&](auto& args) { reports.push_back("start " + args.State.Name); });
+    part.AnimatorStartedInState.Subscribe(this,
+                                          [&](auto& args) { reports.push_back("start " + args.State.Name.Name()); });
     part.AnimatorEnteredState.Subscribe(
-        this, [&](auto& args) { reports.push_back(args.State.Name + " " + Engine::EnumName(args.Tag)); });
+        this, [&](auto& args) { reports.push_back(args.State.Name.Name() + " " + Engine::EnumName(args.Tag)); });
     part.BoolSet.Subscribe(this, [&](auto& name, bool value) { EXPECT_NE(part.GetBool(name), value); });
     for (int i = 0; i < 2; ++i) {
         part.ToggleBool("on");
@@ -60,18 +63,50 @@ TEST_F(UiKitTest, TheBroadcasterReportsAStartOnceAndThenEntriesWithTheirTags) {
                                      "Leaving WillAnimateOut", "Off None"));
 }
 
-// A name that a binder or a wired call gives the broadcaster is one of its animator's, or the scene fails to load.
-TEST_F(UiKitTest, AMisspeltParameterOfABinderOrAWiredCallFailsAtLoad) {
+// A name that a binder, a setter or a wired call gives a broadcaster is one of its animator's, or the scene fails to
+// load. A state binder's states are the source's, and its parameters those of its own broadcaster.
+TEST_F(UiKitTest, AMisspeltNameOfABinderASetterOrAWiredCallFailsAtLoad) {
     const std::pair<const char*, const char*> misspellings[] = {
         {"AnimatorParameterBinderBehaviour: {broadcaster: /Source, parameterBindings: [[onn, Bool, true]]}",
          "'onn' is not a parameter of its animator; did you mean 'on'?"},
         {"Button: {clicked: 'AnimatorStateBroadcasterBehaviour.ToggleBool(no)'}",
          "'no' is not a parameter of its animator; did you mean 'on'?"},
+        {"AnimatorStateBinderBehaviour: {broadcaster: /Source, stateBindings: [[Onn, OnEnter, [prevent, Bool, true]]]}",
+         "'Onn' is not a state of its animator; did you mean 'On'?"},
+        {"AnimatorStateBinderBehaviour: {broadcaster: /Source, stateBindings: [[[On, 0], OnExit, [prevnt, Bool]]]}",
+         "'prevnt' is not a parameter of its animator; did you mean 'prevent'?"},
+        {"TrellonToggleAnimatorParameterSetterBehaviour: {setter: /Source, parameter: [dismis, Trigger]}",
+         "'dismis' is not a parameter of its animator; did you mean 'dismiss'?"},
     };
     for (const auto& [components, fault] : misspellings) {
         EXPECT_THROW(LoadParts(components), std::runtime_error);
         EXPECT_THAT(exceptions, ElementsAre(testing::HasSubstr(fault)));
         exceptions.clear();
+    }
+}
+
+// Code looks up once the states that it waits for, and compares them with those reported; a state that the animator
+// does not report fails there, with the nearest name.
+TEST_F(UiKitTest, AStateThatCodeLooksUpIsTheOneReportedAndAMisspeltOneFailsThere) {
+    LoadObjects("- {name: Source, template: ui/part}");
+    const SerializableStateReference on = Source().State("On");
+    std::vector<bool> isOn;
+    Source().AnimatorEnteredState.Subscribe(this, [&](auto& args) { isOn.push_back(args.State == on); });
+    Source().SetBoolTrue("on");
+    RunSeconds(1);
+    EXPECT_THAT(isOn, ElementsAre(false, true));
+    constexpr std::string_view kShownOrOn[] = {"Shown", "On"};
+    EXPECT_THAT(Source().StatesAmong(kShownOrOn), ElementsAre(on));
+
+    constexpr std::string_view kMisspelt[] = {"Of", "Shown"};
+    const std::pair<std::function<void()>, const char*> misspellings[] = {
+        {[&] { Source().State("Of"); }, "has no state 'Of' in layer 0; did you mean 'Off'?"},
+        {[&] { Source().State("On", 1); }, "has no layer 1"},
+        {[&] { Source().StatesAmong(kMisspelt); }, "reports none of the states 'Of', 'Shown'; did you mean 'Off'?"},
+    };
+    for (const auto& [write, message] : misspellings) {
+        EXPECT_THAT(write, testing::ThrowsMessage<std::invalid_argument>(
+                               testing::AllOf(testing::HasSubstr("the animator of "), testing::HasSubstr(message))));
     }
 }
 

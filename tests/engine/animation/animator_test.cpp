@@ -61,6 +61,7 @@ TEST_F(AnimatorTest, ChangesStateAtTheNextEvaluationAndReportsTheExitFirst) {
 
     RunFrames();
     EXPECT_EQ(animator.CurrentState().tag, "Busy");
+    EXPECT_TRUE(animator.IsTagged("Busy"));
     RunSeconds(1.1f);
     EXPECT_THAT(reports, ElementsAre("-Off", "+Rising", "-Rising", "+On"));
     EXPECT_EQ(At("A").LocalPosition2D(), Vec2(10, 5));
@@ -219,6 +220,9 @@ TEST_F(AnimatorTest, AMisspeltNameFailsWhereCodeWritesIt) {
         {[&] { animator.GetBool("kicked"); }, "has no parameter 'kicked'; did you mean 'kick'?"},
         {[&] { animator.Play("Rsing"); }, "has no state 'Rsing' in layer 0; did you mean 'Rising'?"},
         {[&] { animator.IsInState("Of"); }, "has no state 'Of' in layer 0; did you mean 'Off'?"},
+        {[&] { animator.State("Off", 1); }, "has no layer 1"},
+        {[&] { animator.IsTagged("Bussy"); }, "has no state tagged 'Bussy' in layer 0; did you mean 'Busy'?"},
+        {[&] { animator.Tag("Rising"); }, "has no state tagged 'Rising' in layer 0"},
         {[&] { animator.Bool("brightness"); }, "has no parameter 'brightness'"},
     };
     for (const auto& [write, message] : misspellings) {

@@ -147,6 +147,26 @@ TEST_F(MixerTest, TheOldestOfOneSoundOrOfTheImpactsOrCuesGivesWay) {
     EXPECT_TRUE(mixer.IsPlaying(6));
 }
 
+// A cue begun under an impact is out of its way from its first sample, and comes back once the impact ends, more
+// slowly than it went; a cue that plays as an impact begins makes way within a few ms. The impacts here are silent, so
+// that the output is the cue alone.
+TEST_F(MixerTest, CuesMakeWayForAnImpactWhileItPlays) {
+    const float free = 0.05f * FromDecibels(Mixer::kMasterGainDecibels);
+    const float madeWay = free * FromDecibels(Mixer::kMakeWayDecibels);
+    mixer.Play(1, "hum.wav", false, 0, false, 0, EffectKind::Impact);
+    mixer.Play(2, "quiet.wav", false, 1, false, 0, EffectKind::Cue);
+    EXPECT_NEAR(PeakOf(Render(kSecond / 10)), madeWay, 0.001f);
+
+    mixer.FadeOut(1, 0.01f);
+    const std::vector<float> back = Render(kSecond / 4);
+    EXPECT_LT(PeakOf(std::span(back).subspan(kSecond / 50, kSecond / 50)), 0.9f * free);
+    EXPECT_NEAR(PeakOf(std::span(back).last(kSecond / 20)), free, 0.001f);
+
+    mixer.Play(3, "hum.wav", false, 0, false, 0, EffectKind::Impact);
+    const std::vector<float> under = Render(kSecond / 10);
+    EXPECT_NEAR(PeakOf(std::span(under).subspan(kSecond / 50)), madeWay, 0.001f);
+}
+
 // A recording at half the speaker's rate gives each of its samples twice, read in stretches that meet without a seam,
 // and goes round past its end.
 TEST_F(MixerTest, ARecordingPlaysAtTheSpeakersRateAndRoundAgain) {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/task.h"
 #include "tests/support/world_test.h"
@@ -5,6 +6,7 @@
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -152,6 +154,28 @@ TEST_F(GraphTest, NamesTheFileAndLineOfAFault) {
         EXPECT_THAT([&] { world.Template(name); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                        HasSubstr(name + ".graph.yaml:3"), HasSubstr(message))));
     }
+}
+
+// A graph is checked against the objects around it when its file is read. Each owner reads its graph again where it is
+// made, and a copy put elsewhere may find other objects there: a call that the new place cannot answer fails where the
+// copy is made, not when the call is made.
+TEST_F(GraphTest, ACallThatACopyCannotAnswerWhereItIsPutFailsWhereTheCopyIsMade) {
+    world.Data().AddDocument("bright.animator.yaml", "states: {Dark, Glow}");
+    world.Data().AddDocument("dim.animator.yaml", "states: {Dark, Glw}");
+    LoadObjects(R"yaml(
+- {name: Bright, Animator: bright, children: [{name: Switch, GraphOwner: {graph: {states: {A: {do: [Call: "..:Animator.Play(Glow)"]}}}}}]}
+- {name: Dim, Animator: dim})yaml");
+    EXPECT_TRUE(At<Animator>("Bright").IsInState("Glow"));
+
+    Instantiate(At("Bright/Switch"), &At("Dim"));
+    EXPECT_THAT(
+        exceptions,
+        ElementsAre(AllOf(HasSubstr("/Dim/Switch"),
+                          HasSubstr(".scene.yaml:4: 'Glow' is not a state of its animator; did you mean 'Glw'?"))));
+    exceptions.clear();
+    RunFrames(2);
+    EXPECT_TRUE(At<Animator>("Dim").IsInState("Dark"));
+    EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace

@@ -112,6 +112,19 @@ TEST_F(LifeCycles, MessagesReachActiveObjectsAndThoseBeingDeactivated) {
     EXPECT_THAT(Journal(), ElementsAre("A.disabled", "B.disabled", "B.ping", "A.ping"));
 }
 
+// A message that nothing answers is no fault; an operation that code looks up by name, to call it later, is one that
+// the class describes, or the lookup fails with the nearest name.
+TEST_F(LifeCycles, AnOperationThatCodeLooksUpIsOneThatTheClassDescribes) {
+    LoadObjects("- {name: A, Probe: }");
+    Probe& probe = At<Probe>("A");
+    Journal();
+    probe.RequireOperation("Ping").Call(probe);
+    EXPECT_THAT(Journal(), ElementsAre("A.ping"));
+    EXPECT_THAT([&] { probe.RequireOperation("Png"); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::HasSubstr("A:Probe has no operation 'Png'; did you mean 'Ping'?")));
+}
+
 TEST_F(LifeCycles, APausedObjectHoldsThePausableBelowItUntilEachPauseOverItIsLifted) {
     Scene& scene = LoadObjects(R"(
 - {name: A, PausableProbe: , children: [{name: B, PausableProbe: }, {name: Off, active: false, PausableProbe: }]}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -24,16 +25,25 @@ constexpr double kSpeakerHertz = 350;
 constexpr double kHeardLufs = -50;
 constexpr double kPlayingEffectsLufs = -40;
 constexpr float kSilent = 1e-5f;
+// A block whose effects lie this far under their loudest block of the second before it or of the block that begins
+// where it ends holds at most some 40 ms of a sound's body: the first ms of one that begins as it ends, or the tail of
+// one heard as it began. It is not counted as a block where effects play.
+constexpr double kEdgeDecibels = 10;
+constexpr std::size_t kEdgeBlocksBefore = 10;
+constexpr std::size_t kEdgeBlocksAfter = 4;
 constexpr double kRoundingDecibels = 0.01;
 // Where effects play, they sit over the music without burying it, and seldom under it.
 constexpr double kLeastOver = 2;
 constexpr double kMostOver = 6;
 constexpr double kBuried = -6;
-// A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it.
+constexpr double kMostBuriedShare = 0.1;
+// A phone's speaker plays little of the music's lows, so that effects must not rely on them to sit over it: over the
+// whole time that they sound, their edges too, as it is heard through the session.
 constexpr double kMostOverOnASpeaker = 6;
 // The master limiter is a guard, so that the balance comes from the levels: what it does is counted in the blocks where
 // it takes more than a dB off.
 constexpr float kLimitingDecibels = -1;
+constexpr double kMostLimitedShare = 0.02;
 // The music makes room for the effects without being heard to pump: it is never turned down by more than this.
 constexpr float kMostDuckingDecibels = 4.5f;
 // How far under its free level the music is, with the limiter's cut, in nine blocks of ten.
@@ -68,14 +78,22 @@ double ShareOf(const Values& values, Test test) {
     return values.empty() ? 0 : static_cast<double>(std::ranges::count_if(values, test)) / std::size(values);
 }
 
-// The effects over the music in each block where both are heard.
-std::vector<double> EffectsOverMusic(const Samples& effects, const Samples& music) {
-    std::vector<double> over;
+// The effects over the music in each block where both are heard, and where the effects are not only an edge of a sound.
+std::vector<double> EffectsOverMusic(const Samples& effects, const Samples& music, bool withEdges = false) {
+    std::vector<double> effect;
+    std::vector<double> tune;
     for (std::size_t start = 0; start + Engine::Capture::kBlockSamples <= music.size(); start += kBlockStep) {
-        const double effect = MomentaryOf(effects, start);
-        const double tune = MomentaryOf(music, start);
-        if (effect > kPlayingEffectsLufs && tune > kHeardLufs) {
-            over.push_back(effect - tune);
+        effect.push_back(MomentaryOf(effects, start));
+        tune.push_back(MomentaryOf(music, start));
+    }
+    std::vector<double> over;
+    for (std::size_t block = 0; block < effect.size(); ++block) {
+        const std::size_t first = block - std::min(block, kEdgeBlocksBefore);
+        const std::size_t last = std::min(effect.size(), block + kEdgeBlocksAfter + 1);
+        const bool edge =
+            effect[block] < std::ranges::max(std::span(effect).subspan(first, last - first)) - kEdgeDecibels;
+        if (effect[block] > kPlayingEffectsLufs && tune[block] > kHeardLufs && (withEdges || !edge)) {
+            over.push_back(effect[block] - tune[block]);
         }
     }
     return over;
@@ -128,9 +146,11 @@ void HeardMix::Hold(Driver& driver) {
     const double integrated = SoundMaker::Measure(output, false).integrated;
     const std::vector<double> blocks = EffectsOverMusic(capture.effects, capture.music);
     const double over = Median(blocks);
-    const double buried = ShareOf(blocks, [](double value) { return value < kBuried; });
+    const auto isBuried = [](double value) { return value < kBuried; };
+    const double buried = ShareOf(blocks, isBuried);
+    const double buriedWithEdges = ShareOf(EffectsOverMusic(capture.effects, capture.music, true), isBuried);
     const double overOnASpeaker = Median(EffectsOverMusic(SoundMaker::HighPassed(capture.effects, kSpeakerHertz),
-                                                          SoundMaker::HighPassed(capture.music, kSpeakerHertz)));
+                                                          SoundMaker::HighPassed(capture.music, kSpeakerHertz), true));
     const std::vector<double> impacts = OverMusicAtOnset(capture, "impact");
     const std::vector<double> cues = OverMusicAtOnset(capture, "cue");
     const double limited = ShareOf(capture.limiting, [](float cut) { return cut < kLimitingDecibels; });
@@ -148,13 +168,14 @@ void HeardMix::Hold(Driver& driver) {
 
     fmt::print(
         "heard mix of {}: {:.0f} s, {:.1f} LUFS, peak {:.2f} dBFS, {} clipped, effects over music {:+.1f} LU "
-        "({:+.1f} on a phone, {:.0f} % of blocks under {:+.0f}), at onset {} cues {:+.1f} LU and {} impacts {:+.1f} "
+        "({:+.1f} on a phone, {:.0f} % of blocks under {:+.0f}, {:.0f} % with the edges), at onset {} cues {:+.1f} LU "
+        "and {} impacts {:+.1f} "
         "LU over it, music ducked {:.1f} dB at most and under its free level by {:.1f} in 90 % of blocks, limiter over "
         "1 dB in "
         "{:.1f} % of blocks, {} of them music alone\n",
         _name, static_cast<double>(output.size()) / Engine::Capture::kSampleRate, integrated, 20 * std::log10(peak),
-        clipped, over, overOnASpeaker, 100 * buried, kBuried, cues.size(), Median(cues), impacts.size(),
-        Median(impacts), -deepestRoom, -usualMusicGain, 100 * limited, limitedMusicAlone);
+        clipped, over, overOnASpeaker, 100 * buried, kBuried, 100 * buriedWithEdges, cues.size(), Median(cues),
+        impacts.size(), Median(impacts), -deepestRoom, -usualMusicGain, 100 * limited, limitedMusicAlone);
     EXPECT_EQ(clipped, 0);
     EXPECT_GE(integrated, kLeastLufs);
     EXPECT_LE(integrated, kMostLufs);
@@ -165,7 +186,11 @@ void HeardMix::Hold(Driver& driver) {
     EXPECT_GE(over, kLeastOver);
     EXPECT_LE(over, kMostOver);
     EXPECT_LE(overOnASpeaker, kMostOverOnASpeaker);
+    EXPECT_LT(buried, kMostBuriedShare);
     EXPECT_GE(deepestRoom, -kMostDuckingDecibels - kRoundingDecibels);
+    EXPECT_GE(usualMusicGain, -kMostDuckingDecibels - kRoundingDecibels);
+    EXPECT_LT(limited, kMostLimitedShare);
+    EXPECT_EQ(limitedMusicAlone, 0);
 }
 
 }  // namespace Tools

@@ -1,22 +1,61 @@
-#include <random>
+#include <charconv>
 
+#include "engine/core/random.h"
 #include "robot/models/dwix_plus_toy.h"
 #include "robot/models/zorvik_jexo_plus_toy.h"
 #include "robot/models/zorvik_jexo_toy.h"
 #include "robot/models/zorvik_toy.h"
 #include "robot/models/zorvik_vune_toy.h"
 #include "tests/robot/link/fake_bridge.h"
-#include "tests/support/world_test.h"
+#include "tests/support/log_test.h"
 
 namespace {
 
 using namespace Zorvik::Toys;
-using testing::ElementsAre;
 namespace Cmd = Zorvik::Commands;
 using Bytes = std::vector<std::uint8_t>;
 
-class Commands : public Testing::WorldTest, public Engine::Tracked {
-protected:
+// A record's fields as text, apart by spaces: numbers as the shortest that reads back, lists in brackets.
+class Fields {
+public:
+    Fields& operator<<(double number) {
+        std::array<char, 32> digits;
+        return Add({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr});
+    }
+
+    Fields& operator<<(std::string_view text) { return Add(text); }
+
+    Fields& operator<<(const std::vector<std::int32_t>& list) {
+        Fields items;
+        for (const std::int32_t item : list) {
+            items << item;
+        }
+        return Add("[" + items.Text() + "]");
+    }
+
+    const std::string& Text() const { return _text; }
+
+private:
+    Fields& Add(std::string_view field) {
+        _text.append(_text.empty() ? "" : " ").append(field);
+        return *this;
+    }
+
+    std::string _text;
+};
+
+// Keeps the record of the last reply that it heard, of whichever type its slot holds.
+struct Catcher : Engine::Tracked {
+    template <class Record>
+    void Hear(IToy&, const Record& record) {
+        *static_cast<std::optional<Record>*>(slot) = record;
+    }
+
+    void* slot = nullptr;
+};
+
+class Commands : public Testing::LogTest, public Engine::Tracked {
+public:
     Commands() { bridge->Sent(); }
 
     template <class Model>
@@ -27,11 +66,12 @@ protected:
     // The record that the reply raises, if any.
     template <class Record>
     std::optional<Record> Receive(IToy& toy, Cmd::ReplyEvent<Record>& event, int did, int cid, Bytes data) {
-        std::optional<Record> received;
-        Engine::Tracked listener;
-        event.Subscribe(&listener, [&](IToy&, const Record& record) { received = record; });
+        std::optional<Record> record;
+        Catcher catcher;
+        catcher.slot = &record;
+        event.Subscribe(&catcher, &Catcher::Hear<Record>);
         bridge->Reply(toy, did, cid, std::move(data));
-        return received;
+        return record;
     }
 
     std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
@@ -42,73 +82,178 @@ protected:
     std::shared_ptr<IZorvikToy> classic = Make<IZorvikToy>("Zorvik");
 };
 
-#define EXPECT_SENDS(call, bytes) EXPECT_EQ((call, bridge->Sent()), bytes)
+// A call, and what it sends: "device/command>target payload".
+struct Sends {
+    void (*call)(Commands&);
+    const char* bytes;
+};
+
+// A reply that a robot hears, and the fields of the record that it raises.
+struct Hears {
+    Fields (*receive)(Commands&);
+    const char* fields;
+};
+
+void ExpectSends(Commands& robots, std::span<const Sends> cases) {
+    for (const auto& [call, bytes] : cases) {
+        call(robots);
+        EXPECT_EQ(robots.bridge->Sent(), bytes);
+    }
+}
+
+void ExpectHears(Commands& robots, std::span<const Hears> cases) {
+    for (const auto& [receive, fields] : cases) {
+        try {
+            EXPECT_EQ(receive(robots).Text(), fields);
+        } catch (const std::bad_optional_access&) {
+            ADD_FAILURE() << "no record, where one of " << fields << " was due";
+        }
+    }
+}
 
 TEST_F(Commands, SecondGenerationPayloadsAndTargets) {
-    EXPECT_SENDS(vune->DriveWithHeading(100, 0x0102, 1), "16/07>FF 64 01 02 01");
-    EXPECT_SENDS(vune->Sleep(), "13/01>FF");
-    EXPECT_SENDS(vune->SetBatteryCalibration(2, 3.7f), "13/14>FF 02 40 6C CC CD");
-    EXPECT_SENDS(vune->ConfigureCollisionDetection(90, 130, 91, 131, 1), "18/11>FF 01 5A 82 5B 83 01");
-    EXPECT_SENDS(vune->SetBluetoothDeviceName("A\u00E9"), "19/03>FF 41 3F");
-    EXPECT_SENDS(plus->DriveTimeAtYawNormalized(-90, -50, 1.5f), "16/4C>11 FF A6 CE 3F C0 00 00");
-    EXPECT_SENDS(plus->SetAnimationIdAndLooping(258, true), "15/10>11 00 00 01 02 01");
-    EXPECT_SENDS(plus->SetAllLedsWith64BitMask(0x8000000000000001, {1, 2}), "1A/1B>11 80 00 00 00 00 00 00 01 01 02");
-    EXPECT_SENDS(plus->SetCompressedFramePlayerTextScrolling(1, 2, 3, 4, true, "Hi"), "1A/3B>11 01 02 03 04 01 48 69");
-    EXPECT_SENDS(jexo->GetMainAppVersion(0x12), "11/00>12");
-    EXPECT_SENDS(jexo->Ping({1, 2}, 0x11), "10/00>11 01 02");
-    EXPECT_SENDS(jexo->SetAllLedsWith8BitMask(0x3F, Bytes(10, 7)), "1A/1C>11 3F 07 07 07 07 07 07 07 07");
-    EXPECT_SENDS(jexo->ListenForRobotToRobotInfraredMessage(3, 1000), "18/2B>12 03 00 00 03 E8");
-    EXPECT_SENDS(jexo->SaveCompressedFramePlayerAnimation(2, 10, true, 1, {255, 0, 9}, 2, {0, 258}),
-                 "1A/31>12 02 0A 01 01 FF 00 09 00 02 00 00 01 02");
+    const Sends cases[] = {
+        {[](Commands& r) { r.vune->DriveWithHeading(100, 0x0102, 1); }, "16/07>FF 64 01 02 01"},
+        {[](Commands& r) { r.vune->Sleep(); }, "13/01>FF"},
+        {[](Commands& r) { r.vune->SetBatteryCalibration(2, 3.7f); }, "13/14>FF 02 40 6C CC CD"},
+        {[](Commands& r) { r.vune->ConfigureCollisionDetection(90, 130, 91, 131, 1); }, "18/11>FF 01 5A 82 5B 83 01"},
+        {[](Commands& r) { r.vune->SetBluetoothDeviceName("A\u00E9"); }, "19/03>FF 41 3F"},
+        {[](Commands& r) { r.plus->DriveTimeAtYawNormalized(-90, -50, 1.5f); }, "16/4C>11 FF A6 CE 3F C0 00 00"},
+        {[](Commands& r) { r.plus->SetAnimationIdAndLooping(258, true); }, "15/10>11 00 00 01 02 01"},
+        {[](Commands& r) {
+             r.plus->SetAllLedsWith64BitMask(0x8000000000000001, {1, 2});
+         },
+         "1A/1B>11 80 00 00 00 00 00 00 01 01 02"},
+        {[](Commands& r) { r.plus->SetCompressedFramePlayerTextScrolling(1, 2, 3, 4, true, "Hi"); },
+         "1A/3B>11 01 02 03 04 01 48 69"},
+        {[](Commands& r) { r.jexo->GetMainAppVersion(0x12); }, "11/00>12"},
+        {[](Commands& r) {
+             r.jexo->Ping({1, 2}, 0x11);
+         },
+         "10/00>11 01 02"},
+        {[](Commands& r) { r.jexo->SetAllLedsWith8BitMask(0x3F, Bytes(10, 7)); },
+         "1A/1C>11 3F 07 07 07 07 07 07 07 07"},
+        {[](Commands& r) { r.jexo->ListenForRobotToRobotInfraredMessage(3, 1000); }, "18/2B>12 03 00 00 03 E8"},
+        {[](Commands& r) {
+             r.jexo->SaveCompressedFramePlayerAnimation(2, 10, true, 1, {255, 0, 9}, 2, {0, 258});
+         },
+         "1A/31>12 02 0A 01 01 FF 00 09 00 02 00 00 01 02"},
+    };
+    ExpectSends(*this, cases);
 }
 
 TEST_F(Commands, FirstGenerationPayloads) {
     using namespace Cmd::Zorvik;
-    EXPECT_SENDS(classic->Roll(0, -10, RollModes::Calibrate, ReverseFlags::On), "02/30>FF 00 FF F6 02 01");
-    EXPECT_SENDS(classic->Sleep(Cmd::Core::IntervalOptions::DeepSleep), "00/22>FF FF FF 00 00 00");
-    EXPECT_SENDS(classic->SelfLevel(true, false, true, true, 10, 15, 30), "02/09>FF 0D 0A 0F 1E");
-    EXPECT_SENDS(dwix->SetPersistentOptions(true, true, true, true, true, true, true), "02/35>FF 00 00 05 1F");
-    EXPECT_SENDS(dwix->SetTemporaryOptions(false, true, false, false, false, true, false), "02/37>FF 00 00 01 02");
-    EXPECT_SENDS(dwix->HereIsPage({9, 8}), "01/03>FF 09 08");
-    EXPECT_SENDS(dwix->GetSku(), "02/3A>FF");
+    const Sends cases[] = {
+        {[](Commands& r) { r.classic->Roll(0, -10, RollModes::Calibrate, ReverseFlags::On); },
+         "02/30>FF 00 FF F6 02 01"},
+        {[](Commands& r) { r.classic->Sleep(Cmd::Core::IntervalOptions::DeepSleep); }, "00/22>FF FF FF 00 00 00"},
+        {[](Commands& r) { r.classic->SelfLevel(true, false, true, true, 10, 15, 30); }, "02/09>FF 0D 0A 0F 1E"},
+        {[](Commands& r) { r.dwix->SetPersistentOptions(true, true, true, true, true, true, true); },
+         "02/35>FF 00 00 05 1F"},
+        {[](Commands& r) { r.dwix->SetTemporaryOptions(false, true, false, false, false, true, false); },
+         "02/37>FF 00 00 01 02"},
+        {[](Commands& r) {
+             r.dwix->HereIsPage({9, 8});
+         },
+         "01/03>FF 09 08"},
+        {[](Commands& r) { r.dwix->GetSku(); }, "02/3A>FF"},
+    };
+    ExpectSends(*this, cases);
 }
 
 TEST_F(Commands, SecondGenerationReplies) {
-    const auto version = *Receive(*jexo, jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9});
-    EXPECT_EQ(std::tuple(version.Major, version.Minor, version.Revision), std::tuple(5, 1, 300));
-    EXPECT_EQ(Receive(*jexo, jexo->GetSkuResponseHandler, 0x11, 0x38, {0, 0, 0x41, 0x42, 0, 0x43})->Sku, "AB");
-    EXPECT_THAT(
-        Receive(*vune, vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E, {255, 255, 255, 0xF6})->Temperature,
-        ElementsAre(-10));
-    EXPECT_EQ(Receive(*vune, vune->PingResponseHandler, 0x10, 0, Bytes(20, 1))->Data.size(), 16u);
-    EXPECT_EQ(static_cast<int>(Receive(*vune, vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80})->State), 128);
-
-    const auto infrared = *Receive(*plus, plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0});
-    EXPECT_TRUE(infrared.BackLeft && infrared.FrontRight && !infrared.BackRight && !infrared.FrontLeft);
-    const auto calibration = *Receive(*plus, plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler, 0x13, 0x24,
-                                      {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0});
-    EXPECT_EQ(std::tuple(calibration.HasBatteryBeenCalibrated, calibration.VoltsPerAdcBit, calibration.VoltageOffset),
-              std::tuple(true, 1.5f, 0.25f));
+    const Hears cases[] = {
+        {[](Commands& r) {
+             const auto version =
+                 r.Receive(*r.jexo, r.jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9})
+                     .value();
+             return Fields() << version.Major << version.Minor << version.Revision;
+         },
+         "5 1 300"},
+        {[](Commands& r) {
+             return Fields() << r.Receive(*r.jexo, r.jexo->GetSkuResponseHandler, 0x11, 0x38,
+                                          {0, 0, 0x41, 0x42, 0, 0x43})
+                                    .value()
+                                    .Sku;
+         },
+         "AB"},
+        {[](Commands& r) {
+             return Fields() << r.Receive(*r.vune, r.vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E,
+                                          {255, 255, 255, 0xF6})
+                                    .value()
+                                    .Temperature;
+         },
+         "[-10]"},
+        {[](Commands& r) {
+             return Fields()
+                    << r.Receive(*r.vune, r.vune->PingResponseHandler, 0x10, 0, Bytes(20, 1)).value().Data.size();
+         },
+         "16"},
+        {[](Commands& r) {
+             return Fields() << static_cast<int>(
+                        r.Receive(*r.vune, r.vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80}).value().State);
+         },
+         "128"},
+        {[](Commands& r) {
+             const auto infrared =
+                 r.Receive(*r.plus, r.plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0})
+                     .value();
+             return Fields() << infrared.FrontLeft << infrared.FrontRight << infrared.BackRight << infrared.BackLeft;
+         },
+         "0 1 0 1"},
+        {[](Commands& r) {
+             const auto calibration = r.Receive(*r.plus, r.plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler,
+                                                0x13, 0x24, {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0})
+                                          .value();
+             return Fields() << calibration.HasBatteryBeenCalibrated << calibration.VoltsPerAdcBit
+                             << calibration.VoltageOffset;
+         },
+         "1 1.5 0.25"},
+    };
+    ExpectHears(*this, cases);
 }
 
 TEST_F(Commands, FirstGenerationReplies) {
-    const auto versions = *Receive(*dwix, dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6});
-    EXPECT_EQ(std::tuple(versions.ModelNumber, versions.MainAppVersionMajor, versions.MainAppVersionMinor,
-                         versions.OverlayVersion),
-              std::tuple(3, 7, 34, 6));
-    const auto power = *Receive(*dwix, dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C});
-    EXPECT_EQ(std::tuple(power.State, power.Voltage, power.TimeSinceLastCharge),
-              std::tuple(Cmd::Core::PowerStates::Ok, 523, 300));
-    const auto info =
-        *Receive(*dwix, dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0});
-    EXPECT_EQ(info.Name + "," + info.Address, "AB,12");
-    const auto options = *Receive(*dwix, dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10});
-    EXPECT_TRUE(options.EnableFullSpeed && options.EnableMotionTimeout && !options.EnableGyroMaxNotify);
-
-    const auto hit = *Receive(*classic, classic->CollisionDetectedNotifyHandler, 0xFF, 7,
-                              {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0});
-    EXPECT_EQ(std::tuple(hit.AccelerationX, hit.AccelerationY, hit.XAxis, hit.YAxis, hit.PowerY, hit.Speed, hit.Time),
-              std::tuple(-100, 100, false, true, -16, 42, 256u));
+    const Hears cases[] = {
+        {[](Commands& r) {
+             const auto versions =
+                 r.Receive(*r.dwix, r.dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6}).value();
+             return Fields() << versions.ModelNumber << versions.MainAppVersionMajor << versions.MainAppVersionMinor
+                             << versions.OverlayVersion;
+         },
+         "3 7 34 6"},
+        {[](Commands& r) {
+             const auto power =
+                 r.Receive(*r.dwix, r.dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C})
+                     .value();
+             return Fields() << (power.State == Cmd::Core::PowerStates::Ok ? "Ok" : "not Ok") << power.Voltage
+                             << power.TimeSinceLastCharge;
+         },
+         "Ok 523 300"},
+        {[](Commands& r) {
+             const auto info =
+                 r.Receive(*r.dwix, r.dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0})
+                     .value();
+             return Fields() << info.Name << info.Address;
+         },
+         "AB 12"},
+        {[](Commands& r) {
+             const auto options =
+                 r.Receive(*r.dwix, r.dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10}).value();
+             return Fields() << options.EnableFullSpeed << options.EnableMotionTimeout << options.EnableGyroMaxNotify;
+         },
+         "1 1 0"},
+        {[](Commands& r) {
+             const auto hit = r.Receive(*r.classic, r.classic->CollisionDetectedNotifyHandler, 0xFF, 7,
+                                        {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0})
+                                  .value();
+             return Fields() << hit.AccelerationX << hit.AccelerationY << hit.XAxis << hit.YAxis << hit.PowerY
+                             << hit.Speed << hit.Time;
+         },
+         "-100 100 0 1 -16 42 256"},
+    };
+    ExpectHears(*this, cases);
 }
 
 TEST_F(Commands, OnlyASoundReplyOfTheRobotsOwnRaisesItsEvent) {
@@ -137,7 +282,7 @@ TEST_F(Commands, AModelHasOnlyItsOwnInterfaces) {
 
 // Every pair of ids that any device has, with every sensor group streaming.
 TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
-    std::minstd_rand random(1);
+    Engine::Random::Seed(1);
     for (IToy* toy : std::initializer_list<IToy*>{vune.get(), jexo.get(), plus.get(), dwix.get(), classic.get()}) {
         auto& sensors = toy->As<Zorvik::Controls::IToySensorControl>()->SensorControl();
         sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
@@ -147,14 +292,15 @@ TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
             for (int command = 0; command <= 0x51; ++command) {
                 for (const std::size_t size : {0, 1, 2, 3, 4, 5, 7, 8, 11, 15, 16, 40, 1101}) {
                     Bytes data(size);
-                    std::generate(data.begin(), data.end(), std::ref(random));
+                    std::generate(data.begin(), data.end(),
+                                  [] { return static_cast<std::uint8_t>(Engine::Random::Bits()); });
                     bridge->Reply(*toy, device, command, std::move(data));
                 }
             }
         }
     }
     EXPECT_TRUE(Logged("Malformed reply"));
-    EXPECT_THAT(exceptions, testing::IsEmpty());
+    EXPECT_TRUE(exceptions.empty());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // kind that the app draws with, on a surface of the phone's size and with no display, and finish one empty frame. It
 // links nothing but the drawing libraries, so that the app's start is set against a program's start and not against
 // the app's own libraries. Prints "ready" when the frame is done.
+//
+// zorvik-floor [FRAMES] then draws the floor's frame so many times and prints the most memory that it had resident, in
+// megabytes: the least that a program which draws that frame holds.
 
 #include <array>
 #include <cstdio>
@@ -11,10 +14,10 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include "tools/bench/floor/floor_frame.h"
+
 namespace {
 
-constexpr EGLint kWidthPixels = 720;
-constexpr EGLint kHeightPixels = 1280;
 constexpr int kMostDevices = 8;
 
 int Fail(const char* what) {
@@ -38,9 +41,26 @@ EGLDisplay OpenDisplay() {
     return EGL_NO_DISPLAY;
 }
 
+// The most that the process has had resident, in kilobytes.
+long PeakKilobytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    std::array<char, 256> line{};
+    long kilobytes = 0;
+    while (status && std::fgets(line.data(), line.size(), status)) {
+        if (std::sscanf(line.data(), "VmHWM: %ld", &kilobytes) == 1) {
+            break;
+        }
+    }
+    if (status) {
+        std::fclose(status);
+    }
+    return kilobytes;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 0;
     const EGLDisplay display = OpenDisplay();
     if (display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) {
         return Fail("no drawing device can be set up");
@@ -63,7 +83,8 @@ int main() {
     if (!eglChooseConfig(display, configWanted.data(), &config, 1, &configs) || configs == 0) {
         return Fail("no surface of the app's kind is to be had");
     }
-    const std::array<EGLint, 5> surfaceSize{EGL_WIDTH, kWidthPixels, EGL_HEIGHT, kHeightPixels, EGL_NONE};
+    const std::array<EGLint, 5> surfaceSize{EGL_WIDTH, Tools::Floor::kWidthPixels, EGL_HEIGHT,
+                                            Tools::Floor::kHeightPixels, EGL_NONE};
     const EGLSurface surface = eglCreatePbufferSurface(display, config, surfaceSize.data());
     const std::array<EGLint, 3> version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     const EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version.data());
@@ -74,6 +95,14 @@ int main() {
     glFinish();
     std::puts("ready");
     std::fflush(stdout);
+    if (frames > 0) {
+        const Tools::Floor::Frame frame;
+        for (int drawn = 0; drawn < frames; ++drawn) {
+            frame.Draw();
+        }
+        std::printf("%g\n", static_cast<double>(PeakKilobytes()) / 1024);
+        std::fflush(stdout);
+    }
     eglTerminate(display);
     return EXIT_SUCCESS;
 }
