@@ -164,6 +164,7 @@ void Bench::Press(Vec2 position) {
                 Select(i);
             }
         }
+        _floor.Update(_robots, {}, _selected);
         _grip = Grip::Robot;
         _gripStart = position;
     } else if (kLoudnessSlider.Contains(position)) {
@@ -248,6 +249,7 @@ void Bench::FollowRobots() {
         }
         _linked[index] = linked;
     }
+    _floor.Update(_robots, changed, _selected);
     if (!Selected()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/bench/floor_plan.h"
 #include "desktop/bench/held_phone.h"
 #include "engine/core/event.h"
 #include "engine/device/input.h"
@@ -43,6 +44,9 @@ public:
 
     // The robot last connected or clicked, on which keys and buttons act. Null on an empty floor.
     const Simulation::RobotSnapshot* Selected() const;
+
+    // Where the robots' names lie on the floor, and the close-up of the selected one's matrix.
+    const FloorPlan& Floor() const { return _floor; }
 
     // Where the selected robot has lately been, oldest first.
     const std::deque<Engine::Vec2>& Trail() const { return _trail; }
@@ -90,6 +94,7 @@ private:
     std::vector<bool> _linked;  // As each robot was when it last changed.
     size_t _selected = 0;
     std::deque<Engine::Vec2> _trail;
+    FloorPlan _floor;
 
     std::set<char> _heldKeys;
     Grip _grip = Grip::None;

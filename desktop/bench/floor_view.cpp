@@ -8,19 +8,13 @@ namespace {
 using namespace BenchLayout;
 using Engine::Color;
 using Engine::Painter;
-using Simulation::LinkState;
 using Simulation::Model;
 using Simulation::RobotSnapshot;
 
 constexpr float kCornerRadius = 24;
-// The selected robot's matrix, shown large in a corner of the floor.
-constexpr float kCloseUpSide = 116;
-constexpr float kCloseUpInset = 14;
 // The side of the square that a robot's lights fill, in robot radii; the Jexo Plus's face leaves room for its studs.
 constexpr float kMatrixSide = 1.3f;
 constexpr float kJexoPlusFaceSide = 1.05f;
-// Between the selected robot and the ring round it.
-constexpr float kRingGap = 14;
 
 Color ToColor(Simulation::Rgb rgb) {
     return {rgb.red / 255.0f, rgb.green / 255.0f, rgb.blue / 255.0f};
@@ -28,10 +22,6 @@ Color ToColor(Simulation::Rgb rgb) {
 
 float Brightness(Color color) {
     return std::max({color.r, color.g, color.b});
-}
-
-float RadiusOf(Model model) {
-    return model == Model::Vune ? 0.82f * kRobotRadius : kRobotRadius;
 }
 
 // An unlit shell has a dull shade of the colour that the app pictures its model in; the classic one is white, with the
@@ -42,25 +32,6 @@ Color UnlitShellOf(Model model, const Palette& palette) {
     }
     const Color accents[] = {palette.cyan, palette.violet, palette.lime, palette.coral, palette.amber};
     return Engine::Lerp(palette.raised, accents[static_cast<size_t>(model)], model == Model::DwixPlus ? 0.8f : 0.6f);
-}
-
-std::string_view StatusOf(const RobotSnapshot& robot) {
-    if (!robot.on) {
-        return "off";
-    }
-    switch (robot.link) {
-        case LinkState::Connecting:
-            return "connecting";
-        case LinkState::Updating:
-            return "updating";
-        case LinkState::Corrupt:
-            return "corrupt";
-        default:
-            if (robot.asleep) {
-                return "asleep";
-            }
-            return robot.firmwareIsBehind ? "old firmware" : "";
-    }
 }
 
 void PaintGrid(Painter& painter, const Palette& palette) {
@@ -93,37 +64,11 @@ void PaintPicture(Painter& painter, const RobotSnapshot& robot, float side, cons
     }
 }
 
-// The line of a robot's name: below it, unless the wall is in the way, or above it.
-Box LabelOf(const RobotSnapshot& robot, bool above = false) {
-    const Vec2 size(152, 26);
-    const Vec2 place = PlaceOf(robot);
-    const float reach = kRobotRadius + 30;
-    const bool fitsBelow = place.y - reach - 1.5f * size.y > kFloor.min.y;
-    const float x = Engine::Clamp(place.x, kFloor.min.x + size.x / 2, kFloor.max.x - size.x / 2);
-    return Box::Around({x, place.y + (fitsBelow != above ? -reach : reach)}, size);
-}
-
-float OverlapOf(const Box& a, const Box& b) {
-    const Vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
-    return overlap.x * overlap.y;
-}
-
-// How much of the robots, their rings, names and statuses a box would cover, in square units.
-float CoverOf(const Box& box, const Bench& bench) {
-    float cover = 0;
-    for (const RobotSnapshot& robot : bench.Robots()) {
-        const Box label = LabelOf(robot);
-        const Vec2 line(0, label.Size().y);
-        cover += OverlapOf(box, Box::Around(PlaceOf(robot), Vec2(2 * kRobotRadius + 32))) +
-                 OverlapOf(box, {label.min - line, label.max + line});
-    }
-    return cover;
-}
-
 void PaintCloseUp(Painter& painter, const Bench& bench, const Palette& palette) {
     const Painter::Scope scope(painter);
-    painter.Translate(CloseUpPlace(bench).Center());
-    PaintPicture(painter, *bench.Selected(), kCloseUpSide, palette);
+    const Box& place = bench.Floor().CloseUpPlace();
+    painter.Translate(place.Center());
+    PaintPicture(painter, *bench.Selected(), place.Size().x, palette);
 }
 
 // A five-pointed star, pointing up.
@@ -219,101 +164,16 @@ void PaintRobot(Painter& painter, const RobotSnapshot& robot, const Palette& pal
     }
 }
 
-const Engine::TextStyle kLabelStyle{.size = 22, .weight = Engine::FontWeight::Medium};
-
-// A robot's name on the side that LabelOf gives, and beyond it, away from the robot, its status.
-std::vector<FloorText> LinesBeside(const RobotSnapshot& robot, bool otherSide) {
-    const Box name = LabelOf(robot, otherSide);
-    const Vec2 nextLine(0, name.Size().y * Engine::Sign(name.min.y - PlaceOf(robot).y));
-    std::vector<FloorText> lines;
-    const auto add = [&](std::string_view text, const Box& box, bool isStatus) {
-        if (!text.empty()) {
-            const Vec2 size(Engine::MeasureText(text, kLabelStyle).x, kLabelStyle.size);
-            lines.push_back({&robot, std::string(text), box, Box::Around(box.Center(), size), isStatus});
-        }
-    };
-    add(robot.name, name, false);
-    add(StatusOf(robot), {name.min + nextLine, name.max + nextLine}, true);
-    return lines;
-}
-
-// What a line keeps clear of the others' letters and bodies.
-const Vec2 kLabelGap(4, 1);
-
-bool Covers(const FloorBody& body, const Box& box) {
-    if (!body.isRound) {
-        return OverlapOf(body.box, box) > 0;
-    }
-    const Vec2 center = body.box.Center();
-    return glm::distance(center, glm::clamp(center, box.min, box.max)) < body.box.Size().x / 2;
-}
-
 void PaintLabels(Painter& painter, const Bench& bench, const Palette& palette) {
-    for (const FloorText& line : FloorTexts(bench)) {
+    for (const FloorText& line : bench.Floor().Texts()) {
         const Color color = line.isStatus                    ? palette.amber
                             : line.robot == bench.Selected() ? palette.text
                                                              : palette.quiet;
-        painter.DrawText(line.text, line.box, kLabelStyle, color);
+        painter.DrawText(line.text, line.box, kFloorTextStyle, color);
     }
 }
 
 }  // namespace
-
-std::vector<FloorBody> FloorBodies(const Bench& bench) {
-    std::vector<FloorBody> bodies;
-    const RobotSnapshot* selected = bench.Selected();
-    for (const RobotSnapshot& robot : bench.Robots()) {
-        const float reach = RadiusOf(robot.model) + (&robot == selected ? kRingGap : 0);
-        bodies.push_back({&robot, Box::Around(PlaceOf(robot), Vec2(2 * reach)), true});
-    }
-    if (selected && selected->picture && *selected->picture != Simulation::Picture()) {
-        bodies.push_back({nullptr, CloseUpPlace(bench)});
-    }
-    return bodies;
-}
-
-// The selected robot's name goes first, then the others' in turn. Each goes below its robot, or above it where that is
-// in the way, and is left out where neither side is free.
-std::vector<FloorText> FloorTexts(const Bench& bench) {
-    const RobotSnapshot* selected = bench.Selected();
-    if (!selected) {
-        return {};
-    }
-    std::vector<const RobotSnapshot*> order{selected};
-    for (const RobotSnapshot& robot : bench.Robots()) {
-        if (&robot != selected) {
-            order.push_back(&robot);
-        }
-    }
-    const std::vector<FloorBody> bodies = FloorBodies(bench);
-    std::vector<FloorText> placed;
-    for (const RobotSnapshot* robot : order) {
-        const auto isFree = [&](const FloorText& line) {
-            const Box room{line.letters.min - kLabelGap, line.letters.max + kLabelGap};
-            return kFloor.Contains(line.letters.min) && kFloor.Contains(line.letters.max) &&
-                   std::ranges::none_of(bodies,
-                                        [&](auto& body) { return body.robot != robot && Covers(body, room); }) &&
-                   std::ranges::none_of(placed, [&](auto& other) { return OverlapOf(room, other.letters) > 0; });
-        };
-        for (const bool otherSide : {false, true}) {
-            if (const auto lines = LinesBeside(*robot, otherSide); std::ranges::all_of(lines, isFree)) {
-                placed.insert(placed.end(), lines.begin(), lines.end());
-                break;
-            }
-        }
-    }
-    return placed;
-}
-
-Box CloseUpPlace(const Bench& bench) {
-    const Vec2 inwards[] = {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
-    const auto placeIn = [](Vec2 inward) {
-        const Vec2 corner = kFloor.Center() - inward * kFloor.Size() / 2.0f;
-        return Box::Around(corner + inward * (kCloseUpInset + kCloseUpSide / 2), Vec2(kCloseUpSide));
-    };
-    return placeIn(
-        *std::ranges::min_element(inwards, {}, [&](Vec2 inward) { return CoverOf(placeIn(inward), bench); }));
-}
 
 void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     PaintGrid(painter, palette);
@@ -324,7 +184,7 @@ void PaintFloor(Painter& painter, const Bench& bench, const Palette& palette) {
     if (!selected) {
         return;
     }
-    if (selected->picture && *selected->picture != Simulation::Picture()) {
+    if (bench.Floor().ShowsCloseUp()) {
         PaintCloseUp(painter, bench, palette);
     }
     float age = 0;

@@ -27,12 +27,18 @@ inline const Box kUnopenedPageNotice{{80, 1092}, {560, 1156}};
 
 inline constexpr float kUnitsPerMetre = 560 / Simulation::kFloorSideMetres;
 inline constexpr float kRobotRadius = Simulation::kRobotRadiusMetres * kUnitsPerMetre;
+// Between the selected robot and the ring round it.
+inline constexpr float kRingGap = 14;
+
+inline float RadiusOf(Simulation::Model model) {
+    return model == Simulation::Model::Vune ? 0.82f * kRobotRadius : kRobotRadius;
+}
 
 // All of a robot and of its ring shows on the floor, even at a wall.
+inline constexpr float kPlaceInset = kRobotRadius + 16;
 inline Vec2 PlaceOf(const Simulation::RobotSnapshot& robot) {
-    const Vec2 inset(kRobotRadius + 16);
-    return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + inset,
-                      kFloor.max - inset);
+    return glm::clamp(kFloor.Center() + Vec2(robot.x, robot.y) * kUnitsPerMetre, kFloor.min + kPlaceInset,
+                      kFloor.max - kPlaceInset);
 }
 
 // One of three equal boxes side by side.

@@ -323,8 +323,8 @@ void AppToyBoxSingleton::NoteDiscovery(ToyTypes type, const std::string& name) {
     const auto model = std::ranges::find(_discoveredToys, type, &DiscoveredToys::type);
     if (model == _discoveredToys.end()) {
         _discoveredToys.push_back({type, {name}});
-    } else if (std::ranges::count(model->names, name) == 0) {
-        model->names.push_back(name);
+    } else {
+        model->names.insert(name);
     }
 }
 

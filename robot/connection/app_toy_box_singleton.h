@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <unordered_set>
 
 #include "engine/scene/component.h"
 #include "robot/connection/helpers/countdown_action.h"
@@ -93,7 +94,7 @@ public:
 private:
     struct DiscoveredToys {
         ToyTypes type;
-        std::vector<std::string> names;
+        std::unordered_set<std::string> names;
     };
 
     struct OwnedVeto {

@@ -1,4 +1,4 @@
-#include "desktop/bench/floor_view.h"
+#include "desktop/bench/bench.h"
 #include "desktop/bench/layout.h"
 #include "engine/device/opener.h"
 #include "tests/support/world_test.h"
@@ -66,12 +66,12 @@ TEST(Desks, TheMatrixCloseUpMakesWayForARobotDrivenIntoItsCorner) {
     Tools::Driver driver;
     driver.Play("include steps/first_run.script\ntap Jexo\ninclude steps/reach_drive.script");
     const Bench& bench = driver.GetDesk().GetBench();
-    const Engine::Box corner = CloseUpPlace(bench);
+    const Engine::Box corner = bench.Floor().CloseUpPlace();
     driver.Play("press 360 600\nmove 200 760\nwait 2.5\nrelease\nwait 1");
     const Simulation::RobotSnapshot& jexo = *bench.Selected();
     const Engine::Box robot = Engine::Box::Around(BenchLayout::PlaceOf(jexo), Vec2(2 * BenchLayout::kRobotRadius));
     ASSERT_TRUE(corner.Overlaps(robot)) << "the robot did not reach the corner";
-    const Engine::Box closeUp = CloseUpPlace(bench);
+    const Engine::Box closeUp = bench.Floor().CloseUpPlace();
     EXPECT_NE(closeUp, corner);
     EXPECT_FALSE(closeUp.Overlaps(robot));
 }

@@ -66,7 +66,7 @@ void Driver::CheckLayout() {
         return;
     }
     std::vector<std::string> faults = _phoneWatch.Look();
-    const std::vector<std::string> onBench = Layout::BenchFaults(_desk->GetBench());
+    const std::vector<std::string> onBench = _benchWatch.Look(_desk->GetBench());
     faults.insert(faults.end(), onBench.begin(), onBench.end());
     if (!faults.empty()) {
         throw Failure(fmt::format("things lie in each other's way:\n  {}", fmt::join(faults, "\n  ")));

@@ -115,6 +115,7 @@ private:
     std::int64_t _framesRun = 0;
     bool _checksLayout = true;
     Layout::PhoneWatch _phoneWatch;
+    Layout::BenchWatch _benchWatch;
 };
 
 }  // namespace Tools

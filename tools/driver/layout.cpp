@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "desktop/bench/floor_view.h"
+#include "desktop/bench/bench.h"
 #include "desktop/bench/layout.h"
 #include "engine/core/text.h"
 #include "engine/render/boxes.h"
@@ -247,24 +247,37 @@ std::vector<std::string> PhoneWatch::Look() {
     return faults;
 }
 
-std::vector<std::string> BenchFaults(const Desktop::Bench& bench) {
+std::vector<std::string> BenchWatch::Look(const Desktop::Bench& bench) {
+    const Desktop::FloorPlan& floor = bench.Floor();
+    if (_changesSeen == floor.Changes()) {
+        return {};
+    }
     std::vector<Thing> texts;
     std::vector<std::string> faults;
-    for (const Desktop::FloorText& line : Desktop::FloorTexts(bench)) {
+    for (const Desktop::FloorText& line : floor.Texts()) {
         texts.push_back({line.text, line.letters, line.robot});
         if (RunsPast(line.letters, Desktop::BenchLayout::kFloor)) {
             faults.push_back(fmt::format("on the bench: {} runs past the floor", Describe(texts.back())));
         }
     }
+    // Of the bodies, only those that reach a text can lie under it.
     std::vector<Thing> bodies;
-    for (const Desktop::FloorBody& body : Desktop::FloorBodies(bench)) {
-        bodies.push_back({.name = body.robot ? body.robot->name : "the close-up",
-                          .box = body.box,
-                          .owner = body.robot,
-                          .isRound = body.isRound});
+    std::set<const Simulation::RobotSnapshot*> seen;
+    for (const Thing& text : texts) {
+        for (const Desktop::FloorBody& body : floor.BodiesNear(text.box)) {
+            if (seen.insert(body.robot).second) {
+                bodies.push_back({.name = body.robot ? body.robot->name : "the close-up",
+                                  .box = body.box,
+                                  .owner = body.robot,
+                                  .isRound = body.isRound});
+            }
+        }
     }
     const std::vector<std::string> clashes = Faults("the bench", texts, bodies);
     faults.insert(faults.end(), clashes.begin(), clashes.end());
+    if (faults.empty()) {
+        _changesSeen = floor.Changes();
+    }
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,14 @@ private:
     std::map<Key, Engine::Box> _lastBoxes;
 };
 
-// The names and statuses on the bench's floor, against each other, the bodies and the floor's edge.
-std::vector<std::string> BenchFaults(const Desktop::Bench& bench);
+// The names and statuses on the bench's floor, against each other, the bodies and the floor's edge. A floor found sound
+// is looked at again only once its plan has changed.
+class BenchWatch {
+public:
+    std::vector<std::string> Look(const Desktop::Bench& bench);
+
+private:
+    std::optional<size_t> _changesSeen;
+};
 
 }  // namespace Tools::Layout

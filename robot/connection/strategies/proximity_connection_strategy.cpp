@@ -31,6 +31,7 @@ void Proximity::StartedLookingForToys() {
     _elapsedScanTime = 0;
     _elapsedTimeSinceRobotDiscovered = 0;
     _discoveredToyRssiValues.clear();
+    _sightingsOf.clear();
     if (_connectionAttemptCount == 0) {
         StartClock();
     }
@@ -39,8 +40,11 @@ void Proximity::StartedLookingForToys() {
 bool Proximity::IsToyConnectionAllowed(const std::string& name, ToyTypes type, const std::string&, int rssi) {
     Engine::Log::Info("<color=fuchsia>Handling discovery of {} {}</color>", ToString(type), name);
     if (_toyToConnectTo.empty() || _toyToConnectTo == name) {
-        const auto seen = std::ranges::find(_discoveredToyRssiValues, name, &Sightings::name);
-        Sightings& sightings = seen == _discoveredToyRssiValues.end() ? _discoveredToyRssiValues.emplace_back() : *seen;
+        const auto [seen, first] = _sightingsOf.try_emplace(name, _discoveredToyRssiValues.size());
+        if (first) {
+            _discoveredToyRssiValues.push_back({name});
+        }
+        Sightings& sightings = _discoveredToyRssiValues[seen->second];
         sightings = {name, sightings.rssiSum + rssi, sightings.count + 1};
     }
     return false;
@@ -48,6 +52,7 @@ bool Proximity::IsToyConnectionAllowed(const std::string& name, ToyTypes type, c
 
 void Proximity::ClearConnectionState() {
     _discoveredToyRssiValues.clear();
+    _sightingsOf.clear();
     ScreenConnectionStrategy::ClearConnectionState();
 }
 

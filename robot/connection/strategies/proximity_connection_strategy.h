@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "robot/connection/strategies/screen_connection_strategy.h"
 
 namespace ZorvikRam::Connection {
@@ -41,8 +43,9 @@ private:
     float _maximumAndroidScanDuration = 20;
     int _maxRetryAttemptNumber = 2;
 
-    // In the order in which the robots were first seen.
+    // In the order in which the robots were first seen, and the place of each name there.
     std::vector<Sightings> _discoveredToyRssiValues;
+    std::unordered_map<std::string, size_t> _sightingsOf;
     float _elapsedScanTime = 0;
     float _elapsedTimeSinceRobotDiscovered = 0;
     std::string _toyToConnectTo;
