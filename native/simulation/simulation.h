@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,6 +18,8 @@ namespace Simulation {
 // The floor is square, walled and centred on the origin, with y up. The robots are larger than life, to be seen.
 constexpr float kFloorSideMetres = 4;
 constexpr float kRobotRadiusMetres = 0.24f;
+// About as many as cover the floor, side by side.
+constexpr size_t kMostRobots = 64;
 
 enum class Model { Vune, Jexo, JexoPlus, DwixPlus, Classic };
 

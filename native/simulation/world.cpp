@@ -46,6 +46,9 @@ std::vector<Robot> World::Place(const std::vector<RobotSetup>& setups) {
     std::unordered_set<std::string_view> names;
     for (const RobotSetup& setup : setups) {
         const size_t index = placed.size();
+        if (index == kMostRobots) {
+            throw RobotSetupError(index, fmt::format("the floor holds at most {} robots", kMostRobots));
+        }
         if (!names.insert(setup.name).second) {
             throw RobotSetupError(index, fmt::format("two robots are called '{}'", setup.name));
         }

@@ -44,25 +44,33 @@ TEST(SettingsFile, AFaultGivesItsLine) {
                     testing::HasSubstr("/dev/zero: the file cannot be read: it is not a regular file")));
 }
 
-// Judged one by one, a list this long would take hours; reading it must not put its robots on the floor either.
-TEST(SettingsFile, ALongListOfRobotsIsJudgedOnceAndAFaultAtItsEndGivesItsLine) {
-    constexpr int kRobots = 20000;
-    std::string text = "robots:\n";
-    for (int robot = 0; robot < kRobots; ++robot) {
-        text += fmt::format("  - {{name: ZV-{}}}\n", robot);
-    }
+// The floor holds no more robots than cover it: a longer list, however long, fails at the first one too many, and
+// reading it puts no robot on the floor.
+TEST(SettingsFile, AListOfMoreRobotsThanTheFloorHoldsFailsAtTheFirstTooMany) {
+    const auto listOf = [](size_t robots) {
+        std::string text = "robots:\n";
+        for (size_t robot = 0; robot < robots; ++robot) {
+            text += fmt::format("  - {{name: ZV-{}}}\n", robot);
+        }
+        return text;
+    };
     const Engine::TemporaryFolder folder;
     const auto file = folder.Path() / "settings.yaml";
-    std::ofstream(file) << text;
     const auto onTheFloor = [] { return Simulation::Snapshots().size(); };
     const size_t before = onTheFloor();
 
-    EXPECT_EQ(Settings::Load(file).robots.size(), size_t{kRobots});
+    std::ofstream(file) << listOf(Simulation::kMostRobots);
+    EXPECT_EQ(Settings::Load(file).robots.size(), Simulation::kMostRobots);
     EXPECT_EQ(onTheFloor(), before);
 
-    std::ofstream(file, std::ios::app) << "  - {name: ZV-7}\n";
-    EXPECT_THAT([&] { Settings::Load(file); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(fmt::format(
-                                                   "settings.yaml:{}: two robots are called 'ZV-7'", kRobots + 2))));
+    for (const size_t robots : {Simulation::kMostRobots + 1, size_t{40000}}) {
+        std::ofstream(file) << listOf(robots);
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<Engine::DataError>(
+                        testing::HasSubstr(fmt::format("settings.yaml:{}: the floor holds at most {} robots",
+                                                       Simulation::kMostRobots + 2, Simulation::kMostRobots))));
+    }
+    EXPECT_EQ(onTheFloor(), before);
 }
 
 }  // namespace
