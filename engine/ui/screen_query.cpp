@@ -79,9 +79,8 @@ public:
     std::vector<HiddenText> HiddenTexts() const {
         std::vector<HiddenText> items;
         for (const CanvasNode& node : nodes) {
-            const Text* text = node.object->Get<Text>();
-            if (!text || !text->IsEnabled() || text->GetColor().a < kLeastVisibleAlpha ||
-                node.group.alpha < kLeastVisibleAlpha) {
+            const Text* text = DrawnText(node);
+            if (!text || node.group.alpha < kLeastVisibleAlpha) {
                 continue;
             }
             const Box letters = Intersection(node.clip, ToScreen(*node.object, text->LettersIn(node.localBox)));
@@ -97,8 +96,8 @@ public:
     std::vector<PlacedText> Texts() const {
         std::vector<PlacedText> items;
         for (const CanvasNode& node : nodes) {
-            const Text* text = node.object->Get<Text>();
-            if (!text || !text->IsEnabled() || text->GetColor().a < kLeastVisibleAlpha) {
+            const Text* text = DrawnText(node);
+            if (!text) {
                 continue;
             }
             const Box letters = text->LettersIn(node.localBox);
@@ -115,6 +114,12 @@ public:
     const Nodes nodes;
 
 private:
+    // The node's text, if it has one that draws and is not faded out.
+    static const Text* DrawnText(const CanvasNode& node) {
+        const Text* text = node.object->Get<Text>();
+        return text && text->IsEnabled() && text->GetColor().a >= kLeastVisibleAlpha ? text : nullptr;
+    }
+
     std::vector<std::pair<const CanvasNode*, Box>> _covers;
 };
 

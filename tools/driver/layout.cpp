@@ -236,9 +236,9 @@ std::vector<std::string> PhoneWatch::Look() {
         const Engine::Object* control = ControlAbove(*hidden.cover.object);
         if (control && !IsBackdrop(hidden.cover.box) && hidden.alpha >= kLeastSettledAlpha &&
             !hidden.text.text.empty() && settled(hidden.text, hidden.text.box, Part::Text)) {
-            faults.push_back(fmt::format("on {}: '{}' {} is hidden under '{}' {}", screen,
-                                         Engine::ReplaceAll(hidden.text.text, "\n", " "), Describe(hidden.text.box),
-                                         control->Name(), Describe(hidden.cover.box)));
+            faults.push_back(fmt::format("on {}: {} is hidden under {}", screen,
+                                         Describe({.name = hidden.text.text, .box = hidden.text.box}),
+                                         Describe({.name = control->Name(), .box = hidden.cover.box})));
         }
     }
     _lastBoxes = std::move(boxes);
