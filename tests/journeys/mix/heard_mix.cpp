@@ -51,8 +51,10 @@ constexpr double kUsualShare = 0.9;
 // Every game's session is heard about as loud as any other's.
 constexpr double kLeastLufs = -16;
 constexpr double kMostLufs = -14;
-// An impact is heard over the music where it lands.
+// An impact is heard over the music where it lands, at least as far as the game's cues, which tell less, and not so
+// far that it startles.
 constexpr double kLeastImpactOver = 3;
+constexpr double kMostImpactOver = 8;
 
 // Blocks of 400 ms, each 100 ms after the last, so that a figure does not hang on where a grid of blocks falls.
 constexpr std::size_t kBlockStep = Engine::Capture::kBlockSamples / 4;
@@ -181,6 +183,10 @@ void HeardMix::Hold(Driver& driver) {
     EXPECT_LE(integrated, kMostLufs);
     if (!impacts.empty()) {
         EXPECT_GE(Median(impacts), kLeastImpactOver);
+        EXPECT_LE(Median(impacts), kMostImpactOver);
+        if (!cues.empty()) {
+            EXPECT_GE(Median(impacts), Median(cues));
+        }
     }
     EXPECT_LE(20 * std::log10(peak), Engine::Mixer::kCeilingDecibels + kRoundingDecibels);
     EXPECT_GE(over, kLeastOver);
