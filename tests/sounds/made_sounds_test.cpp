@@ -381,7 +381,7 @@ TEST(MadeSounds, EachDiffersFromTheOthersOfItsGame) {
     constexpr double kLeastShareOfMedian = 0.5;
     // The effects of each game that still lie too near another and are yet to be made again; none may join them.
     const std::map<std::string, size_t, std::less<>> kStillNear = {
-        {"app", 21}, {"games/brick", 10}, {"games/shake", 8}, {"games/shooter", 3}, {"games/tunnel", 10}};
+        {"app", 21}, {"games/brick", 10}, {"games/shooter", 3}, {"games/tunnel", 10}};
     auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     std::erase_if(made, [](const SoundFigures::Made& sound) { return sound.recipe.music; });
     std::vector<std::vector<double>> timbres;
