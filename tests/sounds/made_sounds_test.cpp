@@ -379,9 +379,6 @@ std::string StemOf(const SoundFigures::Made& sound) {
 // nearest other.
 TEST(MadeSounds, EachDiffersFromTheOthersOfItsGame) {
     constexpr double kLeastShareOfMedian = 0.5;
-    // The effects of each game that still lie too near another and are yet to be made again; none may join them.
-    const std::map<std::string, size_t, std::less<>> kStillNear = {
-        {"games/shake", 8}};
     auto made = SoundFigures::ReadMade(ZORVIK_DATA_FOLDER, kSoundFolder);
     std::erase_if(made, [](const SoundFigures::Made& sound) { return sound.recipe.music; });
     std::vector<std::vector<double>> timbres;
@@ -423,12 +420,12 @@ TEST(MadeSounds, EachDiffersFromTheOthersOfItsGame) {
             near[GameOf(sound)] += nearest[index].share < kLeastShareOfMedian;
             fmt::print("{:<14} {:<34} {:<34} {:.2f}\n", GameOf(sound), sound.name, made[nearest[index].other].name,
                        nearest[index].share);
+            EXPECT_GE(nearest[index].share, kLeastShareOfMedian)
+                << sound.name << " and " << made[nearest[index].other].name;
         }
     }
     for (const auto& [game, count] : near) {
         fmt::print("{}: {} effects lie nearer than {} of the median to another\n", game, count, kLeastShareOfMedian);
-        const auto still = kStillNear.find(game);
-        EXPECT_LE(count, still == kStillNear.end() ? 0 : still->second) << game;
     }
 }
 
