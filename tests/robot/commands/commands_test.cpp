@@ -342,8 +342,8 @@ TEST_F(Commands, AModelHasOnlyItsOwnInterfaces) {
         classic->As<Cmd::Zorvik::IGetSkuCommand>(),
         dwix->As<IZorvikToy>(),
     };
-    for (const void* interface : interfaces) {
-        EXPECT_FALSE(interface) << "at " << &interface - interfaces;
+    for (std::size_t i = 0; i < std::size(interfaces); ++i) {
+        EXPECT_FALSE(interfaces[i]) << "the model has interface " << i;
     }
 }
 
