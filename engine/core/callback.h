@@ -35,9 +35,17 @@ private:
 
 // A callback of any arguments: what lists of callbacks keep, so that the code that keeps them is made once rather than
 // for every list of arguments. Only the Callback that made one calls it.
+//
+// Made, copied, moved and destroyed out of line: each of these handles a weak and a shared pointer, and inline they
+// made that code again, with its paths for exceptions, at every subscription of every file.
 class AnyCallback {
 public:
     AnyCallback() = default;
+    AnyCallback(const AnyCallback& other);
+    AnyCallback(AnyCallback&& other) noexcept;
+    AnyCallback& operator=(const AnyCallback& other);
+    AnyCallback& operator=(AnyCallback&& other) noexcept;
+    ~AnyCallback();
 
     // False once the owner is gone.
     explicit operator bool() const { return !_life.expired(); }
@@ -53,8 +61,7 @@ private:
 
     using ErasedCall = void (*)();
 
-    AnyCallback(Tracked* owner, void* target, ErasedCall call)
-        : _life(owner ? owner->GetLife() : Life()), _owner(owner), _target(target), _call(call) {}
+    AnyCallback(Tracked* owner, void* target, ErasedCall call);
 
     Life _life;
     Tracked* _owner = nullptr;

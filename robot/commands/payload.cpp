@@ -10,6 +10,12 @@
 
 namespace Zorvik::Commands {
 
+PayloadWriter::PayloadWriter() {
+    _bytes.reserve(kUsualSize);
+}
+
+PayloadWriter::~PayloadWriter() = default;
+
 void PayloadWriter::Append(std::string_view text) {
     const std::string ascii = Utilities::ToAscii(text);
     _bytes.insert(_bytes.end(), ascii.begin(), ascii.end());

@@ -36,9 +36,11 @@ struct ListOf : std::vector<Element> {
     static constexpr std::size_t kCap = Cap;
 };
 
+// Made and destroyed out of line: every command that a file sends would otherwise make the vector's code again.
 class PayloadWriter {
 public:
-    PayloadWriter() { _bytes.reserve(kUsualSize); }
+    PayloadWriter();
+    ~PayloadWriter();
 
     template <class... Values>
     void Write(const Values&... values) {

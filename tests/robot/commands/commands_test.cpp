@@ -18,69 +18,123 @@ using Bytes = std::vector<std::uint8_t>;
 // A record's fields as text, apart by spaces: numbers as the shortest that reads back, lists in brackets.
 class Fields {
 public:
-    Fields& operator<<(double number) {
-        std::array<char, 32> digits;
-        return Add({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr});
-    }
-
-    Fields& operator<<(std::string_view text) { return Add(text); }
-
-    Fields& operator<<(const std::vector<std::int32_t>& list) {
-        Fields items;
-        for (const std::int32_t item : list) {
-            items << item;
-        }
-        return Add("[" + items.Text() + "]");
-    }
+    Fields& operator<<(double number);
+    Fields& operator<<(std::string_view text);
+    Fields& operator<<(const std::vector<std::int32_t>& list);
 
     const std::string& Text() const { return _text; }
 
 private:
-    Fields& Add(std::string_view field) {
-        _text.append(_text.empty() ? "" : " ").append(field);
-        return *this;
-    }
+    Fields& Add(std::string_view field);
 
     std::string _text;
 };
 
-// Keeps the record of the last reply that it heard, of whichever type its slot holds.
+// Writes the fields of one type of record.
+template <class Record>
+using Write = void (*)(Fields&, const Record&);
+
+// Counts what it hears, and writes the fields of each record that it hears with the function given for its type.
+//
+// What this file makes for each type of record is kept to the one call, and the helpers here are defined apart from
+// their classes, so that the compiler calls them rather than making them again wherever they are used.
 struct Catcher : Engine::Tracked {
+    void Count();
+
     template <class Record>
     void Hear(IToy&, const Record& record) {
-        *static_cast<std::optional<Record>*>(slot) = record;
+        Count();
+        if (write) {
+            reinterpret_cast<Write<Record>>(write)(fields, record);
+        }
     }
 
-    void* slot = nullptr;
+    int heard = 0;
+    void (*write)() = nullptr;  // A Write<Record>, for the type of record that it hears.
+    Fields fields;
 };
 
-class Commands : public Testing::LogTest, public Engine::Tracked {
+class Commands : public Testing::LogTest {
 public:
-    Commands() { bridge->Sent(); }
+    Commands();
+    ~Commands() override;
 
-    template <class Model>
-    std::shared_ptr<Model> Make(const char* name) {
-        return std::dynamic_pointer_cast<Model>(bridge->MakeToy(name));
-    }
+    // A robot of the model that the name stands for, kept for as long as the test runs.
+    IToy& Make(const char* name);
 
-    // The record that the reply raises, if any.
+    // The fields of the record that the reply raises, if it raises one.
     template <class Record>
-    std::optional<Record> Receive(IToy& toy, Cmd::ReplyEvent<Record>& event, int did, int cid, Bytes data) {
-        std::optional<Record> record;
-        Catcher catcher;
-        catcher.slot = &record;
-        event.Subscribe(&catcher, &Catcher::Hear<Record>);
-        bridge->Reply(toy, did, cid, std::move(data));
-        return record;
+    std::optional<std::string> Receive(IToy& toy, Cmd::ReplyEvent<Record>& event, int did, int cid, Bytes data,
+                                       std::type_identity_t<Write<Record>> write = nullptr) {
+        event.Subscribe(&Listen(reinterpret_cast<void (*)()>(write)), &Catcher::Hear<Record>);
+        return Hear(toy, did, cid, std::move(data));
     }
 
-    std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
-    std::shared_ptr<IZorvikVuneToy> vune = Make<IZorvikVuneToy>("ZV-1");
-    std::shared_ptr<IZorvikJexoToy> jexo = Make<IZorvikJexoToy>("ZJ-1");
-    std::shared_ptr<IZorvikJexoPlusToy> plus = Make<IZorvikJexoPlusToy>("jx-1");
-    std::shared_ptr<IDwixPlusToy> dwix = Make<IDwixPlusToy>("DX-1");
-    std::shared_ptr<IZorvikToy> classic = Make<IZorvikToy>("Zorvik");
+    std::shared_ptr<Testing::FakeBridge> bridge = Testing::FakeBridge::Make();
+    std::vector<ToyPtr> robots;
+    IZorvikVuneToy* vune = Make("ZV-1").As<IZorvikVuneToy>();
+    IZorvikJexoToy* jexo = Make("ZJ-1").As<IZorvikJexoToy>();
+    IZorvikJexoPlusToy* plus = Make("jx-1").As<IZorvikJexoPlusToy>();
+    IDwixPlusToy* dwix = Make("DX-1").As<IDwixPlusToy>();
+    IZorvikToy* classic = Make("Zorvik").As<IZorvikToy>();
+
+private:
+    Catcher& Listen(void (*write)());
+    std::optional<std::string> Hear(IToy& toy, int did, int cid, Bytes data);
+
+    std::unique_ptr<Catcher> _catcher;
 };
+
+Fields& Fields::operator<<(double number) {
+    std::array<char, 32> digits;
+    return Add({digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr});
+}
+
+Fields& Fields::operator<<(std::string_view text) {
+    return Add(text);
+}
+
+Fields& Fields::operator<<(const std::vector<std::int32_t>& list) {
+    Fields items;
+    for (const std::int32_t item : list) {
+        items << item;
+    }
+    return Add("[" + items.Text() + "]");
+}
+
+Fields& Fields::Add(std::string_view field) {
+    _text.append(_text.empty() ? "" : " ").append(field);
+    return *this;
+}
+
+void Catcher::Count() {
+    ++heard;
+}
+
+Commands::Commands() {
+    bridge->Sent();
+}
+
+Commands::~Commands() = default;
+
+IToy& Commands::Make(const char* name) {
+    return *robots.emplace_back(bridge->MakeToy(name));
+}
+
+// A new catcher: the last one's subscriptions end with it.
+Catcher& Commands::Listen(void (*write)()) {
+    _catcher = std::make_unique<Catcher>();
+    _catcher->write = write;
+    return *_catcher;
+}
+
+std::optional<std::string> Commands::Hear(IToy& toy, int did, int cid, Bytes data) {
+    bridge->Reply(toy, did, cid, std::move(data));
+    if (_catcher->heard == 0) {
+        return std::nullopt;
+    }
+    return _catcher->fields.Text();
+}
 
 // A call, and what it sends: "device/command>target payload".
 struct Sends {
@@ -90,7 +144,7 @@ struct Sends {
 
 // A reply that a robot hears, and the fields of the record that it raises.
 struct Hears {
-    Fields (*receive)(Commands&);
+    std::optional<std::string> (*receive)(Commands&);
     const char* fields;
 };
 
@@ -103,11 +157,7 @@ void ExpectSends(Commands& robots, std::span<const Sends> cases) {
 
 void ExpectHears(Commands& robots, std::span<const Hears> cases) {
     for (const auto& [receive, fields] : cases) {
-        try {
-            EXPECT_EQ(receive(robots).Text(), fields);
-        } catch (const std::bad_optional_access&) {
-            ADD_FAILURE() << "no record, where one of " << fields << " was due";
-        }
+        EXPECT_EQ(receive(robots).value_or("no record"), fields);
     }
 }
 
@@ -165,49 +215,46 @@ TEST_F(Commands, FirstGenerationPayloads) {
 TEST_F(Commands, SecondGenerationReplies) {
     const Hears cases[] = {
         {[](Commands& r) {
-             const auto version =
-                 r.Receive(*r.jexo, r.jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9})
-                     .value();
-             return Fields() << version.Major << version.Minor << version.Revision;
+             return r.Receive(*r.jexo, r.jexo->GetMainAppVersionResponseHandler, 0x11, 0, {0, 5, 0, 1, 1, 0x2C, 9},
+                              [](Fields& fields, const auto& version) {
+                                  fields << version.Major << version.Minor << version.Revision;
+                              });
          },
          "5 1 300"},
         {[](Commands& r) {
-             return Fields() << r.Receive(*r.jexo, r.jexo->GetSkuResponseHandler, 0x11, 0x38,
-                                          {0, 0, 0x41, 0x42, 0, 0x43})
-                                    .value()
-                                    .Sku;
+             return r.Receive(*r.jexo, r.jexo->GetSkuResponseHandler, 0x11, 0x38, {0, 0, 0x41, 0x42, 0, 0x43},
+                              [](Fields& fields, const auto& sku) { fields << sku.Sku; });
          },
          "AB"},
         {[](Commands& r) {
-             return Fields() << r.Receive(*r.vune, r.vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E,
-                                          {255, 255, 255, 0xF6})
-                                    .value()
-                                    .Temperature;
+             return r.Receive(*r.vune, r.vune->GetNordicTemperatureResponseHandler, 0x11, 0x0E, {255, 255, 255, 0xF6},
+                              [](Fields& fields, const auto& temperature) { fields << temperature.Temperature; });
          },
          "[-10]"},
         {[](Commands& r) {
-             return Fields()
-                    << r.Receive(*r.vune, r.vune->PingResponseHandler, 0x10, 0, Bytes(20, 1)).value().Data.size();
+             return r.Receive(*r.vune, r.vune->PingResponseHandler, 0x10, 0, Bytes(20, 1),
+                              [](Fields& fields, const auto& ping) { fields << ping.Data.size(); });
          },
          "16"},
         {[](Commands& r) {
-             return Fields() << static_cast<int>(
-                        r.Receive(*r.vune, r.vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80}).value().State);
+             return r.Receive(*r.vune, r.vune->GetBatteryStateResponseHandler, 0x13, 4, {0x80},
+                              [](Fields& fields, const auto& battery) { fields << static_cast<int>(battery.State); });
          },
          "128"},
         {[](Commands& r) {
-             const auto infrared =
-                 r.Receive(*r.plus, r.plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0})
-                     .value();
-             return Fields() << infrared.FrontLeft << infrared.FrontRight << infrared.BackRight << infrared.BackLeft;
+             return r.Receive(*r.plus, r.plus->GetBotToBotInfraredReadingsResponseHandler, 0x18, 0x22, {2, 0, 1, 0},
+                              [](Fields& fields, const auto& infrared) {
+                                  fields << infrared.FrontLeft << infrared.FrontRight << infrared.BackRight
+                                         << infrared.BackLeft;
+                              });
          },
          "0 1 0 1"},
         {[](Commands& r) {
-             const auto calibration = r.Receive(*r.plus, r.plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler,
-                                                0x13, 0x24, {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0})
-                                          .value();
-             return Fields() << calibration.HasBatteryBeenCalibrated << calibration.VoltsPerAdcBit
-                             << calibration.VoltageOffset;
+             return r.Receive(*r.plus, r.plus->GetBatteryCalibrationSlopeAndInterceptResponseHandler, 0x13, 0x24,
+                              {2, 0x3F, 0xC0, 0, 0, 0x3E, 0x80, 0, 0}, [](Fields& fields, const auto& calibration) {
+                                  fields << calibration.HasBatteryBeenCalibrated << calibration.VoltsPerAdcBit
+                                         << calibration.VoltageOffset;
+                              });
          },
          "1 1.5 0.25"},
     };
@@ -217,39 +264,42 @@ TEST_F(Commands, SecondGenerationReplies) {
 TEST_F(Commands, FirstGenerationReplies) {
     const Hears cases[] = {
         {[](Commands& r) {
-             const auto versions =
-                 r.Receive(*r.dwix, r.dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6}).value();
-             return Fields() << versions.ModelNumber << versions.MainAppVersionMajor << versions.MainAppVersionMinor
-                             << versions.OverlayVersion;
+             return r.Receive(*r.dwix, r.dwix->GetVersionsResponseHandler, 0, 2, {2, 3, 1, 7, 0x22, 4, 5, 6},
+                              [](Fields& fields, const auto& versions) {
+                                  fields << versions.ModelNumber << versions.MainAppVersionMajor
+                                         << versions.MainAppVersionMinor << versions.OverlayVersion;
+                              });
          },
          "3 7 34 6"},
         {[](Commands& r) {
-             const auto power =
-                 r.Receive(*r.dwix, r.dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C})
-                     .value();
-             return Fields() << (power.State == Cmd::Core::PowerStates::Ok ? "Ok" : "not Ok") << power.Voltage
-                             << power.TimeSinceLastCharge;
+             return r.Receive(*r.dwix, r.dwix->GetPowerStateResponseHandler, 0, 0x20, {1, 2, 2, 0x0B, 0, 0x10, 1, 0x2C},
+                              [](Fields& fields, const auto& power) {
+                                  fields << (power.State == Cmd::Core::PowerStates::Ok ? "Ok" : "not Ok")
+                                         << power.Voltage << power.TimeSinceLastCharge;
+                              });
          },
          "Ok 523 300"},
         {[](Commands& r) {
-             const auto info =
-                 r.Receive(*r.dwix, r.dwix->GetBluetoothInfoResponseHandler, 0, 0x11, {0x41, 0x42, 0, 0, 0x31, 0x32, 0})
-                     .value();
-             return Fields() << info.Name << info.Address;
+             return r.Receive(*r.dwix, r.dwix->GetBluetoothInfoResponseHandler, 0, 0x11,
+                              {0x41, 0x42, 0, 0, 0x31, 0x32, 0},
+                              [](Fields& fields, const auto& info) { fields << info.Name << info.Address; });
          },
          "AB 12"},
         {[](Commands& r) {
-             const auto options =
-                 r.Receive(*r.dwix, r.dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10}).value();
-             return Fields() << options.EnableFullSpeed << options.EnableMotionTimeout << options.EnableGyroMaxNotify;
+             return r.Receive(*r.dwix, r.dwix->GetPersistentOptionsResponseHandler, 2, 0x36, {0, 0, 4, 0x10},
+                              [](Fields& fields, const auto& options) {
+                                  fields << options.EnableFullSpeed << options.EnableMotionTimeout
+                                         << options.EnableGyroMaxNotify;
+                              });
          },
          "1 1 0"},
         {[](Commands& r) {
-             const auto hit = r.Receive(*r.classic, r.classic->CollisionDetectedNotifyHandler, 0xFF, 7,
-                                        {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0})
-                                  .value();
-             return Fields() << hit.AccelerationX << hit.AccelerationY << hit.XAxis << hit.YAxis << hit.PowerY
-                             << hit.Speed << hit.Time;
+             return r.Receive(*r.classic, r.classic->CollisionDetectedNotifyHandler, 0xFF, 7,
+                              {0xFF, 0x9C, 0, 0x64, 0, 0, 2, 0, 0x10, 0xFF, 0xF0, 0x2A, 0, 0, 1, 0},
+                              [](Fields& fields, const auto& hit) {
+                                  fields << hit.AccelerationX << hit.AccelerationY << hit.XAxis << hit.YAxis
+                                         << hit.PowerY << hit.Speed << hit.Time;
+                              });
          },
          "-100 100 0 1 -16 42 256"},
     };
@@ -257,35 +307,53 @@ TEST_F(Commands, FirstGenerationReplies) {
 }
 
 TEST_F(Commands, OnlyASoundReplyOfTheRobotsOwnRaisesItsEvent) {
-    auto& version = vune->GetMainAppVersionResponseHandler;
-    EXPECT_FALSE(Receive(*vune, version, 0x11, 0, {}));
-    EXPECT_FALSE(Receive(*jexo, version, 0x11, 0, Bytes(6, 1)));
+    const Hears unheard[] = {
+        {[](Commands& r) { return r.Receive(*r.vune, r.vune->GetMainAppVersionResponseHandler, 0x11, 0, {}); },
+         "no record"},
+        {[](Commands& r) { return r.Receive(*r.jexo, r.vune->GetMainAppVersionResponseHandler, 0x11, 0, Bytes(6, 1)); },
+         "no record"},
+    };
+    ExpectHears(*this, unheard);
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(Receive(*vune, version, 0x11, 0, Bytes(5, 1)));
+    const Hears malformed[] = {
+        {[](Commands& r) { return r.Receive(*r.vune, r.vune->GetMainAppVersionResponseHandler, 0x11, 0, Bytes(5, 1)); },
+         "no record"},
+        {[](Commands& r) {
+             return r.Receive(*r.jexo, r.jexo->GetCompressedFramePlayerListOfFramesResponseHandler, 0x1A, 0x34,
+                              {0, 7, 1});
+         },
+         "no record"},
+    };
+    ExpectHears(*this, malformed);
     EXPECT_TRUE(Logged("Malformed reply 11/00"));
-    EXPECT_FALSE(Receive(*jexo, jexo->GetCompressedFramePlayerListOfFramesResponseHandler, 0x1A, 0x34, {0, 7, 1}));
 
-    int acknowledgements = 0;
-    vune->WakeResponseHandler.Subscribe(this, [&] { ++acknowledgements; });
-    bridge->ReceivedApiFailure.Raise({vune->NativeToy(), 0x13, 0x0D, Zorvik::MrspCodes::Busy});
+    Catcher acknowledgements;
+    vune->WakeResponseHandler.Subscribe(&acknowledgements, &Catcher::Count);
+    bridge->Fail(*vune, 0x13, 0x0D, Zorvik::MrspCodes::Busy);
     bridge->Reply(*vune, 0x13, 0x0D, {1, 2, 3});
-    EXPECT_EQ(acknowledgements, 1);
+    EXPECT_EQ(acknowledgements.heard, 1);
 }
 
 TEST_F(Commands, AModelHasOnlyItsOwnInterfaces) {
-    EXPECT_FALSE(jexo->As<Cmd::ApiAndShell::IPingCommand>());
-    EXPECT_FALSE(plus->As<Cmd::Drive::ISetStabilizationCommand>());
-    EXPECT_FALSE(vune->As<Zorvik::Controls::IToyMatrixAnimationControl>());
-    EXPECT_FALSE(classic->As<Cmd::Zorvik::IGetSkuCommand>());
-    EXPECT_FALSE(dwix->As<IZorvikToy>());
+    const void* const interfaces[] = {
+        jexo->As<Cmd::ApiAndShell::IPingCommand>(),
+        plus->As<Cmd::Drive::ISetStabilizationCommand>(),
+        vune->As<Zorvik::Controls::IToyMatrixAnimationControl>(),
+        classic->As<Cmd::Zorvik::IGetSkuCommand>(),
+        dwix->As<IZorvikToy>(),
+    };
+    for (std::size_t i = 0; i < std::size(interfaces); ++i) {
+        EXPECT_FALSE(interfaces[i]) << "the model has interface " << i;
+    }
 }
 
 // Every pair of ids that any device has, with every sensor group streaming.
 TEST_F(Commands, AnyBytesAreHarmlessAsAReply) {
     Engine::Random::Seed(1);
-    for (IToy* toy : std::initializer_list<IToy*>{vune.get(), jexo.get(), plus.get(), dwix.get(), classic.get()}) {
+    Catcher quaternions;
+    for (const ToyPtr& toy : robots) {
         auto& sensors = toy->As<Zorvik::Controls::IToySensorControl>()->SensorControl();
-        sensors.SensorDataQuaternionHandler.Subscribe(this, [] {});
+        sensors.SensorDataQuaternionHandler.Subscribe(&quaternions, &Catcher::Count);
         sensors.Enable(sensors.SupportedSensorGroupNames());
         for (const int device :
              {0x00, 0x01, 0x02, 0x10, 0x11, 0x12, 0x13, 0x15, 0x16, 0x18, 0x19, 0x1A, 0x1D, 0x1F, 0xFF}) {

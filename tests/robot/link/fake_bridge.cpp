@@ -7,6 +7,10 @@
 
 namespace Testing {
 
+std::shared_ptr<FakeBridge> FakeBridge::Make() {
+    return std::make_shared<FakeBridge>();
+}
+
 Zorvik::Toys::ToyPtr FakeBridge::MakeToy(const std::string& name) {
     return Zorvik::Toys::ToyFactory::CreateToy(shared_from_this(), ++lastHandle, name, name);
 }
@@ -19,6 +23,10 @@ void FakeBridge::Reply(const Zorvik::Toys::IToy& toy, int did, int cid, std::vec
     const auto length = static_cast<std::uint32_t>(data.size());
     ReceivedApiResponse.Raise(
         {toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), std::move(data), length});
+}
+
+void FakeBridge::Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp) {
+    ReceivedApiFailure.Raise({toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), mrsp});
 }
 
 void FakeBridge::Report(Handle object, std::string_view sistr) {

@@ -18,12 +18,16 @@ class FakeBridge final : public Zorvik::Bridge::INativeBridgeAdapter, public std
 public:
     using Handle = Zorvik::NativeHandle;
 
+    // Made in its own file, so that a test builds none of the bridge's parts.
+    static std::shared_ptr<FakeBridge> Make();
+
     Zorvik::Toys::ToyPtr MakeToy(const std::string& name);
 
     // Since the last call, joined with " | ". A command reads "device/command>target payload", in hexadecimal.
     std::string Sent();
 
     void Reply(const Zorvik::Toys::IToy& toy, int did, int cid, std::vector<std::uint8_t> data = {});
+    void Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp);
     void Report(Handle object, std::string_view sistr);
 
     void SendSistr(Handle object, const std::string& sistr) override;

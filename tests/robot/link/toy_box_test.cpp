@@ -48,7 +48,7 @@ protected:
         bridge->Report(toy, fmt::format("b:toychangedstate(state={};)", state));
     }
 
-    std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
+    std::shared_ptr<Testing::FakeBridge> bridge = Testing::FakeBridge::Make();
     ToyBox box{bridge};
     std::vector<std::string> events;
 };

@@ -44,7 +44,7 @@ protected:
             {toy, static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), static_cast<MrspCodes>(mrsp), 0x11});
     }
 
-    std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
+    std::shared_ptr<Testing::FakeBridge> bridge = Testing::FakeBridge::Make();
     std::vector<std::string> seen;
     PlainToy first{bridge, 1, seen};
     PlainToy second{bridge, 2, seen};

@@ -26,7 +26,7 @@ protected:
         return *toy->As<Accessor>();
     }
 
-    std::shared_ptr<Testing::FakeBridge> bridge = std::make_shared<Testing::FakeBridge>();
+    std::shared_ptr<Testing::FakeBridge> bridge = Testing::FakeBridge::Make();
     ToyPtr toy;
     std::string atConstruction;
     std::vector<std::string> heard;
