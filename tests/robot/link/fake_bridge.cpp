@@ -25,8 +25,9 @@ void FakeBridge::Reply(const Zorvik::Toys::IToy& toy, int did, int cid, std::vec
         {toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), std::move(data), length});
 }
 
-void FakeBridge::Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp) {
-    ReceivedApiFailure.Raise({toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), mrsp});
+void FakeBridge::Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp, std::uint8_t source) {
+    ReceivedApiFailure.Raise(
+        {toy.NativeToy(), static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), mrsp, source});
 }
 
 void FakeBridge::Report(Handle object, std::string_view sistr) {

@@ -27,7 +27,7 @@ public:
     std::string Sent();
 
     void Reply(const Zorvik::Toys::IToy& toy, int did, int cid, std::vector<std::uint8_t> data = {});
-    void Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp);
+    void Fail(const Zorvik::Toys::IToy& toy, int did, int cid, Zorvik::MrspCodes mrsp, std::uint8_t source = 0);
     void Report(Handle object, std::string_view sistr);
 
     void SendSistr(Handle object, const std::string& sistr) override;

@@ -39,11 +39,6 @@ private:
 
 class BaseToy : public Testing::WorldTest {
 protected:
-    void Fail(NativeHandle toy, int did, int cid, int mrsp) {
-        bridge->ReceivedApiFailure.Raise(
-            {toy, static_cast<std::uint8_t>(did), static_cast<std::uint8_t>(cid), static_cast<MrspCodes>(mrsp), 0x11});
-    }
-
     std::shared_ptr<Testing::FakeBridge> bridge = Testing::FakeBridge::Make();
     std::vector<std::string> seen;
     PlainToy first{bridge, 1, seen};
@@ -54,10 +49,10 @@ TEST_F(BaseToy, EachRobotHearsOnlyItsOwnRepliesAndFailures) {
     log.clear();
     bridge->Reply(second, 0x13, 0x0D, {1, 2, 3});
     bridge->Reply(second, 0x13, 0x0E, {1});
-    Fail(1, 0x13, 0x0D, 7);
-    Fail(1, 0x13, 0x0D, 8);
-    Fail(2, 0x13, 0x0D, 200);
-    Fail(2, 0x13, 0x0E, 1);
+    bridge->Fail(first, 0x13, 0x0D, static_cast<MrspCodes>(7), 0x11);
+    bridge->Fail(first, 0x13, 0x0D, static_cast<MrspCodes>(8), 0x11);
+    bridge->Fail(second, 0x13, 0x0D, static_cast<MrspCodes>(200), 0x11);
+    bridge->Fail(second, 0x13, 0x0E, static_cast<MrspCodes>(1), 0x11);
     EXPECT_THAT(seen, ElementsAre("ZV-2 reply of 3 from 00", "ZV-1 BadParameterValue from 11", "ZV-1 Busy from 11",
                                   "ZV-2 Unknown from 11"));
     EXPECT_TRUE(log.empty());
